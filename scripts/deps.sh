@@ -1,0 +1,15 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the build needs when they are missing.
+CORVANE_PACKAGES="qt6-base-dev libsqlcipher-dev libxlsxwriter-dev libssl-dev cmake ninja-build g++ pkgconf fonts-dejavu-core"
+
+corvane_install_deps() {
+    local missing=""
+    for pkg in $CORVANE_PACKAGES "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing="$missing $pkg"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}

@@ -1,0 +1,84 @@
+#include "data/DatabaseFile.h"
+
+#include "data/Dates.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace data {
+
+QByteArray databaseKey() { return QByteArrayLiteral("Vx7kR2mWq9LtB4nHs6Jd"); }
+
+bool hasProductTables(const Database& db) {
+    static const char* const required[] = {"Transactions", "SubTransactions", "AccLevel1", "AccLevel2", "AccLevel3",
+                                           "FinancialYear", "Users", "userrights", "BusinessInfo", "TranType"};
+    Statement st = db.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
+    for (const char* name : required) {
+        st.reset();
+        st.bind(1, QString::fromLatin1(name));
+        if (!st.next() || st.intAt(0) == 0)
+            return false;
+    }
+    return true;
+}
+
+Database openProductDatabase(const QString& path) {
+    Database db;
+    try {
+        db = Database(path, databaseKey());
+    } catch (const DbError& e) {
+        if (e.code() == SQLITE_NOTADB)
+            throw DbError(e.code(), QStringLiteral("the file is not a database of this system, or its key does not match"), path);
+        if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
+            throw DbError(e.code(), QStringLiteral("the file is locked by another program"), path);
+        throw;
+    }
+    if (!hasProductTables(db))
+        throw DbError(SQLITE_NOTADB, QStringLiteral("the file is not a database of this system"), path);
+    return db;
+}
+
+YearSpan julyToJuneYear(const QDate& day) {
+    const int startYear = day.month() >= 7 ? day.year() : day.year() - 1;
+    return {QDate(startYear, 7, 1), QDate(startYear + 1, 6, 30)};
+}
+
+void insertOpeningBalanceVoucher(const Database& db, int fyid, const QDate& yearStart, int userId) {
+    const QString now = toIsoDateTime(QDateTime::currentDateTime());
+    db.run(QStringLiteral("INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, "
+                          "UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, Posted) "
+                          "VALUES (1, ?1, 'Opening Balance', 11, 0, '', 0, ?2, ?3, ?4, ?3, ?4, 0, 1)"),
+           {toIsoDate(yearStart.addDays(-1)), fyid, userId, now});
+}
+
+int insertFinancialYear(const Database& db, const QDate& start, const QDate& end, int userId) {
+    const int fyid = db.scalar(QStringLiteral("SELECT COALESCE(MAX(FYID), 0) + 1 FROM FinancialYear")).toInt();
+    db.run(QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
+                          "VALUES (?1, ?2, ?3, ?4)"),
+           {fyid, toIsoDate(start), toIsoDate(end), yearAbbreviation(start, end)});
+    insertOpeningBalanceVoucher(db, fyid, start, userId);
+    return fyid;
+}
+
+void createProductDatabase(const QString& path, const QString& schemaSql, const QString& referenceSql,
+                           const QDate& today) {
+    if (QFileInfo::exists(path))
+        throw DbError(SQLITE_CANTOPEN, QStringLiteral("the file exists already; it is never overwritten"), path);
+    try {
+        Database db(path, databaseKey(), Database::Mode::CreateIfMissing);
+        db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        db.exec(schemaSql);
+        db.exec(referenceSql);
+        const YearSpan year = julyToJuneYear(today);
+        insertFinancialYear(db, year.start, year.end, /*administrator*/ 1);
+        db.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+        throw;
+    }
+}
+
+} // namespace data

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include "data/Database.h"
+
+namespace data {
+
+// The database file of the product, relative to the folder the program runs from.
+inline constexpr const char* kDatabaseRelativePath = "Uninstall/Uninstall.MDB";
+
+// The fixed key of the database file, shared by Corvane and Sterrow.
+QByteArray databaseKey();
+
+// Opens an existing database of this system, checking that it is one: the key opens it and the
+// product's tables are there. Throws DbError with a reason a user can read.
+Database openProductDatabase(const QString& path);
+
+// True when the open database holds this system's tables.
+bool hasProductTables(const Database& db);
+
+// Creates a new database file from the schema and reference scripts, then adds the first financial
+// year (the July-to-June year containing `today`) with its opening-balance voucher. Refuses to
+// overwrite an existing file. The whole creation is one transaction: a failure leaves no file.
+void createProductDatabase(const QString& path, const QString& schemaSql, const QString& referenceSql,
+                           const QDate& today);
+
+// The July-to-June financial year that contains a day.
+struct YearSpan {
+    QDate start;
+    QDate end;
+};
+YearSpan julyToJuneYear(const QDate& day);
+
+// Adds a financial year with its opening-balance voucher (kind 11, number 1, dated the day before the
+// year starts, "Opening Balance", amount 0, posted). Returns the new FYID. The caller owns the transaction.
+int insertFinancialYear(const Database& db, const QDate& start, const QDate& end, int userId);
+// Writes the opening-balance voucher header of a year, added by the given user.
+void insertOpeningBalanceVoucher(const Database& db, int fyid, const QDate& yearStart, int userId);
+
+} // namespace data

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace data {
+
+// An exact amount of money in integer cents. Sums never pass through floating point.
+class Money {
+public:
+    constexpr Money() = default;
+    static constexpr Money fromCents(qint64 cents) { return Money(cents); }
+
+    constexpr qint64 cents() const { return cents_; }
+    constexpr bool isZero() const { return cents_ == 0; }
+    constexpr bool isNegative() const { return cents_ < 0; }
+    constexpr Money abs() const { return Money(cents_ < 0 ? -cents_ : cents_); }
+    // Only for interfaces that take a double (amount in words); never for arithmetic.
+    double toDouble() const { return static_cast<double>(cents_) / 100.0; }
+
+    // Reads a typed amount: an optional sign, digits, and at most two decimals ("12", "-3.5", ".75").
+    // Thousands separators are accepted when allowGrouping is set ("1,234.50"). Anything else,
+    // more than two decimals included, is not an amount.
+    static std::optional<Money> parse(QStringView text, bool allowGrouping = false);
+
+    // Formats with one of the display formats of the product: "0.00;(0.00)", "0.00",
+    // "#,##0.00;(#,##0.00)", "#,##0;(#,##0)", "0.00; (0.00)", "#,##0.00" and similar
+    // patterns: an optional negative section after ';' with its own literal text, digit
+    // grouping when the pattern has ',', and as many decimals as zeros after '.'.
+    // Rounding to fewer decimals is half away from zero.
+    QString format(QStringView pattern) const;
+    // Plain text for editing: "1234.5" style with two decimals, "-" for negatives.
+    QString toPlainString() const;
+
+    constexpr Money operator+(Money o) const { return Money(cents_ + o.cents_); }
+    constexpr Money operator-(Money o) const { return Money(cents_ - o.cents_); }
+    constexpr Money operator-() const { return Money(-cents_); }
+    constexpr Money& operator+=(Money o) { cents_ += o.cents_; return *this; }
+    constexpr Money& operator-=(Money o) { cents_ -= o.cents_; return *this; }
+    constexpr auto operator<=>(const Money&) const = default;
+
+private:
+    constexpr explicit Money(qint64 cents) : cents_(cents) {}
+    qint64 cents_ = 0;
+};
+
+// The display formats used across the product.
+namespace fmt {
+inline constexpr QStringView Grid = u"0.00;(0.00)";
+inline constexpr QStringView Plain = u"0.00";
+inline constexpr QStringView Report = u"#,##0.00;(#,##0.00)";
+inline constexpr QStringView Statement = u"#,##0;(#,##0)";
+inline constexpr QStringView TrialTotal = u"0.00; (0.00)";
+inline constexpr QStringView Grouped = u"#,##0.00";
+} // namespace fmt
+
+} // namespace data

@@ -1,0 +1,204 @@
+#include "report/ReportLayout.h"
+
+namespace report {
+
+namespace {
+
+bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+ReportItem& ReportSection::addLabel(const QString& text, const QRectF& rect, Qt::Alignment alignment) {
+    ReportItem it;
+    it.kind = ItemKind::Label;
+    it.text = text;
+    it.rect = rect;
+    it.alignment = alignment;
+    return items.emplace_back(std::move(it));
+}
+
+ReportItem& ReportSection::addField(const QString& field, const QRectF& rect, const QString& format,
+                                    Qt::Alignment alignment) {
+    ReportItem it;
+    it.kind = ItemKind::Field;
+    it.field = field;
+    it.rect = rect;
+    it.format = format;
+    it.alignment = alignment;
+    return items.emplace_back(std::move(it));
+}
+
+ReportItem& ReportSection::addFlagText(const QString& field, const QString& text, const QRectF& rect,
+                                       Qt::Alignment alignment) {
+    ReportItem it;
+    it.kind = ItemKind::FlagText;
+    it.field = field;
+    it.text = text;
+    it.rect = rect;
+    it.alignment = alignment;
+    return items.emplace_back(std::move(it));
+}
+
+ReportItem& ReportSection::addSum(const QString& field, const QRectF& rect, const QString& format, SumScope scope,
+                                  Qt::Alignment alignment) {
+    ReportItem it;
+    it.kind = ItemKind::Sum;
+    it.field = field;
+    it.rect = rect;
+    it.format = format;
+    it.sumScope = scope;
+    it.alignment = alignment;
+    return items.emplace_back(std::move(it));
+}
+
+ReportItem& ReportSection::addLine(const QLineF& line, double penWidth) {
+    ReportItem it;
+    it.kind = ItemKind::Line;
+    it.line = line;
+    it.rect = QRectF(line.p1(), line.p2()).normalized();
+    it.penWidth = penWidth;
+    return items.emplace_back(std::move(it));
+}
+
+ReportItem& ReportSection::addRule(double y, double x1, double x2, double penWidth) {
+    return addLine(QLineF(x1, y, x2, y), penWidth);
+}
+
+ReportItem& ReportSection::addBand(const QRectF& rect, const QColor& fill) {
+    ReportItem it;
+    it.kind = ItemKind::Band;
+    it.rect = rect;
+    it.fill = fill;
+    it.penWidth = 0;
+    return items.emplace_back(std::move(it));
+}
+
+ReportItem* ReportSection::item(QStringView itemName) {
+    for (ReportItem& it : items) {
+        if (!it.name.isEmpty() && sameName(it.name, itemName))
+            return &it;
+    }
+    return nullptr;
+}
+
+const ReportItem* ReportSection::item(QStringView itemName) const {
+    return const_cast<ReportSection*>(this)->item(itemName);
+}
+
+void ReportSection::append(const ReportSection& block) {
+    const double top = height;
+    for (ReportItem it : block.items) {
+        it.rect.translate(0, top);
+        it.line.translate(0, top);
+        items.push_back(std::move(it));
+    }
+    height += block.height;
+}
+
+ReportGroup& ReportLayout::addGroup(const QString& headerName, double headerHeight, const QString& footerName,
+                                    double footerHeight) {
+    ReportGroup g;
+    g.header.name = headerName;
+    g.header.height = headerHeight;
+    g.footer.name = footerName;
+    g.footer.height = footerHeight;
+    return groups.emplace_back(std::move(g));
+}
+
+QSizeF ReportLayout::paperSize() const {
+    const QSizeF s = pageSize.size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        return s.transposed();
+    return s;
+}
+
+double ReportLayout::contentWidth() const { return paperSize().width() - margins.left() - margins.right(); }
+
+double ReportLayout::contentHeight() const { return paperSize().height() - margins.top() - margins.bottom(); }
+
+std::vector<ReportSection*> ReportLayout::sections() {
+    std::vector<ReportSection*> all{&reportHeader, &pageHeader};
+    for (ReportGroup& g : groups)
+        all.push_back(&g.header);
+    all.push_back(&detail);
+    for (auto g = groups.rbegin(); g != groups.rend(); ++g)
+        all.push_back(&g->footer);
+    all.push_back(&pageFooter);
+    all.push_back(&reportFooter);
+    return all;
+}
+
+std::vector<const ReportSection*> ReportLayout::sections() const {
+    std::vector<const ReportSection*> all;
+    for (ReportSection* s : const_cast<ReportLayout*>(this)->sections())
+        all.push_back(s);
+    return all;
+}
+
+ReportSection* ReportLayout::section(QStringView sectionName) {
+    for (ReportSection* s : sections()) {
+        if (!s->name.isEmpty() && sameName(s->name, sectionName))
+            return s;
+    }
+    return nullptr;
+}
+
+ReportItem* ReportLayout::item(QStringView itemName) {
+    for (ReportSection* s : sections()) {
+        if (ReportItem* it = s->item(itemName))
+            return it;
+    }
+    return nullptr;
+}
+
+ReportItem* ReportLayout::item(QStringView sectionName, QStringView itemName) {
+    ReportSection* s = section(sectionName);
+    return s ? s->item(itemName) : nullptr;
+}
+
+bool ReportLayout::setCaption(QStringView itemName, const QString& text) {
+    ReportItem* it = item(itemName);
+    if (!it)
+        return false;
+    it->text = text;
+    return true;
+}
+
+bool ReportLayout::setVisible(QStringView itemName, bool visible) {
+    ReportItem* it = item(itemName);
+    if (!it)
+        return false;
+    it->visible = visible;
+    return true;
+}
+
+ReportRow& ReportRow::addChild(QVariantHash f) { return children.emplace_back(std::move(f)); }
+
+QVariant ReportRow::value(const QString& fieldName) const {
+    auto exact = fields.constFind(fieldName);
+    if (exact != fields.cend())
+        return exact.value();
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (sameName(it.key(), fieldName))
+            return it.value();
+    }
+    return {};
+}
+
+bool ReportRow::has(const QString& fieldName) const {
+    if (fields.contains(fieldName))
+        return true;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (sameName(it.key(), fieldName))
+            return true;
+    }
+    return false;
+}
+
+std::optional<data::Money> moneyOf(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<data::Money>())
+        return *static_cast<const data::Money*>(value.constData());
+    return std::nullopt;
+}
+
+} // namespace report

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QLineF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "report/ReportLayout.h"
+
+namespace report {
+
+// What a paginated report is made of: pages of positioned items in millimetres from the top left corner
+// of the paper, ready to paint on any device and easy to read in a test.
+struct PlacedItem {
+    enum class Kind { Text, Line, Band };
+    Kind kind = Kind::Text;
+    QRectF rect;          // Text and Band; for Line its bounding box
+    QLineF line;          // Line
+    QString text;         // final text; wrapped lines are separated by '\n'
+    ReportFont font;
+    Qt::Alignment alignment = kLeft;
+    double penWidth = 0;  // mm
+    QColor fill;          // Band
+    QString name;         // the item's name in the layout (may be empty)
+    QString section;      // the name of the section it came from
+};
+
+struct Page {
+    std::vector<PlacedItem> items;
+
+    // The texts of the page in the order they were placed.
+    QStringList texts() const;
+    // The first text item whose text equals `text` / contains `part`; null when none.
+    const PlacedItem* findText(const QString& text) const;
+    const PlacedItem* findTextContaining(const QString& part) const;
+    // The first item placed from an item of that name (matched without regard to case).
+    const PlacedItem* findNamed(const QString& itemName) const;
+};
+
+struct Pages {
+    QString title;        // the preview title
+    QString documentName; // the layout's name
+    QPageSize pageSize = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QString fontFamily;
+    std::vector<Page> pages;
+
+    int count() const { return static_cast<int>(pages.size()); }
+    QSizeF paperSize() const; // mm, in the orientation of the pages
+};
+
+} // namespace report

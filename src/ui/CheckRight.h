@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/LoginState.h"
+
+class QWidget;
+
+namespace ui {
+
+// The rights check every guarded action makes right before it acts. A telling check shows
+// "You do not have access to " and the right's name under "Not Allowed"; a silent one only answers.
+// Returns true when the action may go on. Each call reads the table again, so a change of rights
+// takes effect at the next check.
+bool CheckRight(QWidget* parent, const LoginState& state, int rightId, bool tell = true);
+
+} // namespace ui

@@ -1,0 +1,231 @@
+#include "TestDb.h"
+
+#include "data/AccountList.h"
+#include "data/Database.h"
+#include "data/DatabaseFile.h"
+#include "data/Dates.h"
+#include "data/PasswordHash.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace data;
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newDatabaseIsEncrypted() {
+        TestDb t;
+        QFile f(t.path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.read(16).startsWith("SQLite format 3"));
+        // A wrong key fails at once with "not a database".
+        try {
+            Database wrong(t.path(), QByteArrayLiteral("not the key"));
+            QFAIL("a wrong key opened the database");
+        } catch (const DbError& e) {
+            QCOMPARE(e.code(), 26);
+        }
+    }
+
+    void openRefusesMissingAndForeignFiles() {
+        QTemporaryDir dir;
+        QVERIFY_THROWS_EXCEPTION(DbError, openProductDatabase(dir.filePath("missing.mdb")));
+        QFile junk(dir.filePath("junk.mdb"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+        junk.close();
+        QVERIFY_THROWS_EXCEPTION(DbError, openProductDatabase(junk.fileName()));
+        // An encrypted database with the right key but none of our tables is not ours either.
+        {
+            Database other(dir.filePath("other.mdb"), databaseKey(), Database::Mode::CreateIfMissing);
+            other.exec("CREATE TABLE t (x)");
+        }
+        QVERIFY_THROWS_EXCEPTION(DbError, openProductDatabase(dir.filePath("other.mdb")));
+    }
+
+    void creationNeverOverwrites() {
+        TestDb t;
+        const qint64 before = QFile(t.path()).size();
+        QVERIFY_THROWS_EXCEPTION(DbError, createProductDatabase(t.path(), "", "", QDate::currentDate()));
+        QCOMPARE(QFile(t.path()).size(), before);
+    }
+
+    void firstYearAndItsOpeningVoucher_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("abbreviation");
+        QTest::newRow("January") << QDate(2025, 1, 15) << QDate(2024, 7, 1) << "2024-25";
+        QTest::newRow("first of July") << QDate(2026, 7, 1) << QDate(2026, 7, 1) << "2026-27";
+        QTest::newRow("last of June") << QDate(2026, 6, 30) << QDate(2025, 7, 1) << "2025-26";
+        QTest::newRow("century") << QDate(2099, 12, 1) << QDate(2099, 7, 1) << "2099-00";
+    }
+    void firstYearAndItsOpeningVoucher() {
+        QFETCH(QDate, today);
+        QFETCH(QDate, start);
+        QFETCH(QString, abbreviation);
+        TestDb t(today);
+        QCOMPARE(t.yearStart(), start);
+        QCOMPARE(t.yearEnd(), start.addYears(1).addDays(-1));
+        QCOMPARE(t.db().scalar("SELECT Abbreviation FROM FinancialYear").toString(), abbreviation);
+        Statement st = t.db().prepare("SELECT DocNo, TranDate, \"Desc\", TrAmount, JobID, Cancel, Posted, FYID "
+                                      "FROM Transactions WHERE TranType = 11");
+        QVERIFY(st.next());
+        QCOMPARE(st.intAt(0), 1);
+        QCOMPARE(st.dateAt(1), start.addDays(-1));
+        QCOMPARE(st.textAt(2), QStringLiteral("Opening Balance"));
+        QCOMPARE(st.int64At(3), 0);
+        QCOMPARE(st.intAt(4), 0);
+        QCOMPARE(st.boolAt(5), false);
+        QCOMPARE(st.boolAt(6), true);
+        QCOMPARE(st.intAt(7), t.fyid());
+        QVERIFY(!st.next());
+    }
+
+    void boundTextIsStoredAsTyped() {
+        TestDb t;
+        const QString tricky = QStringLiteral("O'Brien's \"50%\" _share_ \\ -- ; DROP TABLE x");
+        t.addAccountWithParents(10101001, tricky, 10);
+        QCOMPARE(t.db().scalar("SELECT AccName FROM AccLevel3 WHERE AccCode = ?1", {10101001}).toString(), tricky);
+        // The contains-pattern finds % and _ literally and nothing else.
+        t.addAccount(10101002, QStringLiteral("Plain name"));
+        const QString sql = QStringLiteral("SELECT count(*) FROM AccLevel3 WHERE AccName LIKE ?1") + kLikeEscape;
+        QCOMPARE(t.db().scalar(sql, {containsPattern("50%")}).toInt(), 1);
+        QCOMPARE(t.db().scalar(sql, {containsPattern("_")}).toInt(), 1);
+        QCOMPARE(t.db().scalar(sql, {containsPattern("%")}).toInt(), 1);
+        QCOMPARE(t.db().scalar(sql, {containsPattern("\\")}).toInt(), 1);
+        QCOMPARE(t.db().scalar(sql, {containsPattern("'")}).toInt(), 1);
+        QCOMPARE(t.db().scalar(sql, {containsPattern("")}).toInt(), 2);
+    }
+
+    void transactionRollsBackUnlessCommitted() {
+        TestDb t;
+        t.addAccountWithParents(10101001, "Cash", 10);
+        try {
+            Transaction tx(t.db());
+            t.db().run("UPDATE AccLevel3 SET AccName = 'Changed'");
+            t.db().run("INSERT INTO AccLevel3 (AccCode, AccName) VALUES (10101001, 'duplicate key')");
+            tx.commit();
+            QFAIL("a duplicate key was accepted");
+        } catch (const DbError& e) {
+            QVERIFY(e.code() != 0);
+        }
+        QVERIFY(!t.db().inTransaction());
+        QCOMPARE(t.db().scalar("SELECT AccName FROM AccLevel3").toString(), QStringLiteral("Cash"));
+    }
+
+    void deletingAVoucherDeletesItsLines() {
+        TestDb t;
+        t.addAccountWithParents(10101001, "Cash", 10);
+        const qint64 no = t.addVoucher(41, 1, QDate(2024, 8, 1), {{10101001, 500, {}}, {10101001, {}, 500}});
+        QCOMPARE(t.db().scalar("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1", {no}).toInt(), 2);
+        t.db().run("DELETE FROM Transactions WHERE TranNo = ?1", {no});
+        QCOMPARE(t.db().scalar("SELECT count(*) FROM SubTransactions").toInt(), 0);
+    }
+
+    void voucherNumberIsUniquePerKindAndYear() {
+        TestDb t;
+        t.addVoucher(41, 7, QDate(2024, 8, 1), {});
+        t.addVoucher(21, 7, QDate(2024, 8, 1), {});
+        const int other = t.addYear(QDate(2025, 7, 1), QDate(2026, 6, 30));
+        t.addVoucher(41, 7, QDate(2025, 8, 1), {}, true, false, other);
+        QVERIFY_THROWS_EXCEPTION(DbError, t.addVoucher(41, 7, QDate(2024, 9, 1), {}));
+    }
+
+    void nullAmountsStayNull() {
+        TestDb t;
+        t.addAccountWithParents(10101001, "Cash", 10);
+        t.addVoucher(41, 1, QDate(2024, 8, 1), {{10101001, {}, {}}});
+        Statement st = t.db().prepare("SELECT Debit, Credit FROM SubTransactions");
+        QVERIFY(st.next());
+        QVERIFY(!st.optMoneyAt(0).has_value());
+        QCOMPARE(st.moneyAt(1).cents(), 0);
+    }
+
+    void accountList() {
+        TestDb t;
+        t.addAccountWithParents(20101002, "Bank", 10);
+        t.addAccountWithParents(10101001, "Cash", 10);
+        const AccountList list = AccountList::load(t.db());
+        QCOMPARE(list.accounts().size(), size_t(2));
+        QCOMPARE(list.accounts().front().code, 10101001);
+        QVERIFY(list.find(20101002));
+        QCOMPARE(list.find(20101002)->name, QStringLiteral("Bank"));
+        QCOMPARE(list.find(20101002)->level2Id, 20101);
+        QCOMPARE(list.find(20101002)->typeId, 201);
+        QVERIFY(!list.find(20101003));
+        QVERIFY(list.findText(" 10101001 "));
+        QVERIFY(!list.findText("1010100x"));
+        QVERIFY(!list.findText("-10101001"));
+    }
+
+    void passwords_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("same") << "Secret1" << "Secret1" << true;
+        QTest::newRow("case differs") << "Secret1" << "secret1" << false;
+        QTest::newRow("trailing blank") << "Secret1" << "Secret1 " << false;
+        QTest::newRow("leading blank") << "Secret1" << " Secret1" << false;
+        QTest::newRow("empty matches empty") << "" << "" << true;
+        QTest::newRow("empty stored, typed") << "" << "x" << false;
+        QTest::newRow("stored, empty typed") << "x" << "" << false;
+        QTest::newRow("quote") << "it's" << "it's" << true;
+        QTest::newRow("unicode") << "pässwörd" << "pässwörd" << true;
+    }
+    void passwords() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, match);
+        const QString hash = hashPassword(stored);
+        QVERIFY(!hash.contains(stored) || stored.isEmpty() || stored.size() < 2);
+        QCOMPARE(verifyPassword(typed, hash), match);
+    }
+
+    void passwordHashesAreSalted() {
+        QVERIFY(hashPassword("same") != hashPassword("same"));
+        QVERIFY(!verifyPassword("same", "same"));  // a plain-text value never verifies
+        QVERIFY(!verifyPassword("", ""));
+    }
+
+    void dates_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("heading") << QDate(2024, 4, 1) << "mmmm dd, yyyy" << "April 01, 2024";
+        QTest::newRow("status bar") << QDate(2023, 7, 1) << "mmm d, yyyy" << "Jul 1, 2023";
+        QTest::newRow("opening balances") << QDate(2024, 6, 30) << "mmm dd, yyyy" << "Jun 30, 2024";
+        QTest::newRow("back-up name") << QDate(2026, 12, 9) << "dd-mm-yy" << "09-12-26";
+    }
+    void dates() {
+        QFETCH(QDate, date);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(formatDate(date, pattern), expected);
+        QCOMPARE(fromIsoDate(toIsoDate(date)), date);
+    }
+
+    void defaultPeriod_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        const QDate s(2024, 7, 1), e(2025, 6, 30);
+        QTest::newRow("inside") << QDate(2024, 9, 3) << QDate(2024, 9, 3) << QDate(2024, 9, 3);
+        QTest::newRow("first day") << s << s << s;
+        QTest::newRow("last day") << e << e << e;
+        QTest::newRow("before") << QDate(2024, 6, 30) << s << e;
+        QTest::newRow("after") << QDate(2025, 7, 1) << s << e;
+    }
+    void defaultPeriod() {
+        QFETCH(QDate, today);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        const Period p = data::defaultPeriod(today, QDate(2024, 7, 1), QDate(2025, 6, 30));
+        QCOMPARE(p.from, from);
+        QCOMPARE(p.to, to);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

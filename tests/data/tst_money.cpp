@@ -1,0 +1,83 @@
+#include "data/Money.h"
+
+#include <QTest>
+
+using data::Money;
+
+class TestMoney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void format_data() {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("grid positive") << 123450LL << "0.00;(0.00)" << "1234.50";
+        QTest::newRow("grid negative") << -500LL << "0.00;(0.00)" << "(5.00)";
+        QTest::newRow("grid zero") << 0LL << "0.00;(0.00)" << "0.00";
+        QTest::newRow("plain negative") << -500LL << "0.00" << "-5.00";
+        QTest::newRow("plain small") << 7LL << "0.00" << "0.07";
+        QTest::newRow("report grouped") << 123456789LL << "#,##0.00;(#,##0.00)" << "1,234,567.89";
+        QTest::newRow("report negative") << -100000LL << "#,##0.00;(#,##0.00)" << "(1,000.00)";
+        QTest::newRow("report under thousand") << 99999LL << "#,##0.00;(#,##0.00)" << "999.99";
+        QTest::newRow("statement rounds half up") << 123450LL << "#,##0;(#,##0)" << "1,235";
+        QTest::newRow("statement rounds down") << 123449LL << "#,##0;(#,##0)" << "1,234";
+        QTest::newRow("statement negative rounds away") << -150LL << "#,##0;(#,##0)" << "(2)";
+        QTest::newRow("trial total negative") << -2500LL << "0.00; (0.00)" << " (25.00)";
+        QTest::newRow("trial total positive") << 2500LL << "0.00; (0.00)" << "25.00";
+        QTest::newRow("grouped no negative section") << -123456LL << "#,##0.00" << "-1,234.56";
+        QTest::newRow("large") << 999999999999999LL << "#,##0.00" << "9,999,999,999,999.99";
+    }
+    void format() {
+        QFETCH(qint64, cents);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(Money::fromCents(cents).format(pattern), expected);
+    }
+
+    void parse_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("grouping");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("whole") << "12" << false << true << 1200LL;
+        QTest::newRow("one decimal") << "3.5" << false << true << 350LL;
+        QTest::newRow("two decimals") << "3.05" << false << true << 305LL;
+        QTest::newRow("leading point") << ".75" << false << true << 75LL;
+        QTest::newRow("trailing point") << "4." << false << true << 400LL;
+        QTest::newRow("negative") << "-5" << false << true << -500LL;
+        QTest::newRow("blanks around") << " 7.10 " << false << true << 710LL;
+        QTest::newRow("three decimals refused") << "1.005" << false << false << 0LL;
+        QTest::newRow("letters refused") << "12a" << false << false << 0LL;
+        QTest::newRow("empty refused") << "" << false << false << 0LL;
+        QTest::newRow("sign only refused") << "-" << false << false << 0LL;
+        QTest::newRow("point only refused") << "." << false << false << 0LL;
+        QTest::newRow("two points refused") << "1.2.3" << false << false << 0LL;
+        QTest::newRow("comma refused without grouping") << "1,234" << false << false << 0LL;
+        QTest::newRow("grouping accepted") << "1,234.50" << true << true << 123450LL;
+        QTest::newRow("bad grouping refused") << "12,34" << true << false << 0LL;
+        QTest::newRow("exponent refused") << "1e5" << false << false << 0LL;
+        QTest::newRow("overflow refused") << "999999999999999999999" << false << false << 0LL;
+    }
+    void parse() {
+        QFETCH(QString, text);
+        QFETCH(bool, grouping);
+        QFETCH(bool, valid);
+        QFETCH(qint64, cents);
+        const auto m = Money::parse(text, grouping);
+        QCOMPARE(m.has_value(), valid);
+        if (valid)
+            QCOMPARE(m->cents(), cents);
+    }
+
+    // Tenths and hundredths add exactly, where doubles drift.
+    void sumsAreExact() {
+        Money total;
+        for (int i = 0; i < 1000; ++i)
+            total += *Money::parse(u"0.10");
+        QCOMPARE(total.cents(), 10000LL);
+        QCOMPARE(total.format(data::fmt::Plain), QStringLiteral("100.00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMoney)
+#include "tst_money.moc"

@@ -235,17 +235,17 @@ INSERT INTO helpindex (ID, Heading, Matter) VALUES
 <p>The natures and the codes of their main types:</p>
 <table border="1" cellpadding="3" cellspacing="0">
 <tr><th>Nature</th><th>Main type codes</th><th>Shown in</th></tr>
-<tr><td>Non-Current Assets</td><td align="center">100 &ndash; 199</td><td>Balance sheet: assets</td></tr>
-<tr><td>Current Assets</td><td align="center">200 &ndash; 299</td><td>Balance sheet: assets</td></tr>
-<tr><td>Capital and Reserves</td><td align="center">300 &ndash; 399</td><td>Balance sheet: equity and liabilities</td></tr>
-<tr><td>Non-Current Liabilities</td><td align="center">400 &ndash; 449</td><td>Balance sheet: equity and liabilities</td></tr>
-<tr><td>Current Liabilities</td><td align="center">450 &ndash; 499</td><td>Balance sheet: equity and liabilities</td></tr>
-<tr><td>Revenue</td><td align="center">500 &ndash; 599</td><td>Income statement: income</td></tr>
-<tr><td>Other Income</td><td align="center">600 &ndash; 649</td><td>Income statement: income</td></tr>
-<tr><td>Cost of Sales</td><td align="center">650 &ndash; 749</td><td>Income statement: expenses</td></tr>
-<tr><td>Operating Expenses</td><td align="center">750 &ndash; 899</td><td>Income statement: expenses</td></tr>
-<tr><td>Finance Costs</td><td align="center">900 &ndash; 949</td><td>Income statement: expenses</td></tr>
-<tr><td>Taxation</td><td align="center">950 &ndash; 999</td><td>Income statement: expenses</td></tr>
+<tr><td>Non-Current Assets</td><td align="center">100 to 199</td><td>Balance sheet: assets</td></tr>
+<tr><td>Current Assets</td><td align="center">200 to 299</td><td>Balance sheet: assets</td></tr>
+<tr><td>Capital and Reserves</td><td align="center">300 to 399</td><td>Balance sheet: equity and liabilities</td></tr>
+<tr><td>Non-Current Liabilities</td><td align="center">400 to 449</td><td>Balance sheet: equity and liabilities</td></tr>
+<tr><td>Current Liabilities</td><td align="center">450 to 499</td><td>Balance sheet: equity and liabilities</td></tr>
+<tr><td>Revenue</td><td align="center">500 to 599</td><td>Income statement: income</td></tr>
+<tr><td>Other Income</td><td align="center">600 to 649</td><td>Income statement: income</td></tr>
+<tr><td>Cost of Sales</td><td align="center">650 to 749</td><td>Income statement: expenses</td></tr>
+<tr><td>Operating Expenses</td><td align="center">750 to 899</td><td>Income statement: expenses</td></tr>
+<tr><td>Finance Costs</td><td align="center">900 to 949</td><td>Income statement: expenses</td></tr>
+<tr><td>Taxation</td><td align="center">950 to 999</td><td>Income statement: expenses</td></tr>
 </table>
 <p>To build the chart, choose <b>Maintain &gt; Chart of Accounts</b>:</p>
 <ul>

@@ -4,7 +4,8 @@
 -- reference row themselves; this file and reference.sql are the whole definition of the database.
 --
 -- Conventions:
---   * money is INTEGER cents, never REAL (a CHECK refuses anything but an integer or Null);
+--   * money is INTEGER cents, never REAL: a CHECK refuses anything but an integer or Null, so amounts must be
+--     bound as integers (text such as "1500.00" is refused rather than stored as 1500 cents);
 --   * dates are TEXT 'yyyy-MM-dd' and date-times TEXT 'yyyy-MM-dd HH:mm:ss', so that text order is time order
 --     and range comparisons work on the stored text (a CHECK refuses any other shape);
 --   * flags are INTEGER 0/1;
@@ -18,10 +19,10 @@
 ------------------------------------------------------------------------------------------------------------------------
 
 -- The single configuration row. Nothing inserts or deletes it once reference.sql has; the triggers below keep it
--- single. The login reads name, address, currencyname and ccode as plain values, so they may not be Null.
+-- single. The windows store their boxes as typed, an empty business name included; a Null text reads as empty.
 CREATE TABLE BusinessInfo (
-    name          TEXT    NOT NULL DEFAULT '',
-    address       TEXT    NOT NULL DEFAULT '',
+    name          TEXT    DEFAULT '',
+    address       TEXT    DEFAULT '',
     telephones    TEXT,
     fax           TEXT,
     email         TEXT,
@@ -32,8 +33,8 @@ CREATE TABLE BusinessInfo (
     userid        INTEGER NOT NULL DEFAULT 1,     -- user proposed at login
     fyid          INTEGER NOT NULL DEFAULT 1,     -- financial year proposed at login
     cserial       INTEGER,                        -- Currencies.Serial of the business currency
-    currencyname  TEXT    NOT NULL DEFAULT '',
-    ccode         TEXT    NOT NULL DEFAULT '',    -- currency symbol, at most 3 characters
+    currencyname  TEXT    DEFAULT '',
+    ccode         TEXT    DEFAULT '',             -- currency symbol, at most 3 characters
     country       TEXT,                           -- a Currencies.Country value
     -- Voucher print layout per kind: 1 prints a description on every line, 0 the compact layout.
     PV            INTEGER NOT NULL DEFAULT 1 CHECK (PV  IN (0, 1)),
@@ -62,7 +63,7 @@ BEGIN
     SELECT RAISE(ABORT, 'BusinessInfo holds exactly one row');
 END;
 
--- FYID is given by the program (highest plus one) and has always fitted in a byte.
+-- FYID is given by the program (highest plus one) and stays within the range of a byte.
 CREATE TABLE FinancialYear (
     FYID                INTEGER PRIMARY KEY CHECK (FYID BETWEEN 1 AND 255),
     FinancialYearStart  TEXT    NOT NULL CHECK (FinancialYearStart GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'),

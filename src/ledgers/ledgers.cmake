@@ -1,0 +1,4 @@
+# The ledger rule and the account ledger: widget-free code into corvane_core, windows into corvane_gui.
+target_sources(corvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LedgerRule.cpp ${CMAKE_CURRENT_LIST_DIR}/LedgerRule.h
+)

@@ -73,7 +73,7 @@ ReportItem& ReportSection::addBand(const QRectF& rect, const QColor& fill) {
     return items.emplace_back(std::move(it));
 }
 
-ReportItem* ReportSection::item(QStringView itemName) {
+ReportItem* ReportSection::item(const QString& itemName) {
     for (ReportItem& it : items) {
         if (!it.name.isEmpty() && sameName(it.name, itemName))
             return &it;
@@ -81,7 +81,7 @@ ReportItem* ReportSection::item(QStringView itemName) {
     return nullptr;
 }
 
-const ReportItem* ReportSection::item(QStringView itemName) const {
+const ReportItem* ReportSection::item(const QString& itemName) const {
     return const_cast<ReportSection*>(this)->item(itemName);
 }
 
@@ -135,7 +135,7 @@ std::vector<const ReportSection*> ReportLayout::sections() const {
     return all;
 }
 
-ReportSection* ReportLayout::section(QStringView sectionName) {
+ReportSection* ReportLayout::section(const QString& sectionName) {
     for (ReportSection* s : sections()) {
         if (!s->name.isEmpty() && sameName(s->name, sectionName))
             return s;
@@ -143,7 +143,7 @@ ReportSection* ReportLayout::section(QStringView sectionName) {
     return nullptr;
 }
 
-ReportItem* ReportLayout::item(QStringView itemName) {
+ReportItem* ReportLayout::item(const QString& itemName) {
     for (ReportSection* s : sections()) {
         if (ReportItem* it = s->item(itemName))
             return it;
@@ -151,12 +151,12 @@ ReportItem* ReportLayout::item(QStringView itemName) {
     return nullptr;
 }
 
-ReportItem* ReportLayout::item(QStringView sectionName, QStringView itemName) {
+ReportItem* ReportLayout::item(const QString& sectionName, const QString& itemName) {
     ReportSection* s = section(sectionName);
     return s ? s->item(itemName) : nullptr;
 }
 
-bool ReportLayout::setCaption(QStringView itemName, const QString& text) {
+bool ReportLayout::setCaption(const QString& itemName, const QString& text) {
     ReportItem* it = item(itemName);
     if (!it)
         return false;
@@ -164,7 +164,7 @@ bool ReportLayout::setCaption(QStringView itemName, const QString& text) {
     return true;
 }
 
-bool ReportLayout::setVisible(QStringView itemName, bool visible) {
+bool ReportLayout::setVisible(const QString& itemName, bool visible) {
     ReportItem* it = item(itemName);
     if (!it)
         return false;

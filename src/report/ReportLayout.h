@@ -21,6 +21,7 @@
 // the product names them loosely ("section4", "printbylbl").
 
 #include <QColor>
+#include <QDate>
 #include <QLineF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -85,6 +86,7 @@ struct ReportItem {
     SumScope sumScope = SumScope::Section;
     double penWidth = 0.25;                // mm: lines, and the border of a band (0 = no border)
     QColor fill = QColor(0xD9, 0xD9, 0xD9); // band colour
+    QColor textColor = QColor(Qt::black);    // e.g. a light mark printed across other text
 
     // Setters that chain, for compact layout code: addField(...).named("Text9").bold().size(10).
     ReportItem& named(const QString& n) { name = n; return *this; }
@@ -98,6 +100,7 @@ struct ReportItem {
     ReportItem& hidden(bool on = true) { visible = !on; return *this; }
     ReportItem& pen(double mm) { penWidth = mm; return *this; }
     ReportItem& filled(const QColor& c) { fill = c; return *this; }
+    ReportItem& colored(const QColor& c) { textColor = c; return *this; }
     ReportItem& scope(SumScope s) { sumScope = s; return *this; }
 };
 
@@ -125,8 +128,8 @@ struct ReportSection {
     ReportItem& addRule(double y, double x1, double x2, double penWidth = 0.25);
     ReportItem& addBand(const QRectF& rect, const QColor& fill = QColor(0xD9, 0xD9, 0xD9));
 
-    ReportItem* item(QStringView itemName);
-    const ReportItem* item(QStringView itemName) const;
+    ReportItem* item(const QString& itemName);
+    const ReportItem* item(const QString& itemName) const;
     // Stacks another section's items under this one's (for shared blocks such as the signature row)
     // and adds its height.
     void append(const ReportSection& block);
@@ -166,13 +169,13 @@ struct ReportLayout {
     // Every section, report header first, in print order of one group path.
     std::vector<ReportSection*> sections();
     std::vector<const ReportSection*> sections() const;
-    ReportSection* section(QStringView sectionName);
+    ReportSection* section(const QString& sectionName);
     // The first item of that name in any section, or in the named section.
-    ReportItem* item(QStringView itemName);
-    ReportItem* item(QStringView sectionName, QStringView itemName);
+    ReportItem* item(const QString& itemName);
+    ReportItem* item(const QString& sectionName, const QString& itemName);
     // Set a label's caption or show/hide an item by name; false when no item has that name.
-    bool setCaption(QStringView itemName, const QString& text);
-    bool setVisible(QStringView itemName, bool visible);
+    bool setCaption(const QString& itemName, const QString& text);
+    bool setVisible(const QString& itemName, bool visible);
 };
 
 // One row of the report's data and the rows of the next level under it. The root row holds the rows of the

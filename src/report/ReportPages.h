@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -26,8 +27,10 @@ struct PlacedItem {
     Qt::Alignment alignment = kLeft;
     double penWidth = 0;  // mm
     QColor fill;          // Band
+    QColor textColor = QColor(Qt::black);
     QString name;         // the item's name in the layout (may be empty)
     QString section;      // the name of the section it came from
+    bool hasPageCodes = false; // a label whose "%p"/"%P" are filled in once the page count is known
 };
 
 struct Page {
@@ -53,5 +56,8 @@ struct Pages {
     int count() const { return static_cast<int>(pages.size()); }
     QSizeF paperSize() const; // mm, in the orientation of the pages
 };
+
+// The font a report item is measured and drawn with.
+QFont reportFont(const QString& family, const ReportFont& font);
 
 } // namespace report

@@ -1,0 +1,436 @@
+#include "report/Paginator.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QtMath>
+#include <QSet>
+#include <QtDebug>
+
+#include <algorithm>
+#include <limits>
+
+#include "report/ReportFormat.h"
+
+namespace report {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+// Text is measured at printer resolution, where glyph advances scale linearly with the font size, so that
+// a line measured here fits when it is drawn on the printer or into a PDF.
+constexpr int kMeasureDpi = 1200;
+constexpr double kEpsilon = 0.01; // mm
+
+class TextMeasure {
+public:
+    explicit TextMeasure(QString family) : family_(std::move(family)) {}
+
+    double lineHeight(const ReportFont& font) { return metrics(font).lineSpacing() * mmPerPixel(); }
+
+    QStringList wrap(const QString& text, double widthMm, const ReportFont& font) {
+        const QFontMetricsF& fm = metrics(font);
+        const double width = widthMm / mmPerPixel();
+        QStringList lines;
+        for (const QString& paragraph : text.split(u'\n')) {
+            QString line;
+            for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+                const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+                if (fm.horizontalAdvance(candidate) <= width) {
+                    line = candidate;
+                    continue;
+                }
+                if (!line.isEmpty())
+                    lines << line;
+                line = word;
+                // A word wider than the item is cut where it must be.
+                while (fm.horizontalAdvance(line) > width && line.size() > 1) {
+                    qsizetype fit = 1;
+                    while (fit < line.size() && fm.horizontalAdvance(line.left(fit + 1)) <= width)
+                        ++fit;
+                    lines << line.left(fit);
+                    line = line.mid(fit);
+                }
+            }
+            lines << line;
+        }
+        return lines;
+    }
+
+private:
+    double mmPerPixel() const { return kMmPerInch / kMeasureDpi; }
+
+    const QFontMetricsF& metrics(const ReportFont& font) {
+        for (auto& [key, fm] : cache_) {
+            if (key == font)
+                return fm;
+        }
+        if (device_.isNull()) {
+            device_ = QImage(1, 1, QImage::Format_RGB32);
+            const int dotsPerMeter = qRound(kMeasureDpi / kMmPerInch * 1000.0);
+            device_.setDotsPerMeterX(dotsPerMeter);
+            device_.setDotsPerMeterY(dotsPerMeter);
+        }
+        return cache_.emplace_back(font, QFontMetricsF(reportFont(family_, font), &device_)).second;
+    }
+
+    QString family_;
+    QImage device_;
+    std::vector<std::pair<ReportFont, QFontMetricsF>> cache_;
+};
+
+// One printed instance of a section, laid out relative to the section's top left corner.
+struct Band {
+    double height = 0;
+    std::vector<PlacedItem> items;
+    bool breakAfter = false;
+    bool isHeader = false;
+    bool keepWithNext = false;
+    bool wholeGroup = false;
+    std::size_t groupEnd = 0; // headers: one past the last band of the group
+};
+
+bool printable(const ReportSection& s) { return s.visible && s.height > 0; }
+
+class Renderer {
+public:
+    Renderer(const ReportLayout& layout, const ReportRow& root, const ReportContext& context)
+        : layout_(layout), context_(context), measure_(layout.fontFamily),
+          detailDepth_(static_cast<int>(layout.groups.size()) + 1) {
+        path_.push_back(&root);
+    }
+
+    std::vector<Band> bands;
+
+    Band render(const ReportSection& section, int depth) {
+        Band band;
+        band.height = section.height;
+        band.breakAfter = section.pageBreakAfter;
+        band.items.reserve(section.items.size());
+        struct Growth {
+            std::size_t index;
+            double amount;
+        };
+        std::vector<Growth> growths;
+        for (const ReportItem& it : section.items) {
+            if (!it.visible)
+                continue;
+            PlacedItem p;
+            p.name = it.name;
+            p.section = section.name;
+            p.rect = it.rect;
+            switch (it.kind) {
+            case ItemKind::Line:
+                p.kind = PlacedItem::Kind::Line;
+                p.line = it.line;
+                p.rect = QRectF(it.line.p1(), it.line.p2()).normalized();
+                p.penWidth = it.penWidth;
+                band.items.push_back(std::move(p));
+                continue;
+            case ItemKind::Band:
+                p.kind = PlacedItem::Kind::Band;
+                p.fill = it.fill;
+                p.penWidth = it.penWidth;
+                band.items.push_back(std::move(p));
+                continue;
+            case ItemKind::Label:
+                p.text = expandDateCodes(it.text, context_.date, layout_.dateFormat, layout_.longDateFormat);
+                p.hasPageCodes = p.text.contains(u'%');
+                break;
+            case ItemKind::Field:
+                p.text = formatValue(lookup(it.field), it.format);
+                break;
+            case ItemKind::FlagText:
+                p.text = isTrueFlag(lookup(it.field)) ? it.text : QString();
+                break;
+            case ItemKind::Sum:
+                p.text = formatValue(QVariant::fromValue(sum(it, depth)), it.format);
+                break;
+            }
+            if (p.text.isEmpty())
+                continue;
+            p.kind = PlacedItem::Kind::Text;
+            p.font = it.font;
+            p.textColor = it.textColor;
+            p.alignment = it.alignment;
+            if (it.wordWrap || it.canGrow) {
+                QStringList lines = measure_.wrap(p.text, it.rect.width(), it.font);
+                const double lineHeight = measure_.lineHeight(it.font);
+                if (it.canGrow) {
+                    const double needed = lines.size() * lineHeight;
+                    if (needed > it.rect.height() + kEpsilon)
+                        growths.push_back({band.items.size(), needed - it.rect.height()});
+                } else {
+                    // A fixed item shows the lines it has room for.
+                    const auto room = std::max<qsizetype>(1, qFloor((it.rect.height() + kEpsilon) / lineHeight));
+                    if (lines.size() > room)
+                        lines.resize(room);
+                }
+                p.text = lines.join(u'\n');
+            } else if (p.text.contains(u'\n')) {
+                p.text.replace(u'\n', u' ');
+            }
+            band.items.push_back(std::move(p));
+        }
+        if (!growths.empty())
+            grow(band, section.height, growths);
+        return band;
+    }
+
+    // Walks the rows under `parent` (at `depth`), adding their bands in print order.
+    void walk(const ReportRow& parent, int depth) {
+        const int d = depth + 1;
+        for (const ReportRow& row : parent.children) {
+            path_.push_back(&row);
+            if (d < detailDepth_) {
+                const ReportGroup& g = layout_.groups[static_cast<std::size_t>(d - 1)];
+                std::size_t header = std::numeric_limits<std::size_t>::max();
+                if (printable(g.header)) {
+                    header = bands.size();
+                    Band b = render(g.header, d);
+                    b.isHeader = true;
+                    b.keepWithNext = g.keepTogether != KeepTogether::None;
+                    b.wholeGroup = g.keepTogether == KeepTogether::WholeGroup;
+                    bands.push_back(std::move(b));
+                }
+                walk(row, d);
+                if (printable(g.footer))
+                    bands.push_back(render(g.footer, d));
+                if (header != std::numeric_limits<std::size_t>::max())
+                    bands[header].groupEnd = bands.size();
+            } else if (printable(layout_.detail)) {
+                bands.push_back(render(layout_.detail, d));
+            }
+            path_.pop_back();
+        }
+    }
+
+private:
+    // Items below a growing item move down by its growth; bands and lines that span it stretch with it.
+    template <typename Growths>
+    static void grow(Band& band, double designHeight, const Growths& growths) {
+        const std::size_t n = band.items.size();
+        std::vector<QRectF> original(n);
+        double designBottom = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            original[i] = band.items[i].rect;
+            designBottom = std::max(designBottom, original[i].bottom());
+        }
+        std::vector<double> growth(n, 0.0);
+        for (const auto& g : growths)
+            growth[g.index] = g.amount;
+        const std::vector<double> textGrowth = growth;
+
+        std::vector<std::size_t> order(n);
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return original[a].top() < original[b].top(); });
+        std::vector<double> shift(n, 0.0);
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = order[k];
+            for (std::size_t m = 0; m < k; ++m) {
+                const std::size_t g = order[m];
+                if (growth[g] > 0 && original[g].bottom() <= original[i].top() + kEpsilon)
+                    shift[i] = std::max(shift[i], shift[g] + growth[g]);
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            PlacedItem& p = band.items[i];
+            if (p.kind == PlacedItem::Kind::Text)
+                continue;
+            for (std::size_t g = 0; g < n; ++g) {
+                if (textGrowth[g] > 0 && original[i].top() <= original[g].top() + kEpsilon &&
+                    original[i].bottom() >= original[g].bottom() - kEpsilon)
+                    growth[i] = std::max(growth[i], shift[g] - shift[i] + textGrowth[g]);
+            }
+        }
+        double bottom = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            PlacedItem& p = band.items[i];
+            p.rect = original[i].translated(0, shift[i]);
+            p.rect.setHeight(original[i].height() + growth[i]);
+            if (p.kind == PlacedItem::Kind::Line) {
+                const bool vertical = qAbs(p.line.dx()) < kEpsilon;
+                p.line.translate(0, shift[i]);
+                if (vertical)
+                    p.line.setP2(QPointF(p.line.x2(), p.line.y2() + (p.line.dy() >= 0 ? growth[i] : 0)));
+            }
+            bottom = std::max(bottom, p.rect.bottom());
+        }
+        const double pad = std::max(0.0, designHeight - designBottom);
+        band.height = std::max(designHeight, bottom + pad);
+    }
+
+    QVariant lookup(const QString& field) {
+        for (auto row = path_.rbegin(); row != path_.rend(); ++row) {
+            QVariant v = (*row)->value(field);
+            if (v.isValid())
+                return v;
+            if ((*row)->has(field))
+                return {};
+        }
+        warnOnce(field, "no row has the field");
+        return {};
+    }
+
+    data::Money sum(const ReportItem& it, int depth) {
+        if (it.sumScope == SumScope::Report || depth == 0) {
+            auto cached = reportSums_.constFind(it.field);
+            if (cached != reportSums_.cend())
+                return cached.value();
+            data::Money total;
+            addUp(*path_.front(), 0, it.field, total);
+            reportSums_.insert(it.field, total);
+            return total;
+        }
+        data::Money total;
+        addUp(*path_[static_cast<std::size_t>(depth)], depth, it.field, total);
+        return total;
+    }
+
+    void addUp(const ReportRow& row, int depth, const QString& field, data::Money& total) {
+        if (depth >= detailDepth_) {
+            const QVariant v = row.value(field);
+            if (auto m = moneyOf(v))
+                total += *m;
+            else if (v.isValid() && !v.isNull())
+                warnOnce(field, "a summed field holds a value that is not money; it counts as zero");
+            return;
+        }
+        for (const ReportRow& child : row.children)
+            addUp(child, depth + 1, field, total);
+    }
+
+    void warnOnce(const QString& field, const char* what) {
+        if (warned_.contains(field))
+            return;
+        warned_.insert(field);
+        qWarning().noquote() << "Report" << layout_.name << "field" << field << ":" << what;
+    }
+
+    const ReportLayout& layout_;
+    const ReportContext& context_;
+    TextMeasure measure_;
+    const int detailDepth_;
+    std::vector<const ReportRow*> path_;
+    QHash<QString, data::Money> reportSums_;
+    QSet<QString> warned_;
+};
+
+void place(Page& page, const Band& band, double x, double y) {
+    for (const PlacedItem& it : band.items) {
+        PlacedItem& p = page.items.emplace_back(it);
+        p.rect.translate(x, y);
+        p.line.translate(x, y);
+    }
+}
+
+void placeMoving(Page& page, Band& band, double x, double y) {
+    for (PlacedItem& it : band.items) {
+        it.rect.translate(x, y);
+        it.line.translate(x, y);
+        page.items.push_back(std::move(it));
+    }
+    band.items.clear();
+}
+
+} // namespace
+
+Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportContext& context) {
+    Renderer renderer(layout, root, context);
+    const std::optional<Band> reportHeader =
+        printable(layout.reportHeader) ? std::optional(renderer.render(layout.reportHeader, 0)) : std::nullopt;
+    const std::optional<Band> pageHeader =
+        printable(layout.pageHeader) ? std::optional(renderer.render(layout.pageHeader, 0)) : std::nullopt;
+    const std::optional<Band> pageFooter =
+        printable(layout.pageFooter) ? std::optional(renderer.render(layout.pageFooter, 0)) : std::nullopt;
+    renderer.walk(root, 0);
+    if (printable(layout.reportFooter))
+        renderer.bands.push_back(renderer.render(layout.reportFooter, 0));
+    std::vector<Band>& bands = renderer.bands;
+
+    Pages out;
+    out.title = layout.previewTitle;
+    out.documentName = layout.name;
+    out.pageSize = layout.pageSize;
+    out.orientation = layout.orientation;
+    out.fontFamily = layout.fontFamily;
+
+    const QSizeF paper = layout.paperSize();
+    const double left = layout.margins.left();
+    const double top = layout.margins.top();
+    const double footerTop = paper.height() - layout.margins.bottom() - (pageFooter ? pageFooter->height : 0.0);
+    const double freshStart = top + (pageHeader ? pageHeader->height : 0.0);
+
+    std::vector<double> before(bands.size() + 1, 0.0); // heights of the bands before each band
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        before[i + 1] = before[i] + bands[i].height;
+
+    double y = top;
+    double contentStart = top;
+    auto newPage = [&](bool first) {
+        out.pages.emplace_back();
+        y = top;
+        if (first && reportHeader) {
+            place(out.pages.back(), *reportHeader, left, y);
+            y += reportHeader->height;
+        }
+        if (pageHeader) {
+            place(out.pages.back(), *pageHeader, left, y);
+            y += pageHeader->height;
+        }
+        contentStart = y;
+    };
+
+    // What must fit under the current position before band i may start there.
+    auto needed = [&](std::size_t i) {
+        double need = bands[i].height;
+        if (!bands[i].keepWithNext)
+            return need;
+        std::size_t end = bands[i].groupEnd;
+        std::size_t j = i;
+        while (bands[j].keepWithNext && !bands[j].breakAfter && j + 1 < end) {
+            ++j;
+            need += bands[j].height;
+            if (bands[j].isHeader)
+                end = std::min(end, bands[j].groupEnd);
+        }
+        if (bands[i].wholeGroup) {
+            const double whole = before[bands[i].groupEnd] - before[i];
+            if (whole <= footerTop - freshStart + kEpsilon)
+                need = std::max(need, whole);
+        }
+        return need;
+    };
+
+    newPage(true);
+    bool pendingBreak = reportHeader && reportHeader->breakAfter;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (pendingBreak) {
+            newPage(false);
+            pendingBreak = false;
+        }
+        if (y + needed(i) > footerTop + kEpsilon && y > contentStart + kEpsilon)
+            newPage(false);
+        const double h = bands[i].height;
+        placeMoving(out.pages.back(), bands[i], left, y);
+        y += h;
+        pendingBreak = bands[i].breakAfter;
+    }
+
+    const int count = out.count();
+    for (int k = 0; k < count; ++k) {
+        Page& page = out.pages[static_cast<std::size_t>(k)];
+        if (pageFooter)
+            place(page, *pageFooter, left, footerTop);
+        for (PlacedItem& it : page.items) {
+            if (it.hasPageCodes) {
+                it.text = expandPageCodes(it.text, k + 1, count);
+                it.hasPageCodes = false;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace report

@@ -1,0 +1,141 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "ReportFixtures.h"
+#include "report/Paginator.h"
+#include "report/ReportPainter.h"
+#include "report/ReportPreview.h"
+
+using namespace report;
+
+namespace {
+
+// Page objects of a PDF file ("/Type /Page", not the "/Type /Pages" tree node).
+int pdfPageCount(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writesAValidPdfWithEveryPage_data() {
+        QTest::addColumn<int>("accounts");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("one page") << 2 << false;
+        QTest::newRow("several pages") << 60 << false;
+        QTest::newRow("landscape") << 30 << true;
+    }
+    void writesAValidPdfWithEveryPage() {
+        QFETCH(int, accounts);
+        QFETCH(bool, landscape);
+        ReportLayout l = fixtures::chartLayout();
+        if (landscape)
+            l.orientation = QPageLayout::Landscape;
+        const Pages pages = paginate(l, fixtures::chartRows(2, 2, accounts), fixtures::context());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        QVERIFY(writePdf(pages, path));
+        const QByteArray pdf = readAll(path);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QCOMPARE(pdfPageCount(pdf), pages.count());
+        // The paper in points: A4 is 595 x 842.
+        static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
+        const auto m = box.match(QString::fromLatin1(pdf));
+        QVERIFY(m.hasMatch());
+        const int w = qRound(m.captured(1).toDouble()), h = qRound(m.captured(2).toDouble());
+        QCOMPARE(QSize(w, h), landscape ? QSize(842, 595) : QSize(595, 842));
+    }
+
+    void pdfToAFolderThatDoesNotExistFails() {
+        const Pages pages = paginate(fixtures::chartLayout(), fixtures::chartRows(1, 1, 1), fixtures::context());
+        QTemporaryDir dir;
+        QVERIFY(!writePdf(pages, dir.filePath("missing/folder/report.pdf")));
+    }
+
+    void previewHandlerStandsInForTheDialog() {
+        QVERIFY(!setPreviewHandler({})); // no handler by default: the dialog
+        const ReportLayout l = fixtures::chartLayout();
+        const ReportRow rows = fixtures::chartRows(1, 1, 3);
+        {
+            PreviewRecorder previews;
+            bool sawOpen = false;
+            previews.whileOpen = [&] { sawOpen = true; };
+            showPreview(nullptr, l, rows, fixtures::context());
+            QCOMPARE(previews.count(), 1);
+            QVERIFY(sawOpen);
+            QCOMPARE(previews.lastLayout().previewTitle, QStringLiteral("Chart of Accounts"));
+            QCOMPARE(previews.lastRoot().children.size(), std::size_t(1));
+            QCOMPARE(previews.lastContext().date, fixtures::kReportDate);
+            const Pages pages = previews.lastPages();
+            QVERIFY(pages.pages[0].findText("Printed By: Alice"));
+            {
+                int inner = 0;
+                ScopedPreviewHandler scoped([&](const ReportLayout&, const ReportRow&, const ReportContext&) { ++inner; });
+                showPreview(nullptr, l, rows, fixtures::context());
+                QCOMPARE(inner, 1);
+            }
+            showPreview(nullptr, l, rows, fixtures::context()); // the recorder is back
+            QCOMPARE(previews.count(), 2);
+        }
+        QVERIFY(!setPreviewHandler({}));
+    }
+
+    void previewDialogIsTitledAndExports() {
+        const ReportLayout l = fixtures::chartLayout();
+        const Pages pages = paginate(l, fixtures::chartRows(2, 2, 30), fixtures::context());
+        QString title;
+        bool hasExport = false;
+        int painted = 0;
+        // The preview is modal; look at it from inside its event loop, then close it.
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if ((dialog = qobject_cast<QPrintPreviewDialog*>(w)))
+                        break;
+            }
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
+                hasExport = hasExport || a->text() == QStringLiteral("Export to PDF");
+            QPrinter probe(QPrinter::HighResolution);
+            probe.setOutputFormat(QPrinter::PdfFormat);
+            QTemporaryDir dir;
+            probe.setOutputFileName(dir.filePath("probe.pdf"));
+            probe.setFullPage(true);
+            connect(dialog, &QPrintPreviewDialog::paintRequested, this, [&] { ++painted; });
+            emit dialog->paintRequested(&probe);
+            dialog->reject();
+        });
+        // Should the dialog not be found, close whatever is modal so that the test cannot hang.
+        QTimer::singleShot(20000, this, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        previewPages(nullptr, pages);
+        QCOMPARE(title, QStringLiteral("Chart of Accounts"));
+        QVERIFY(hasExport);
+        QCOMPARE(painted, 1);
+    }
+};
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_reportoutput.moc"

@@ -51,10 +51,12 @@ void addPdfExport(QPrintPreviewDialog& dialog, const Pages& pages) {
 
 void previewPages(QWidget* parent, const Pages& pages) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(
-        QPageLayout(pages.pageSize, pages.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    // Our pages carry their own margins; the printer's unprintable border is not added to them.
+    // Our pages carry their own margins; the printer's unprintable border is not added to them. Paper and
+    // orientation are set one by one: a printer with hardware margins refuses a whole layout without margins.
     printer.setFullPage(true);
+    printer.setPageSize(pages.pageSize);
+    printer.setPageOrientation(pages.orientation);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setDocName(pages.title);
 
     QPrintPreviewDialog dialog(&printer, parent);

@@ -1,10 +1,11 @@
+// Sterrow: backs up, restores, and compacts and repairs the database in "Uninstall" under its own folder.
+#include "backup/BackUp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Sterrow"));
+    backup::BackUp window;
     window.show();
     return app.exec();
 }

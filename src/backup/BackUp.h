@@ -1,0 +1,55 @@
+#pragma once
+
+#include "backup/BackupMessages.h"
+#include "backup/BackupOps.h"
+#include "backup/FileDialogs.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QPushButton;
+
+namespace backup {
+
+// What the window works with; everything left empty takes the program's own.
+struct BackUpSettings {
+    QString programFolder;          // empty: the folder of the running program
+    QString dialogFolder;           // empty: the user's home folder
+    FileDialogs* dialogs = nullptr; // null: Qt's file dialogs (the caller keeps ownership otherwise)
+    Messages* messages = nullptr;   // null: message boxes (the caller keeps ownership otherwise)
+    BackupOps::Clock clock;         // empty: the current date and time
+};
+
+// The back-up program's one window: three frames, each with its note and its button, and the advice
+// to close the main application first. Closing it ends the program.
+class BackUp : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackUp(const BackUpSettings& settings = {}, QWidget* parent = nullptr);
+    ~BackUp() override;
+
+    // The three buttons: 0 backs up, 1 restores, 2 compacts and repairs.
+    QPushButton* Op1(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+    const BackupOps& ops() const { return ops_; }
+
+public Q_SLOTS:
+    void backUpData();
+    void restoreBackUp();
+    void compactAndRepair();
+
+private:
+    FileDialogRequest dialogRequest(const QString& title) const;
+
+    BackupOps ops_;
+    QString dialogFolder_;
+    std::unique_ptr<FileDialogs> ownDialogs_;
+    std::unique_ptr<Messages> ownMessages_;
+    FileDialogs* dialogs_;
+    Messages* messages_;
+    std::array<QPushButton*, 3> buttons_{};
+};
+
+} // namespace backup

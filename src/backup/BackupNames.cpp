@@ -1,0 +1,32 @@
+#include "backup/BackupNames.h"
+
+#include "data/Dates.h"
+
+namespace backup {
+
+namespace {
+
+QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
+
+// "hh-mm-ss am/pm", written out rather than left to a locale's am/pm texts.
+QString twelveHourTime(const QTime& time) {
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return twoDigits(hour) + u'-' + twoDigits(time.minute()) + u'-' + twoDigits(time.second()) +
+           (time.hour() < 12 ? QStringLiteral(" am") : QStringLiteral(" pm"));
+}
+
+} // namespace
+
+QString backupBaseName(const QDateTime& when) {
+    return QStringLiteral("Quorin Accounting Data Back-Up (Date ") + data::formatDate(when.date(), QStringLiteral("dd-mm-yy")) +
+           QStringLiteral(") (Time ") + twelveHourTime(when.time()) + u')';
+}
+
+QString safetyCopyFileName(const QDateTime& when, int attempt) {
+    QString name = backupBaseName(when);
+    if (attempt > 1)
+        name += QStringLiteral(" (%1)").arg(attempt);
+    return name + QStringLiteral(".MDB");
+}
+
+} // namespace backup

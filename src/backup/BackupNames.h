@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace backup {
+
+// The product's name in the back-up window's caption and heading.
+inline constexpr const char* kProductName = "Quorin General Ledgers";
+
+// "Quorin Accounting Data Back-Up (Date dd-mm-yy) (Time hh-mm-ss am/pm)": the name the save dialog
+// proposes (it adds the extension) and the stem of every safety copy. The time is on the 12-hour clock
+// with a lower-case "am" or "pm": midnight is 12 am, noon is 12 pm.
+QString backupBaseName(const QDateTime& when);
+
+// The file name of a safety copy: the base name and ".MDB". A copy made within the same second as an
+// earlier one must not take its name, so `attempt` 2, 3, ... add " (2)", " (3)", ... before ".MDB";
+// every such name still ends with ").MDB".
+QString safetyCopyFileName(const QDateTime& when, int attempt = 1);
+
+} // namespace backup

@@ -1,0 +1,190 @@
+#include "backup/BackupOps.h"
+
+#include "backup/BackupNames.h"
+#include "backup/DatabaseCopy.h"
+#include "data/Database.h"
+#include "data/DatabaseFile.h"
+#include "data/DatabaseLock.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace backup {
+
+namespace {
+
+OpResult done(QString safetyCopy = {}) { return {Outcome::Done, {}, std::move(safetyCopy)}; }
+OpResult failed(QString reason, QString safetyCopy = {}) { return {Outcome::Failed, std::move(reason), std::move(safetyCopy)}; }
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Opens the live database as one of this system; a failure names the file.
+data::Database openLive(const QString& live) {
+    try {
+        return data::openProductDatabase(live);
+    } catch (const data::DbError& e) {
+        throw CopyError(QStringLiteral("your data in %1 cannot be opened (%2)").arg(native(live), e.message()));
+    }
+}
+
+// Opens with the key and runs the engine's integrity check, whatever tables the file holds.
+void checkIntegrity(const QString& path) {
+    try {
+        data::Database db(path, data::databaseKey());
+        data::Statement check = db.prepare(QStringLiteral("PRAGMA integrity_check"));
+        QStringList problems;
+        while (check.next())
+            problems << check.textAt(0);
+        if (problems != QStringList{QStringLiteral("ok")})
+            throw CopyError(QStringLiteral("the safety copy failed the integrity check (%1)").arg(problems.join(QStringLiteral("; "))));
+    } catch (const data::DbError& e) {
+        throw CopyError(QStringLiteral("the safety copy cannot be read back (%1)").arg(e.message()));
+    }
+}
+
+} // namespace
+
+BackupOps::BackupOps(QString programFolder, Clock clock) : folder_(std::move(programFolder)), clock_(std::move(clock)) {}
+
+QString BackupOps::liveDatabasePath() const { return QDir(folder_).filePath(QString::fromLatin1(data::kDatabaseRelativePath)); }
+
+QString BackupOps::dataFolder() const { return QFileInfo(liveDatabasePath()).absolutePath(); }
+
+QDateTime BackupOps::now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
+
+QString BackupOps::proposedBackupName() const { return backupBaseName(now()); }
+
+OpResult BackupOps::backUpTo(const QString& target) const {
+    const QString live = liveDatabasePath();
+    // Written through a temporary file and a rename, a back-up "over" the live file would replace it
+    // behind the lock that guards restores.
+    if (sameFile(target, live))
+        return {Outcome::SameAsLive, {}, {}};
+    try {
+        const QFileInfo info(target);
+        TemporaryDatabaseFile temp(info.absolutePath(), u'.' + info.fileName() + u'.');
+        {
+            data::Database source = openLive(live);
+            exportCompactedCopy(source, temp.path());
+        }
+        verifyProductDatabase(temp.path());
+        // An existing back-up the user agreed to overwrite stays whole until the new one is complete.
+        if (info.exists())
+            copyPermissions(target, temp.path());
+        replaceFile(temp.path(), target);
+        temp.handedOver();
+        syncFolder(info.absolutePath());
+        return done();
+    } catch (const std::exception& e) {
+        return failed(reasonOf(e));
+    }
+}
+
+QString BackupOps::makeSafetyCopy(bool rawCopyOfUnreadableFile) const {
+    const QString live = liveDatabasePath();
+    TemporaryDatabaseFile temp(dataFolder(), QStringLiteral("Uninstall.MDB.safety-"));
+    try {
+        {
+            data::Database source(live, data::databaseKey());
+            exportCompactedCopy(source, temp.path());
+        }
+        checkIntegrity(temp.path());
+    } catch (const data::DbError& e) {
+        // Data that cannot even be read is what a restore is for; it is kept byte for byte instead,
+        // so that restoring over it loses nothing.
+        if (!rawCopyOfUnreadableFile || (e.code() != SQLITE_NOTADB && e.code() != SQLITE_CORRUPT))
+            throw CopyError(QStringLiteral("the safety copy of your data cannot be made (%1)").arg(e.message()));
+        QFile::remove(temp.path());
+        QFile::remove(temp.path() + QStringLiteral("-journal"));
+        if (!QFile::copy(live, temp.path()))
+            throw CopyError(QStringLiteral("the safety copy of your data cannot be made (%1 cannot be copied)").arg(native(live)));
+    }
+    const QDateTime when = now();
+    for (int attempt = 1;; ++attempt) {
+        const QString name = QDir(dataFolder()).filePath(safetyCopyFileName(when, attempt));
+        if (renameNoReplace(temp.path(), name)) {
+            temp.handedOver();
+            syncFolder(dataFolder());
+            return name;
+        }
+    }
+}
+
+void BackupOps::replaceLiveWith(const QString& built) const {
+    const QString live = liveDatabasePath();
+    verifyProductDatabase(built);
+    copyPermissions(live, built);
+    // Every connection to the old file is closed by now; a journal left of it must not meet the new file.
+    removeJournal(live);
+    replaceFile(built, live);
+    syncFolder(dataFolder());
+}
+
+OpResult BackupOps::restoreFrom(const QString& source) const {
+    const QString live = liveDatabasePath();
+    if (sameFile(source, live))
+        return {Outcome::SameAsLive, {}, {}};
+    if (const QString problem = productDatabaseProblem(source); !problem.isEmpty())
+        return {Outcome::NotProductDatabase, problem, {}};
+    if (!QDir().mkpath(dataFolder()))
+        return failed(QStringLiteral("the folder %1 cannot be made").arg(native(dataFolder())));
+
+    const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Exclusive);
+    if (lock.status() == data::DatabaseLock::Status::Busy)
+        return {Outcome::InUse, {}, {}};
+    if (!lock.isHeld())
+        return failed(lock.errorText());
+
+    QString safety;
+    try {
+        // With no live file there is nothing to keep: restoring is how lost data comes back.
+        if (QFileInfo::exists(live))
+            safety = makeSafetyCopy(/*rawCopyOfUnreadableFile*/ true);
+        TemporaryDatabaseFile temp(dataFolder(), QStringLiteral("Uninstall.MDB.new-"));
+        {
+            data::Database backup = data::openProductDatabase(source);
+            exportCompactedCopy(backup, temp.path());
+        }
+        replaceLiveWith(temp.path());
+        temp.handedOver();
+        return done(safety);
+    } catch (const std::exception& e) {
+        return failed(reasonOf(e), safety);
+    }
+}
+
+OpResult BackupOps::compactAndRepair() const {
+    const QString live = liveDatabasePath();
+    if (!QFileInfo::exists(live))
+        return failed(QStringLiteral("your data %1 does not exist").arg(native(live)));
+
+    const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Exclusive);
+    if (lock.status() == data::DatabaseLock::Status::Busy)
+        return {Outcome::InUse, {}, {}};
+    if (!lock.isHeld())
+        return failed(lock.errorText());
+
+    QString safety;
+    try {
+        openLive(live).close();
+        safety = makeSafetyCopy(/*rawCopyOfUnreadableFile*/ false);
+        // The new live file is compacted from the safety copy, so the two hold the same data for sure.
+        TemporaryDatabaseFile temp(dataFolder(), QStringLiteral("Uninstall.MDB.new-"));
+        {
+            data::Database copy = data::openProductDatabase(safety);
+            exportCompactedCopy(copy, temp.path());
+        }
+        replaceLiveWith(temp.path());
+        temp.handedOver();
+        return done(safety);
+    } catch (const std::exception& e) {
+        return failed(reasonOf(e), safety);
+    }
+}
+
+} // namespace backup

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "backup/BackupMessages.h"
+#include "backup/FileDialogs.h"
+#include "data/Database.h"
+#include "data/DatabaseFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <deque>
+
+// Everything a copy must carry over: the schema (without page numbers), every row of every table in
+// stored order (row ids may be renumbered by compaction) and the header's user_version.
+struct Snapshot {
+    QStringList schema;
+    QMap<QString, QList<QVariantList>> rows;
+    qint64 userVersion = -1;
+    int rowCount() const {
+        int n = 0;
+        for (const auto& table : rows)
+            n += static_cast<int>(table.size());
+        return n;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+inline Snapshot snapshot(const QString& path) {
+    data::Database db(path, data::databaseKey());
+    Snapshot s;
+    s.userVersion = db.scalar(QStringLiteral("PRAGMA user_version")).toLongLong();
+    data::Statement schema = db.prepare(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+    QStringList tables;
+    while (schema.next()) {
+        s.schema << QStringList{schema.textAt(0), schema.textAt(1), schema.textAt(2), schema.textAt(3)}.join(u'|');
+        if (schema.textAt(0) == QLatin1String("table"))
+            tables << schema.textAt(1);
+    }
+    for (const QString& table : tables) {
+        const QString order = table == QLatin1String("sqlite_sequence") ? QStringLiteral("name") : QStringLiteral("rowid");
+        data::Statement st = db.prepare(QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(table, order));
+        QList<QVariantList>& rows = s.rows[table];
+        while (st.next()) {
+            QVariantList row;
+            for (int c = 0; c < st.columnCount(); ++c)
+                row << st.valueAt(c);
+            rows << row;
+        }
+    }
+    return s;
+}
+
+inline QByteArray fileHash(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+}
+
+inline QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Chosen files come from a script instead of a dialog; an empty answer is a cancel.
+class FakeDialogs final : public backup::FileDialogs {
+public:
+    std::deque<QString> answers;
+    QList<backup::FileDialogRequest> saveRequests;
+    QList<backup::FileDialogRequest> openRequests;
+
+    QString saveFileName(QWidget*, const backup::FileDialogRequest& request) override {
+        saveRequests << request;
+        return next();
+    }
+    QString openFileName(QWidget*, const backup::FileDialogRequest& request) override {
+        openRequests << request;
+        return next();
+    }
+
+private:
+    QString next() {
+        if (answers.empty())
+            return {};
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// Records every box; questions are answered from a script (No when it runs out).
+class FakeBackupMessages final : public backup::Messages {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        bool question = false;
+    };
+    std::deque<bool> answers;
+    QList<Shown> shown;
+
+    void inform(QWidget*, const QString& title, const QString& text) override { shown << Shown{title, text, false}; }
+    bool confirm(QWidget*, const QString& title, const QString& text) override {
+        shown << Shown{title, text, true};
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QList<Shown> notices() const {
+        QList<Shown> out;
+        for (const Shown& s : shown)
+            if (!s.question)
+                out << s;
+        return out;
+    }
+};

@@ -1,0 +1,358 @@
+#include "BackupTestSupport.h"
+#include "TestDb.h"
+
+#include "backup/BackupNames.h"
+#include "backup/BackupOps.h"
+#include "backup/DatabaseCopy.h"
+#include "data/DatabaseLock.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using backup::BackupOps;
+using backup::Outcome;
+
+Q_DECLARE_METATYPE(backup::Outcome)
+
+namespace {
+
+const QDateTime kAfternoon(QDate(2026, 12, 9), QTime(15, 7, 9));
+
+// Accounts and a few vouchers, so that copies have rows in most tables.
+void fill(TestDb& t, int vouchers, const QString& desc = QStringLiteral("Sale")) {
+    t.addAccountWithParents(10101001, "Cash in hand", 20);
+    t.addAccountWithParents(50101001, "Sales", 40);
+    for (int i = 1; i <= vouchers; ++i)
+        t.addVoucher(3, i, t.yearStart().addDays(i), {{10101001, 1000 * i, {}}, {50101001, {}, 1000 * i}}, true, false, 0,
+                     desc + QString::number(i));
+}
+
+QStringList safetyCopies(const QString& folder) {
+    QStringList out;
+    for (const QString& name : filesIn(folder))
+        if (name.startsWith("Quorin Accounting Data Back-Up"))
+            out << name;
+    return out;
+}
+
+// What may be in the data folder after an operation: the live file, its lock file and safety copies;
+// never a temporary file or a journal.
+void verifyNoLeftovers(const QString& folder) {
+    for (const QString& name : filesIn(folder)) {
+        if (name == "Uninstall.MDB" || name == "Uninstall.MDB.lock" || name.startsWith("Quorin Accounting Data Back-Up"))
+            continue;
+        QFAIL(qPrintable("left behind: " + name));
+    }
+}
+
+} // namespace
+
+class TestBackupOps : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void names_data() {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("afternoon") << kAfternoon << "Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm)";
+        QTest::newRow("morning") << QDateTime(QDate(2025, 1, 5), QTime(9, 5, 3))
+                                 << "Quorin Accounting Data Back-Up (Date 05-01-25) (Time 09-05-03 am)";
+        QTest::newRow("noon") << QDateTime(QDate(2025, 6, 30), QTime(12, 0, 0))
+                              << "Quorin Accounting Data Back-Up (Date 30-06-25) (Time 12-00-00 pm)";
+        QTest::newRow("midnight") << QDateTime(QDate(2025, 7, 1), QTime(0, 0, 0))
+                                  << "Quorin Accounting Data Back-Up (Date 01-07-25) (Time 12-00-00 am)";
+        QTest::newRow("half past midnight") << QDateTime(QDate(2025, 7, 1), QTime(0, 30, 59))
+                                            << "Quorin Accounting Data Back-Up (Date 01-07-25) (Time 12-30-59 am)";
+        QTest::newRow("last second") << QDateTime(QDate(2030, 12, 31), QTime(23, 59, 59))
+                                     << "Quorin Accounting Data Back-Up (Date 31-12-30) (Time 11-59-59 pm)";
+    }
+    void names() {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, expected);
+        QCOMPARE(backup::backupBaseName(when), expected);
+        QCOMPARE(BackupOps("/x", [&] { return when; }).proposedBackupName(), expected);
+        QCOMPARE(backup::safetyCopyFileName(when), expected + ".MDB");
+        QCOMPARE(backup::safetyCopyFileName(when, 2), expected + " (2).MDB");
+    }
+
+    // The copy is taken while another connection (the accounting program) keeps the database open and
+    // is in the middle of a write: it holds every committed row and nothing of the unfinished write.
+    void backUpHoldsEveryRowAndTheVersion() {
+        TestDb t;
+        fill(t, 5);
+        const Snapshot before = snapshot(t.path());
+        QCOMPARE(before.userVersion, 1);
+        t.db().exec("BEGIN IMMEDIATE");
+        t.db().run("UPDATE Transactions SET \"Desc\" = 'unfinished'");
+
+        QTemporaryDir out;
+        const QString target = out.filePath("My Back-Up.mdb");
+        const auto result = BackupOps(t.folder()).backUpTo(target);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        t.db().exec("ROLLBACK");
+
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.read(16).startsWith("SQLite format 3")); // encrypted like the live file
+        QVERIFY(backup::productDatabaseProblem(target).isEmpty());
+        const Snapshot copy = snapshot(target);
+        QCOMPARE(copy.rowCount(), before.rowCount());
+        QCOMPARE(copy, before);
+        QCOMPARE(filesIn(out.path()), QStringList{"My Back-Up.mdb"});
+        QVERIFY(safetyCopies(QFileInfo(t.path()).absolutePath()).isEmpty());
+    }
+
+    // An existing file the user agreed to overwrite is replaced by a rename: its old contents are never
+    // written over in place (a second name for the old file still reads them).
+    void backUpOverwritesThroughARename() {
+        TestDb t;
+        fill(t, 2);
+        QTemporaryDir out;
+        const QString target = out.filePath("old.mdb");
+        writeFile(target, "an older back-up");
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(out.filePath("second name")).constData()), 0);
+
+        const auto result = BackupOps(t.folder()).backUpTo(target);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(snapshot(target), snapshot(t.path()));
+        QFile old(out.filePath("second name"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an older back-up"));
+        QCOMPARE(filesIn(out.path()), (QStringList{"old.mdb", "second name"}));
+    }
+
+    void failedBackUpSaysWhyAndKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("removeLive");
+        QTest::addColumn<QString>("targetName");
+        QTest::newRow("no live database") << true << "old.mdb";
+        QTest::newRow("folder does not exist") << false << "missing folder/new.mdb";
+        QTest::newRow("target is a folder") << false << "a folder";
+    }
+    void failedBackUpSaysWhyAndKeepsTheOldFile() {
+        QFETCH(bool, removeLive);
+        QFETCH(QString, targetName);
+        TestDb t;
+        t.db().close();
+        if (removeLive)
+            QVERIFY(QFile::remove(t.path()));
+        QTemporaryDir out;
+        writeFile(out.filePath("old.mdb"), "an older back-up");
+        QVERIFY(QDir(out.path()).mkdir("a folder"));
+        const auto result = BackupOps(t.folder()).backUpTo(out.filePath(targetName));
+        QCOMPARE(result.outcome, Outcome::Failed);
+        QVERIFY(!result.reason.isEmpty());
+        QCOMPARE(fileHash(out.filePath("old.mdb")), QCryptographicHash::hash("an older back-up", QCryptographicHash::Sha256));
+        QCOMPARE(filesIn(out.path()), QStringList{"old.mdb"});
+    }
+
+    void backUpOntoTheLiveFileIsRefused() {
+        TestDb t;
+        fill(t, 1);
+        const QByteArray before = fileHash(t.path());
+        const auto result = BackupOps(t.folder()).backUpTo(t.folder() + "/Uninstall/../Uninstall/Uninstall.MDB");
+        QCOMPARE(result.outcome, Outcome::SameAsLive);
+        QCOMPARE(fileHash(t.path()), before);
+    }
+
+    // The restored database holds the back-up's data; the data it replaced survives in the safety copy.
+    void restoreBringsBackTheBackUp() {
+        TestDb t;
+        fill(t, 3, "current ");
+        TestDb other;
+        fill(other, 7, "backed up ");
+        QTemporaryDir out;
+        QVERIFY(BackupOps(other.folder()).backUpTo(out.filePath("b.mdb")).ok());
+        const Snapshot current = snapshot(t.path());
+        const Snapshot backedUp = snapshot(other.path());
+        QVERIFY(!(current == backedUp));
+        t.db().close();
+
+        const auto result = BackupOps(t.folder(), [] { return kAfternoon; }).restoreFrom(out.filePath("b.mdb"));
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(snapshot(t.path()), backedUp);
+        const QString folder = QFileInfo(t.path()).absolutePath();
+        QCOMPARE(result.safetyCopy, folder + "/Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm).MDB");
+        QCOMPARE(safetyCopies(folder), QStringList{QFileInfo(result.safetyCopy).fileName()});
+        QCOMPARE(snapshot(result.safetyCopy), current);
+        verifyNoLeftovers(folder);
+        // The back-up itself is only read.
+        QCOMPARE(snapshot(out.filePath("b.mdb")), backedUp);
+    }
+
+    // Refused restores change nothing: no safety copy, the live file byte for byte as it was.
+    void restoreRefusals_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Outcome>("expected");
+        QTest::newRow("the live file itself") << "self" << Outcome::SameAsLive;
+        QTest::newRow("the live file through a link") << "symlink" << Outcome::SameAsLive;
+        QTest::newRow("not a database") << "junk" << Outcome::NotProductDatabase;
+        QTest::newRow("another key") << "wrong key" << Outcome::NotProductDatabase;
+        QTest::newRow("another system's database") << "foreign" << Outcome::NotProductDatabase;
+        QTest::newRow("an empty file") << "empty" << Outcome::NotProductDatabase;
+        QTest::newRow("a missing file") << "missing" << Outcome::NotProductDatabase;
+    }
+    void restoreRefusals() {
+        QFETCH(QString, kind);
+        QFETCH(Outcome, expected);
+        TestDb t;
+        fill(t, 2);
+        t.db().close();
+        QTemporaryDir out;
+        QString source = out.filePath("chosen.mdb");
+        if (kind == "self") {
+            source = t.path();
+        } else if (kind == "symlink") {
+            QVERIFY(QFile::link(t.path(), source));
+        } else if (kind == "junk") {
+            writeFile(source, QByteArray(8192, 'x'));
+        } else if (kind == "empty") {
+            writeFile(source, {});
+        } else if (kind == "wrong key") {
+            data::Database other(source, "another key", data::Database::Mode::CreateIfMissing);
+            other.exec("CREATE TABLE Transactions (x); CREATE TABLE Users (y)");
+        } else if (kind == "foreign") {
+            data::Database other(source, data::databaseKey(), data::Database::Mode::CreateIfMissing);
+            other.exec("CREATE TABLE Transactions (x)");
+        }
+        const QString folder = QFileInfo(t.path()).absolutePath();
+        const QStringList filesBefore = filesIn(folder);
+        const QByteArray before = fileHash(t.path());
+
+        const auto result = BackupOps(t.folder()).restoreFrom(source);
+        QCOMPARE(result.outcome, expected);
+        if (expected == Outcome::NotProductDatabase)
+            QVERIFY(!result.reason.isEmpty());
+        QCOMPARE(fileHash(t.path()), before);
+        QCOMPARE(filesIn(folder), filesBefore);
+    }
+
+    // While the accounting program holds its shared lock, neither operation replaces the database.
+    void refusedWhileTheMainApplicationRuns_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("restore") << true;
+        QTest::newRow("compact") << false;
+    }
+    void refusedWhileTheMainApplicationRuns() {
+        QFETCH(bool, restore);
+        TestDb t;
+        fill(t, 2);
+        TestDb other;
+        const QString folder = QFileInfo(t.path()).absolutePath();
+        const QByteArray before = fileHash(t.path());
+        const BackupOps ops(t.folder());
+        auto run = [&] { return restore ? ops.restoreFrom(other.path()) : ops.compactAndRepair(); };
+        {
+            const data::DatabaseLock corvane(t.path(), data::DatabaseLock::Mode::Shared);
+            QVERIFY(corvane.isHeld());
+            const auto result = run();
+            QCOMPARE(result.outcome, Outcome::InUse);
+            QCOMPARE(fileHash(t.path()), before);
+            QVERIFY(safetyCopies(folder).isEmpty());
+        }
+        t.db().close();
+        const auto result = run();
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(safetyCopies(folder).size(), 1);
+    }
+
+    // Compacting keeps every row and gives back the room of deleted ones.
+    void compactKeepsEveryRowAndShrinks() {
+        TestDb t;
+        fill(t, 20);
+        data::Transaction tx(t.db());
+        for (int i = 0; i < 2000; ++i)
+            t.db().run("INSERT INTO TempBS (TypeID, NatureID, Type, Balance) VALUES (1, 10, ?1, 0)", {QString(500, QChar('a' + i % 26))});
+        tx.commit();
+        t.db().run("DELETE FROM TempBS");
+        const Snapshot before = snapshot(t.path());
+        t.db().close();
+        const qint64 sizeBefore = QFileInfo(t.path()).size();
+
+        const auto result = BackupOps(t.folder()).compactAndRepair();
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        const qint64 sizeAfter = QFileInfo(t.path()).size();
+        QVERIFY2(sizeAfter * 4 < sizeBefore, qPrintable(QString("%1 -> %2 bytes").arg(sizeBefore).arg(sizeAfter)));
+        QCOMPARE(snapshot(t.path()), before);
+        QCOMPARE(snapshot(result.safetyCopy), before);
+        QVERIFY(result.safetyCopy.endsWith(").MDB"));
+        verifyNoLeftovers(QFileInfo(t.path()).absolutePath());
+    }
+
+    void compactWithoutADatabaseSaysWhy() {
+        TestDb t;
+        t.db().close();
+        QVERIFY(QFile::remove(t.path()));
+        const auto result = BackupOps(t.folder()).compactAndRepair();
+        QCOMPARE(result.outcome, Outcome::Failed);
+        QVERIFY(result.reason.contains("does not exist"));
+        QVERIFY(!QFileInfo::exists(t.path()));
+    }
+
+    // Operations within the same second each keep their own safety copy.
+    void safetyCopiesOfOneSecondKeepApart() {
+        TestDb t;
+        fill(t, 1);
+        TestDb other;
+        t.db().close();
+        const BackupOps ops(t.folder(), [] { return kAfternoon; });
+        const QString folder = QFileInfo(t.path()).absolutePath();
+        const QString base = "Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm)";
+        const Snapshot first = snapshot(t.path());
+        QVERIFY(ops.compactAndRepair().ok());
+        QVERIFY(ops.restoreFrom(other.path()).ok());
+        QVERIFY(ops.compactAndRepair().ok());
+        QCOMPARE(safetyCopies(folder), (QStringList{base + " (2).MDB", base + " (3).MDB", base + ".MDB"}));
+        QCOMPARE(snapshot(QDir(folder).filePath(base + ".MDB")), first);
+        QCOMPARE(snapshot(QDir(folder).filePath(base + " (2).MDB")), first);
+        QCOMPARE(snapshot(QDir(folder).filePath(base + " (3).MDB")), snapshot(other.path()));
+    }
+
+    // Restoring is the remedy for damaged data: a live file that no longer opens is kept as it is, and
+    // the journal left beside it does not survive to meet the restored file.
+    void restoreOverDamagedData() {
+        TestDb t;
+        TestDb other;
+        fill(other, 4);
+        t.db().close();
+        writeFile(t.path(), QByteArray(16384, '\x5a'));
+        writeFile(t.path() + "-journal", QByteArray(4096, '\x17'));
+
+        const auto result = BackupOps(t.folder()).restoreFrom(other.path());
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QVERIFY(!QFileInfo::exists(t.path() + "-journal"));
+        QCOMPARE(snapshot(t.path()), snapshot(other.path()));
+        QCOMPARE(fileHash(result.safetyCopy), QCryptographicHash::hash(QByteArray(16384, '\x5a'), QCryptographicHash::Sha256));
+        verifyNoLeftovers(QFileInfo(t.path()).absolutePath());
+    }
+
+    // With the database file lost, restoring brings it back; no safety copy is needed, and the journal
+    // the lost file left behind is not taken for one of the restored file.
+    void restoreAfterTheDatabaseWasLost_data() {
+        QTest::addColumn<bool>("folderLeft");
+        QTest::newRow("no data folder") << false;
+        QTest::newRow("only a journal left") << true;
+    }
+    void restoreAfterTheDatabaseWasLost() {
+        QFETCH(bool, folderLeft);
+        QTemporaryDir program;
+        const QString live = program.filePath("Uninstall/Uninstall.MDB");
+        if (folderLeft) {
+            QVERIFY(QDir(program.path()).mkpath("Uninstall"));
+            writeFile(live + "-journal", QByteArray(4096, '\x17'));
+        }
+        TestDb other;
+        fill(other, 1);
+        const auto result = BackupOps(program.path()).restoreFrom(other.path());
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QVERIFY(result.safetyCopy.isEmpty());
+        QVERIFY(!QFileInfo::exists(live + "-journal"));
+        QCOMPARE(snapshot(live), snapshot(other.path()));
+        verifyNoLeftovers(QFileInfo(live).absolutePath());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackupOps)
+#include "tst_backupops.moc"

@@ -1,0 +1,249 @@
+#include "BackupTestSupport.h"
+#include "TestDb.h"
+
+#include "backup/BackUp.h"
+#include "data/DatabaseLock.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using backup::BackUp;
+
+namespace {
+
+const QDateTime kAfternoon(QDate(2026, 12, 9), QTime(15, 7, 9));
+const QString kRestoreQuestion = "Are you sure you want to restore your back-up data? It is always advised that you take "
+                                 "back-up of your current data before restoring older one.";
+const QString kCompactQuestion = "Are you sure you want to compact and repair your data?";
+
+// A window over a test database, with scripted dialogs and message boxes.
+struct Harness {
+    TestDb t;
+    QTemporaryDir out;
+    FakeDialogs dialogs;
+    FakeBackupMessages messages;
+    std::unique_ptr<BackUp> window;
+
+    Harness() {
+        t.addAccountWithParents(10101001, "Cash in hand", 20);
+        backup::BackUpSettings settings;
+        settings.programFolder = t.folder();
+        settings.dialogFolder = out.path();
+        settings.dialogs = &dialogs;
+        settings.messages = &messages;
+        settings.clock = [] { return kAfternoon; };
+        window = std::make_unique<BackUp>(settings);
+        window->show();
+    }
+    QString dataFolder() const { return QFileInfo(t.path()).absolutePath(); }
+    int safetyCopies() const {
+        return static_cast<int>(QDir(dataFolder()).entryList({"Quorin Accounting Data Back-Up*"}, QDir::Files).size());
+    }
+};
+
+QString labelTexts(const QWidget* w) {
+    QStringList texts;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        texts << l->text();
+    return texts.join('\n');
+}
+
+} // namespace
+
+class TestBackUpWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void framesNotesAndAdvice() {
+        Harness h;
+        BackUp& w = *h.window;
+        QCOMPARE(w.windowTitle(), QString("Quorin General Ledgers"));
+        QCOMPARE(w.findChild<QLabel*>("HeadingLbl")->text(), QString("Quorin General Ledgers"));
+        QCOMPARE(w.Op1(0)->text(), QString("Back-Up Data"));
+        QCOMPARE(w.Op1(1)->text(), QString("Restore Back-up"));
+        QCOMPARE(w.Op1(2)->text(), QString("Compact and Repair Data"));
+        const QList<QGroupBox*> frames = w.findChildren<QGroupBox*>();
+        QCOMPARE(frames.size(), 3);
+        const QStringList notes = {
+            "It is recommended that you always take back-up after using your application or atleast once everyday. Store "
+            "your back-up at some safe location, like some other hard drive or CD. Remember, that your application can be "
+            "installed again but your data cannot be restored, if you lose it in any way and don't have the back-up data. "
+            "It has become much easier now a days to corrupt or lose data, in presence of various silent computer worms "
+            "and viruses, as well as sudden power shut downs.",
+            "This will replace your current data with the data in back-up. If you are having any problems with your current "
+            "data then it is recommended that you restore your back-up but if the back-up is not up-to-date then you would "
+            "not be able to restore data entered after you last took back-up of your data. It is always advised that you "
+            "take back-up of your current data before restoring older one.",
+            "Continuous adding, editing or deleting data inflates database size with unnecessary information that's why "
+            "your database may require some repairing from time to time. This is also important for stopping the database "
+            "from slowing down and encountering errors. It is recommended that you compact and repair your database after "
+            "atleast every 2 weeks. Please note, it is always advised that you take back-up of your current data before "
+            "compacting your data."};
+        const QStringList titles = {"Back-Up Data", "Restore Back-Up", "Compact and Repair Data"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(frames[i]->title(), titles[i]);
+            QCOMPARE(labelTexts(frames[i]), notes[i]);
+            QCOMPARE(w.Op1(i)->parentWidget(), frames[i]);
+        }
+        QCOMPARE(w.findChild<QLabel*>("AdviceLbl")->text(),
+                 QString("Close the main application, before taking back-up or the back-up may contain errors."));
+    }
+
+    void backUpAsksWhereAndReports() {
+        Harness h;
+        const QString target = h.out.filePath("chosen.mdb");
+        h.dialogs.answers = {target};
+        QTest::mouseClick(h.window->Op1(0), Qt::LeftButton);
+
+        QCOMPARE(h.dialogs.saveRequests.size(), 1);
+        const backup::FileDialogRequest r = h.dialogs.saveRequests.first();
+        QCOMPARE(r.title, QString("Save Back-Up As"));
+        QCOMPARE(r.folder, h.out.path());
+        QCOMPARE(r.proposedName, QString("Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm)"));
+        QCOMPARE(r.defaultSuffix, QString("mdb"));
+        QCOMPARE(r.filter, QString("*.mdb"));
+        QCOMPARE(h.messages.shown.size(), 1); // no confirmation before a back-up
+        QCOMPARE(h.messages.shown[0].title, QString("Back-Up Saved"));
+        QCOMPARE(h.messages.shown[0].text, QString("Your back-up has been saved at the selected location."));
+        QCOMPARE(snapshot(target), snapshot(h.t.path()));
+        QVERIFY(h.window->isVisible());
+    }
+
+    void dialogsStartInTheHomeFolder() {
+        TestDb t;
+        FakeDialogs dialogs;
+        FakeBackupMessages messages;
+        backup::BackUpSettings settings;
+        settings.programFolder = t.folder();
+        settings.dialogs = &dialogs;
+        settings.messages = &messages;
+        BackUp w(settings);
+        w.backUpData();
+        messages.answers = {true};
+        w.restoreBackUp();
+        QCOMPARE(dialogs.saveRequests.value(0).folder, QDir::homePath());
+        QCOMPARE(dialogs.openRequests.value(0).folder, QDir::homePath());
+        QCOMPARE(dialogs.openRequests.value(0).filter, QString("*.mdb"));
+        QCOMPARE(dialogs.openRequests.value(0).defaultSuffix, QString("mdb"));
+        QVERIFY(w.ops().liveDatabasePath().startsWith(t.folder()));
+    }
+
+    // A cancel in a dialog and a No to a question end the operation without a word and change nothing.
+    void cancelsAreSilent_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("openDialogs");
+        QTest::newRow("back-up dialog cancelled") << 0 << false << 0;
+        QTest::newRow("restore answered No") << 1 << false << 0;
+        QTest::newRow("restore dialog cancelled") << 1 << true << 1;
+        QTest::newRow("compact answered No") << 2 << false << 0;
+    }
+    void cancelsAreSilent() {
+        QFETCH(int, button);
+        QFETCH(bool, yes);
+        QFETCH(int, openDialogs);
+        Harness h;
+        h.messages.answers = {yes};
+        const QByteArray before = fileHash(h.t.path());
+        QTest::mouseClick(h.window->Op1(button), Qt::LeftButton);
+        QCOMPARE(h.messages.notices().size(), 0);
+        QCOMPARE(h.dialogs.openRequests.size(), openDialogs);
+        QCOMPARE(fileHash(h.t.path()), before);
+        QCOMPARE(h.safetyCopies(), 0);
+        QVERIFY(filesIn(h.out.path()).isEmpty());
+        QVERIFY(h.window->isVisible());
+    }
+
+    void restoreConfirmsRestoresAndCloses() {
+        Harness h;
+        TestDb other;
+        other.addAccountWithParents(20101001, "Bank", 20);
+        h.t.db().close();
+        h.messages.answers = {true};
+        h.dialogs.answers = {other.path()};
+        QTest::mouseClick(h.window->Op1(1), Qt::LeftButton);
+
+        QCOMPARE(h.messages.shown.size(), 2);
+        QCOMPARE(h.messages.shown[0].title, QString("Restore Back-Up"));
+        QCOMPARE(h.messages.shown[0].text, kRestoreQuestion);
+        QVERIFY(h.messages.shown[0].question);
+        QCOMPARE(h.messages.shown[1].title, QString("Back-Up Restored"));
+        QCOMPARE(h.messages.shown[1].text, QString("Your selected back-up has been restored."));
+        QCOMPARE(snapshot(h.t.path()), snapshot(other.path()));
+        QCOMPARE(h.safetyCopies(), 1);
+        QVERIFY(!h.window->isVisible()); // a completed restore ends the program
+    }
+
+    void compactConfirmsAndReports() {
+        Harness h;
+        const Snapshot before = snapshot(h.t.path());
+        h.t.db().close();
+        h.messages.answers = {true};
+        QTest::mouseClick(h.window->Op1(2), Qt::LeftButton);
+        QCOMPARE(h.messages.shown.size(), 2);
+        QCOMPARE(h.messages.shown[0].title, QString("Compact and Repair Data"));
+        QCOMPARE(h.messages.shown[0].text, kCompactQuestion);
+        QCOMPARE(h.messages.shown[1].title, QString("Data Compacted"));
+        QCOMPARE(h.messages.shown[1].text, QString("Your data has been compacted and repaired."));
+        QCOMPARE(snapshot(h.t.path()), before);
+        QCOMPARE(h.safetyCopies(), 1);
+        QVERIFY(h.window->isVisible());
+    }
+
+    // Every refusal and failure is a message; the window stays open for another try.
+    void refusalsAndFailuresAreReported_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("textStart");
+        QTest::newRow("restore of the live file") << "restore self" << "Cannot Restore"
+                                                  << "The selected file is your current data itself.";
+        QTest::newRow("restore of a foreign file") << "restore junk" << "Cannot Restore"
+                                                   << "The selected file is not a back-up of your data: ";
+        QTest::newRow("restore while in use") << "restore locked" << "Data In Use"
+                                              << "Your data is in use by the main application. Please close the main application";
+        QTest::newRow("compact while in use") << "compact locked" << "Data In Use"
+                                              << "Your data is in use by the main application. Please close the main application";
+        QTest::newRow("back-up to a missing folder") << "back-up failing" << "Back-Up Failed" << "Your back-up could not be saved: ";
+        QTest::newRow("back-up onto the live file") << "back-up self" << "Cannot Back-Up"
+                                                    << "Your back-up cannot be saved over your current data.";
+        QTest::newRow("compact without data") << "compact missing" << "Compact Failed"
+                                              << "Your data could not be compacted and repaired: ";
+    }
+    void refusalsAndFailuresAreReported() {
+        QFETCH(QString, situation);
+        QFETCH(QString, title);
+        QFETCH(QString, textStart);
+        Harness h;
+        TestDb other;
+        h.t.db().close();
+        std::optional<data::DatabaseLock> corvane;
+        if (situation.endsWith("locked"))
+            corvane.emplace(h.t.path(), data::DatabaseLock::Mode::Shared);
+        if (situation == "compact missing")
+            QVERIFY(QFile::remove(h.t.path()));
+        const QString junk = h.out.filePath("junk.mdb");
+        writeFile(junk, QByteArray(4096, 'j'));
+        h.messages.answers = {true};
+        h.dialogs.answers = {situation == "restore junk"      ? junk
+                             : situation == "restore locked"  ? other.path()
+                             : situation == "back-up failing" ? h.out.filePath("missing/b.mdb")
+                                                              : h.t.path()};
+        const QByteArray before = fileHash(h.t.path());
+        const int button = situation.startsWith("back-up") ? 0 : situation.startsWith("restore") ? 1 : 2;
+        QTest::mouseClick(h.window->Op1(button), Qt::LeftButton);
+
+        const auto notices = h.messages.notices();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].title, title);
+        QVERIFY2(notices[0].text.startsWith(textStart), qPrintable(notices[0].text));
+        QCOMPARE(fileHash(h.t.path()), before);
+        QCOMPARE(h.safetyCopies(), 0);
+        QVERIFY(h.window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestBackUpWindow)
+#include "tst_backupwindow.moc"

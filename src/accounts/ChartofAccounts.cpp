@@ -1,0 +1,109 @@
+#include "accounts/ChartofAccounts.h"
+
+#include "accounts/ChartBrowserModel.h"
+#include "accounts/ChartStore.h"
+#include "ui/MessageService.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace accounts {
+
+ChartofAccounts::ChartofAccounts(LoginState& state, QWidget* parent)
+    : QDialog(parent), state_(state), model_(new ChartBrowserModel(this)) {
+    setObjectName(QStringLiteral("ChartofAccounts"));
+    setWindowTitle(QStringLiteral("Chart of Accounts"));
+    setModal(true);
+
+    auto* searchLbl = new QLabel(QStringLiteral("Search Account"), this);
+    SearchBox = new QLineEdit(this);
+    SearchBox->setObjectName(QStringLiteral("SearchBox"));
+    SearchBox->setMaxLength(250);
+    searchLbl->setBuddy(SearchBox);
+    RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
+    RefBttn->setObjectName(QStringLiteral("RefBttn"));
+    RefBttn->setAutoDefault(false);
+
+    InvGrid = new QTableView(this);
+    InvGrid->setObjectName(QStringLiteral("InvGrid"));
+    InvGrid->setModel(model_);
+    InvGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    InvGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    InvGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    InvGrid->setWordWrap(false);
+    // Fixed row heights and column widths keep a long chart quick to show and to narrow.
+    InvGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    InvGrid->verticalHeader()->setDefaultSectionSize(InvGrid->fontMetrics().height() + 6);
+    InvGrid->verticalHeader()->hide();
+    InvGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    InvGrid->setColumnHidden(ChartBrowserModel::AccCodeCol, true);
+    InvGrid->setColumnHidden(ChartBrowserModel::TypeIdCol, true);
+    InvGrid->setColumnHidden(ChartBrowserModel::Level2IdCol, true);
+    InvGrid->setColumnWidth(ChartBrowserModel::AccountCol, 300);
+    InvGrid->setColumnWidth(ChartBrowserModel::MainTypeCol, 240);
+    InvGrid->horizontalHeader()->setStretchLastSection(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(searchLbl);
+    top->addWidget(SearchBox, 1);
+    top->addWidget(RefBttn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(InvGrid, 1);
+    resize(860, 520);
+
+    SearchBox->installEventFilter(this);
+    connect(SearchBox, &QLineEdit::textEdited, this, &ChartofAccounts::search);
+    connect(RefBttn, &QPushButton::clicked, this, &ChartofAccounts::refresh);
+    connect(InvGrid, &QTableView::doubleClicked, this, &ChartofAccounts::choose);
+
+    refresh();
+}
+
+void ChartofAccounts::refresh() {
+    try {
+        model_->setRows(ChartStore(state_.db()).browserRows());
+    } catch (const data::DbError& e) {
+        model_->setRows({});
+        ui::inform(this, QStringLiteral("Chart of Accounts"), e.describe());
+    }
+    applied_.clear();
+    SearchBox->clear();
+}
+
+void ChartofAccounts::search() {
+    if (model_->totalRows() == 0)
+        return;
+    const QString text = SearchBox->text();
+    if (text == applied_)
+        return;
+    if (text.isEmpty()) {
+        refresh();
+        return;
+    }
+    model_->setFilter(text);
+    applied_ = text;
+}
+
+void ChartofAccounts::choose(const QModelIndex& index) {
+    const BrowserRow* row = index.isValid() ? model_->rowAt(index.row()) : nullptr;
+    if (!row)
+        return;
+    const BrowserRow chosen = *row;
+    Q_EMIT accountChosen(chosen.typeId, chosen.level2Id, chosen.accCode);
+    accept();
+}
+
+bool ChartofAccounts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SearchBox && event->type() == QEvent::KeyRelease)
+        search();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace accounts

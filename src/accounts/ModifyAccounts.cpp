@@ -1,0 +1,727 @@
+#include "accounts/ModifyAccounts.h"
+
+#include "accounts/ChartofAccounts.h"
+#include "ui/MessageService.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/SelectAllOnFocus.h"
+#include "ui/WindowHost.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace accounts {
+
+namespace {
+
+constexpr int kMainCodeLimit = 3;
+constexpr int kNameLimit = 255;
+
+const QString kWindowTitle = QStringLiteral("Chart of Accounts");
+const QString kCannotSave = QStringLiteral("Cannot Save");
+const QString kCannotDelete = QStringLiteral("Cannot Delete");
+const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
+
+QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    // Enter in a box must not press a button: every action here is chosen on purpose.
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QListWidget* makeList(const QString& name, QWidget* parent) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(name);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setUniformItemSizes(true);
+    return l;
+}
+
+} // namespace
+
+ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget* parent)
+    : QDialog(parent), state_(state), host_(host), store_(state.db()) {
+    setObjectName(QStringLiteral("ModifyAccounts"));
+    setWindowTitle(kWindowTitle);
+    setModal(true);
+    buildWindow();
+
+    guarded(kWindowTitle, [this] {
+        natures_ = store_.natures();
+        {
+            const QSignalBlocker block(FSList);
+            for (const Nature& n : natures_)
+                FSList->addItem(n.title, n.natureId);
+            FSList->setCurrentIndex(-1);
+        }
+        loadMainTypes(std::nullopt);
+    });
+    updateFrames();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The window
+
+void ModifyAccounts::buildWindow() {
+    Heading = new QLabel(QStringLiteral("CHART OF ACCOUNTS"), this);
+    Heading->setObjectName(QStringLiteral("Heading"));
+    QFont headingFont = Heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
+    Heading->setFont(headingFont);
+    Heading->setAlignment(Qt::AlignCenter);
+
+    // Main account types
+    L1Frame = new QGroupBox(QStringLiteral("Main Account Types"), this);
+    L1Frame->setObjectName(QStringLiteral("L1Frame"));
+    FSList = new QComboBox(L1Frame);
+    FSList->setObjectName(QStringLiteral("FSList"));
+    FSList->setEditable(true);
+    FSList->setInsertPolicy(QComboBox::NoInsert);
+    MainCode = makeBox(QStringLiteral("MainCode"), kMainCodeLimit, L1Frame);
+    MainCode->setReadOnly(true);
+    ui::NumericKeyFilter::install(MainCode, kMainCodeLimit);
+    ValueLbl = new QLabel(L1Frame);
+    ValueLbl->setObjectName(QStringLiteral("ValueLbl"));
+    CatCodeTxt = makeBox(QStringLiteral("CatCodeTxt"), kNameLimit, L1Frame);
+    L1List = makeList(QStringLiteral("L1List"), L1Frame);
+    AddBttn = makeButton(QStringLiteral("Add"), QStringLiteral("AddBttn"), L1Frame);
+    SaveBttn = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
+    CancelBttn = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
+    DelBttn = makeButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    PrintBttn[0] = makeButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn0"), L1Frame);
+    {
+        auto* codeRow = new QHBoxLayout;
+        codeRow->addWidget(MainCode);
+        codeRow->addWidget(ValueLbl, 1);
+        MainCode->setMaximumWidth(60);
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Nature of Account Type"), FSList);
+        form->addRow(QStringLiteral("Main Type Code"), codeRow);
+        form->addRow(QStringLiteral("Main Account Type"), CatCodeTxt);
+        auto* buttons = new QGridLayout;
+        buttons->addWidget(AddBttn, 0, 0);
+        buttons->addWidget(SaveBttn, 0, 1);
+        buttons->addWidget(CancelBttn, 0, 2);
+        buttons->addWidget(DelBttn, 1, 0);
+        buttons->addWidget(PrintBttn[0], 1, 2);
+        auto* box = new QVBoxLayout(L1Frame);
+        box->addLayout(form);
+        box->addWidget(L1List, 1);
+        box->addLayout(buttons);
+    }
+
+    // Sub account types
+    L2Frame = new QGroupBox(QStringLiteral("Sub Account Types"), this);
+    L2Frame->setObjectName(QStringLiteral("L2Frame"));
+    SubCode = makeBox(QStringLiteral("SubCode"), 5, L2Frame);
+    SubCode->setReadOnly(true);
+    SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), kNameLimit, L2Frame);
+    L2List = makeList(QStringLiteral("L2List"), L2Frame);
+    AddBttn2 = makeButton(QStringLiteral("Add"), QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = makeButton(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    PrintBttn[1] = makeButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn1"), L2Frame);
+    {
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Sub Account Code"), SubCode);
+        form->addRow(QStringLiteral("Sub Account Type"), SubCatCodeTxt);
+        auto* buttons = new QGridLayout;
+        buttons->addWidget(AddBttn2, 0, 0);
+        buttons->addWidget(SaveBttn2, 0, 1);
+        buttons->addWidget(CancelBttn2, 0, 2);
+        buttons->addWidget(DelBttn2, 1, 0);
+        buttons->addWidget(PrintBttn[1], 1, 2);
+        auto* box = new QVBoxLayout(L2Frame);
+        box->addLayout(form);
+        box->addWidget(L2List, 1);
+        box->addLayout(buttons);
+    }
+
+    // Accounts
+    L3Frame = new QGroupBox(QStringLiteral("List of Accounts"), this);
+    L3Frame->setObjectName(QStringLiteral("L3Frame"));
+    AccCode = makeBox(QStringLiteral("AccCode"), 8, L3Frame);
+    AccCode->setReadOnly(true);
+    AccCodeTxt = makeBox(QStringLiteral("AccCodeTxt"), kNameLimit, L3Frame);
+    L3List = makeList(QStringLiteral("L3List"), L3Frame);
+    AddBttn3 = makeButton(QStringLiteral("Add"), QStringLiteral("AddBttn3"), L3Frame);
+    SaveBttn3 = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
+    CancelBttn3 = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
+    DelBttn3 = makeButton(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
+    FindBttn = makeButton(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
+    PrintBttn[2] = makeButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn2"), L3Frame);
+    SCFrame = new QLabel(
+        QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
+    SCFrame->setObjectName(QStringLiteral("SCFrame"));
+    SCFrame->setWordWrap(true);
+    {
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Account Code"), AccCode);
+        form->addRow(QStringLiteral("Account Name"), AccCodeTxt);
+        auto* buttons = new QGridLayout;
+        buttons->addWidget(AddBttn3, 0, 0);
+        buttons->addWidget(SaveBttn3, 0, 1);
+        buttons->addWidget(CancelBttn3, 0, 2);
+        buttons->addWidget(DelBttn3, 1, 0);
+        buttons->addWidget(FindBttn, 1, 1);
+        buttons->addWidget(PrintBttn[2], 1, 2);
+        auto* box = new QVBoxLayout(L3Frame);
+        box->addLayout(form);
+        box->addWidget(L3List, 1);
+        box->addLayout(buttons);
+        box->addWidget(SCFrame);
+    }
+
+    // The chart report is not wired to these buttons yet.
+    for (QPushButton* b : PrintBttn)
+        b->setEnabled(false);
+
+    for (QLineEdit* e : {MainCode, CatCodeTxt, SubCatCodeTxt, AccCodeTxt})
+        ui::SelectAllOnFocus::install(e);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(L1Frame, 1);
+    frames->addWidget(L2Frame, 1);
+    frames->addWidget(L3Frame, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Heading);
+    layout->addLayout(frames, 1);
+    resize(1000, 560);
+
+    connect(AddBttn, &QPushButton::clicked, this, &ModifyAccounts::addMainType);
+    connect(SaveBttn, &QPushButton::clicked, this, &ModifyAccounts::saveMainType);
+    connect(CancelBttn, &QPushButton::clicked, this, &ModifyAccounts::cancelMainType);
+    connect(DelBttn, &QPushButton::clicked, this, &ModifyAccounts::deleteMainType);
+    connect(AddBttn2, &QPushButton::clicked, this, &ModifyAccounts::addSubType);
+    connect(SaveBttn2, &QPushButton::clicked, this, &ModifyAccounts::saveSubType);
+    connect(CancelBttn2, &QPushButton::clicked, this, &ModifyAccounts::cancelSubType);
+    connect(DelBttn2, &QPushButton::clicked, this, &ModifyAccounts::deleteSubType);
+    connect(AddBttn3, &QPushButton::clicked, this, &ModifyAccounts::addAccount);
+    connect(SaveBttn3, &QPushButton::clicked, this, &ModifyAccounts::saveAccount);
+    connect(CancelBttn3, &QPushButton::clicked, this, &ModifyAccounts::cancelAccount);
+    connect(DelBttn3, &QPushButton::clicked, this, &ModifyAccounts::deleteAccount);
+    connect(FindBttn, &QPushButton::clicked, this, &ModifyAccounts::openBrowser);
+    connect(L1List, &QListWidget::currentRowChanged, this, [this](int row) {
+        guarded(kWindowTitle, [this, row] { showMainType(row); });
+    });
+    connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
+        guarded(kWindowTitle, [this, row] { showSubType(row); });
+    });
+    connect(L3List, &QListWidget::currentRowChanged, this, &ModifyAccounts::showAccountRow);
+    connect(FSList, &QComboBox::currentTextChanged, this, [this] { guarded(kWindowTitle, [this] { natureChanged(); }); });
+    connect(MainCode, &QLineEdit::textChanged, this, [this] { guarded(kWindowTitle, [this] { mainCodeChanged(); }); });
+
+    // The window sees the keys before its controls do (Ctrl+N, Ctrl+S and Esc of the account frame).
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->window() == this)
+            w->installEventFilter(this);
+    }
+}
+
+template <typename F> bool ModifyAccounts::guarded(const QString& title, F&& action) {
+    try {
+        action();
+        return true;
+    } catch (const data::DbError& e) {
+        ui::inform(this, title, e.describe());
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Current rows and the frame rules
+
+std::optional<int> ModifyAccounts::currentTypeId() const {
+    if (addingMain_ || mainRow_ < 0 || mainRow_ >= static_cast<int>(mains_.size()))
+        return std::nullopt;
+    return mains_[mainRow_].typeId;
+}
+
+std::optional<int> ModifyAccounts::currentLevel2Id() const {
+    if (addingSub_ || subRow_ < 0 || subRow_ >= static_cast<int>(subs_.size()))
+        return std::nullopt;
+    return subs_[subRow_].level2Id;
+}
+
+std::optional<qint64> ModifyAccounts::currentAccCode() const {
+    if (addingAcc_ || accRow_ < 0 || accRow_ >= static_cast<int>(accs_.size()))
+        return std::nullopt;
+    return accs_[accRow_].accCode;
+}
+
+bool ModifyAccounts::accountFrameEnabled() const {
+    return !addingMain_ && !addingSub_ && !subs_.empty();
+}
+
+void ModifyAccounts::updateFrames() {
+    // Main frame: the nature and the code are typed only while a main type is being added.
+    L1Frame->setEnabled(!addingSub_ && !addingAcc_);
+    FSList->setEnabled(addingMain_);
+    MainCode->setReadOnly(!addingMain_);
+    L1List->setEnabled(!addingMain_);
+    AddBttn->setEnabled(!addingMain_);
+    DelBttn->setEnabled(!addingMain_);
+
+    // Sub type frame: open when there is a main type to hold sub types and no other level is adding.
+    L2Frame->setEnabled(!addingMain_ && !addingAcc_ && !mains_.empty());
+    L2List->setEnabled(!addingSub_);
+    AddBttn2->setEnabled(!addingSub_);
+    DelBttn2->setEnabled(!addingSub_);
+
+    // Account frame: open when the main type shows a sub type and no other level is adding.
+    L3Frame->setEnabled(accountFrameEnabled());
+    SCFrame->setVisible(!subs_.empty() || addingSub_);
+    L3List->setEnabled(!addingAcc_);
+    AddBttn3->setEnabled(!addingAcc_);
+    DelBttn3->setEnabled(!addingAcc_);
+    FindBttn->setEnabled(!addingAcc_);
+}
+
+void ModifyAccounts::loadMainTypes(std::optional<int> select) {
+    mains_ = store_.mainTypes();
+    int row = mains_.empty() ? -1 : 0;
+    if (select) {
+        for (std::size_t i = 0; i < mains_.size(); ++i) {
+            if (mains_[i].typeId == *select)
+                row = static_cast<int>(i);
+        }
+    }
+    {
+        const QSignalBlocker block(L1List);
+        L1List->clear();
+        for (const MainType& m : mains_)
+            L1List->addItem(m.name);
+        L1List->setCurrentRow(row);
+    }
+    showMainType(row);
+}
+
+void ModifyAccounts::showMainType(int row) {
+    mainRow_ = row;
+    const MainType* m = row >= 0 && row < static_cast<int>(mains_.size()) ? &mains_[row] : nullptr;
+    {
+        const QSignalBlocker blockNature(FSList);
+        const QSignalBlocker blockCode(MainCode);
+        FSList->setCurrentIndex(m ? FSList->findData(m->natureId) : -1);
+        if (FSList->currentIndex() < 0)
+            FSList->setEditText(QString());
+        MainCode->setText(m ? QString::number(m->typeId) : QString());
+        CatCodeTxt->setText(m ? m->name : QString());
+    }
+    loadSubTypes(m ? m->typeId : 0, std::nullopt);
+}
+
+void ModifyAccounts::loadSubTypes(int typeId, std::optional<int> select) {
+    subs_ = typeId > 0 ? store_.subTypes(typeId) : std::vector<SubType>{};
+    int row = subs_.empty() ? -1 : 0;
+    if (select) {
+        for (std::size_t i = 0; i < subs_.size(); ++i) {
+            if (subs_[i].level2Id == *select)
+                row = static_cast<int>(i);
+        }
+    }
+    {
+        const QSignalBlocker block(L2List);
+        L2List->clear();
+        for (const SubType& s : subs_)
+            L2List->addItem(s.name);
+        L2List->setCurrentRow(row);
+    }
+    showSubType(row);
+}
+
+void ModifyAccounts::showSubType(int row) {
+    subRow_ = row;
+    const SubType* s = row >= 0 && row < static_cast<int>(subs_.size()) ? &subs_[row] : nullptr;
+    SubCode->setText(s ? QString::number(s->level2Id) : QString());
+    SubCatCodeTxt->setText(s ? s->name : QString());
+    loadAccounts(s ? s->level2Id : 0, std::nullopt);
+}
+
+void ModifyAccounts::loadAccounts(int level2Id, std::optional<qint64> select) {
+    accs_ = level2Id > 0 ? store_.accounts(level2Id) : std::vector<ChartAccount>{};
+    int row = accs_.empty() ? -1 : 0;
+    if (select) {
+        for (std::size_t i = 0; i < accs_.size(); ++i) {
+            if (accs_[i].accCode == *select)
+                row = static_cast<int>(i);
+        }
+    }
+    {
+        const QSignalBlocker block(L3List);
+        L3List->clear();
+        for (const ChartAccount& a : accs_)
+            L3List->addItem(a.name);
+        L3List->setCurrentRow(row);
+    }
+    showAccountRow(row);
+    updateFrames();
+}
+
+void ModifyAccounts::showAccountRow(int row) {
+    accRow_ = row;
+    const ChartAccount* a = row >= 0 && row < static_cast<int>(accs_.size()) ? &accs_[row] : nullptr;
+    AccCode->setText(a ? QString::number(a->accCode) : QString());
+    AccCodeTxt->setText(a ? a->name : QString());
+}
+
+void ModifyAccounts::natureChanged() {
+    if (!addingMain_)
+        return;
+    const std::optional<Nature> nature = ChartStore::natureByTitle(natures_, FSList->currentText());
+    if (!nature) {
+        MainCode->clear();
+        ValueLbl->clear();
+        return;
+    }
+    ValueLbl->setText(ChartStore::rangeLabel(*nature));
+    const std::optional<int> code = store_.proposeMainTypeCode(*nature);
+    MainCode->setText(code ? QString::number(*code) : QString());
+}
+
+void ModifyAccounts::mainCodeChanged() {
+    // While a main type is being added, the other frames follow the typed code but stay disabled.
+    if (!addingMain_)
+        return;
+    bool ok = false;
+    const int typeId = MainCode->text().toInt(&ok);
+    loadSubTypes(ok ? typeId : 0, std::nullopt);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Refusals
+
+void ModifyAccounts::refuse(const ChartRefusal& refusal) {
+    ui::inform(this, refusal.title, refusal.message);
+    focusField(refusal.focus);
+}
+
+void ModifyAccounts::focusField(ChartField field) {
+    switch (field) {
+    case ChartField::Nature:
+        FSList->setFocus();
+        break;
+    case ChartField::MainCode:
+        MainCode->setFocus();
+        break;
+    case ChartField::MainName:
+        CatCodeTxt->setFocus();
+        break;
+    case ChartField::SubName:
+        SubCatCodeTxt->setFocus();
+        break;
+    case ChartField::AccountName:
+        AccCodeTxt->setFocus();
+        break;
+    case ChartField::Unchanged:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Main account types
+
+void ModifyAccounts::addMainType() {
+    if (addingMain_)
+        return;
+    addingMain_ = true;
+    mainRow_ = -1;
+    {
+        const QSignalBlocker blockNature(FSList);
+        FSList->setCurrentIndex(-1);
+        FSList->setEditText(QString());
+    }
+    MainCode->clear();
+    CatCodeTxt->clear();
+    // The new main type has no sub types and no accounts yet.
+    guarded(kWindowTitle, [this] { loadSubTypes(0, std::nullopt); });
+    updateFrames();
+    FSList->setFocus();
+}
+
+void ModifyAccounts::saveMainType() {
+    MainTypeEdit edit;
+    edit.adding = addingMain_;
+    edit.currentTypeId = currentTypeId();
+    edit.natureText = FSList->currentText();
+    edit.codeText = MainCode->text();
+    edit.name = CatCodeTxt->text();
+    ChartSaveResult result;
+    if (!guarded(kCannotSave, [&] { result = store_.saveMainType(edit); }))
+        return;
+    if (!result.ok()) {
+        refuse(*result.refusal);
+        return;
+    }
+    addingMain_ = false;
+    guarded(kWindowTitle, [&] { loadMainTypes(static_cast<int>(result.code)); });
+    updateFrames();
+    L1List->setFocus();
+}
+
+void ModifyAccounts::cancelMainType() {
+    if (!addingMain_ && mains_.empty())
+        return;
+    const std::optional<int> keep = currentTypeId();
+    addingMain_ = false;
+    guarded(kWindowTitle, [&] { loadMainTypes(keep); });
+    updateFrames();
+    L1List->setFocus();
+}
+
+void ModifyAccounts::deleteMainType() {
+    const std::optional<int> typeId = currentTypeId();
+    std::optional<ChartRefusal> refusal;
+    if (!guarded(kCannotDelete, [&] { refusal = store_.checkDeleteMainType(typeId); }))
+        return;
+    if (refusal) {
+        refuse(*refusal);
+        return;
+    }
+    if (!ui::confirm(this, kDeleteConfirmation, QStringLiteral("Are you sure, you want to delete this selected main account type?")))
+        return;
+    if (!guarded(kCannotDelete, [&] { refusal = store_.deleteMainType(*typeId); }))
+        return;
+    if (refusal)
+        refuse(*refusal);
+    guarded(kWindowTitle, [&] { loadMainTypes(std::nullopt); });
+    updateFrames();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sub account types
+
+void ModifyAccounts::addSubType() {
+    if (addingSub_ || !currentTypeId())
+        return;
+    std::optional<int> code;
+    if (!guarded(kWindowTitle, [&] { code = store_.proposeSubTypeCode(*currentTypeId()); }))
+        return;
+    addingSub_ = true;
+    subRow_ = -1;
+    {
+        const QSignalBlocker block(L2List);
+        L2List->setCurrentRow(-1);
+    }
+    SubCode->setText(code ? QString::number(*code) : QString());
+    SubCatCodeTxt->clear();
+    // The new sub type has no accounts yet.
+    guarded(kWindowTitle, [&] { loadAccounts(0, std::nullopt); });
+    updateFrames();
+    SubCatCodeTxt->setFocus();
+}
+
+void ModifyAccounts::saveSubType() {
+    SubTypeEdit edit;
+    edit.adding = addingSub_;
+    edit.currentLevel2Id = currentLevel2Id();
+    edit.typeId = currentTypeId().value_or(0);
+    edit.codeText = SubCode->text();
+    edit.name = SubCatCodeTxt->text();
+    ChartSaveResult result;
+    if (!guarded(kCannotSave, [&] { result = store_.saveSubType(edit); }))
+        return;
+    if (!result.ok()) {
+        refuse(*result.refusal);
+        return;
+    }
+    addingSub_ = false;
+    guarded(kWindowTitle, [&] { loadSubTypes(edit.typeId, static_cast<int>(result.code)); });
+    updateFrames();
+    L2List->setFocus();
+}
+
+void ModifyAccounts::cancelSubType() {
+    if (!addingSub_ && subs_.empty())
+        return;
+    const std::optional<int> keep = currentLevel2Id();
+    addingSub_ = false;
+    guarded(kWindowTitle, [&] { loadSubTypes(currentTypeId().value_or(0), keep); });
+    updateFrames();
+    L2List->setFocus();
+}
+
+void ModifyAccounts::deleteSubType() {
+    const std::optional<int> level2Id = currentLevel2Id();
+    std::optional<ChartRefusal> refusal;
+    if (!guarded(kCannotDelete, [&] { refusal = store_.checkDeleteSubType(level2Id); }))
+        return;
+    if (refusal) {
+        refuse(*refusal);
+        return;
+    }
+    if (!ui::confirm(this, kDeleteConfirmation, QStringLiteral("Are you sure, you want to delete this selected sub account type?")))
+        return;
+    if (!guarded(kCannotDelete, [&] { refusal = store_.deleteSubType(*level2Id); }))
+        return;
+    if (refusal)
+        refuse(*refusal);
+    guarded(kWindowTitle, [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); });
+    updateFrames();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Accounts
+
+void ModifyAccounts::addAccount() {
+    // Ctrl+N while an account is already being added keeps the pending one as it is.
+    if (addingAcc_ || !accountFrameEnabled())
+        return;
+    const int level2Id = *currentLevel2Id();
+    std::optional<qint64> code;
+    if (!guarded(kWindowTitle, [&] { code = store_.proposeAccountCode(level2Id); }))
+        return;
+    addingAcc_ = true;
+    accRow_ = -1;
+    {
+        const QSignalBlocker block(L3List);
+        L3List->setCurrentRow(-1);
+    }
+    AccCode->setText(code ? QString::number(*code) : QString());
+    AccCodeTxt->clear();
+    updateFrames();
+    AccCodeTxt->setFocus();
+}
+
+void ModifyAccounts::saveAccount() {
+    AccountEdit edit;
+    edit.adding = addingAcc_;
+    edit.currentAccCode = currentAccCode();
+    edit.typeId = currentTypeId().value_or(0);
+    edit.level2Id = currentLevel2Id().value_or(0);
+    edit.codeText = AccCode->text();
+    edit.name = AccCodeTxt->text();
+    ChartSaveResult result;
+    if (!guarded(kCannotSave, [&] { result = store_.saveAccount(edit); }))
+        return;
+    if (!result.ok()) {
+        refuse(*result.refusal);
+        return;
+    }
+    addingAcc_ = false;
+    guarded(kWindowTitle, [&] { loadAccounts(edit.level2Id, result.code); });
+    updateFrames();
+    AddBttn3->setFocus();
+}
+
+void ModifyAccounts::cancelAccount() {
+    if (!addingAcc_ && accs_.empty())
+        return;
+    const std::optional<qint64> keep = currentAccCode();
+    addingAcc_ = false;
+    guarded(kWindowTitle, [&] { loadAccounts(currentLevel2Id().value_or(0), keep); });
+    updateFrames();
+    L3List->setFocus();
+}
+
+void ModifyAccounts::deleteAccount() {
+    const std::optional<qint64> accCode = currentAccCode();
+    std::optional<ChartRefusal> refusal;
+    if (!guarded(kCannotDelete, [&] { refusal = store_.checkDeleteAccount(accCode); }))
+        return;
+    if (refusal) {
+        refuse(*refusal);
+        return;
+    }
+    const QString name = accs_[accRow_].name;
+    if (!ui::confirm(this, kDeleteConfirmation,
+                     QStringLiteral("Are you sure, you want to delete this selected account, ") + name + QStringLiteral("?")))
+        return;
+    if (!guarded(kCannotDelete, [&] { refusal = store_.deleteAccount(*accCode); }))
+        return;
+    if (refusal)
+        refuse(*refusal);
+    guarded(kWindowTitle, [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); });
+    updateFrames();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The chart browser
+
+void ModifyAccounts::openBrowser() {
+    if (addingMain_ || addingSub_ || addingAcc_)
+        return;
+    ChartofAccounts browser(state_, this);
+    connect(&browser, &ChartofAccounts::accountChosen, this, &ModifyAccounts::showAccount);
+    browser.exec();
+}
+
+void ModifyAccounts::showAccount(int typeId, int level2Id, qint64 accCode) {
+    addingMain_ = addingSub_ = addingAcc_ = false;
+    guarded(kWindowTitle, [&] {
+        loadMainTypes(typeId);
+        if (currentTypeId() == typeId) {
+            loadSubTypes(typeId, level2Id);
+            if (currentLevel2Id() == level2Id)
+                loadAccounts(level2Id, accCode);
+        }
+    });
+    updateFrames();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Keys and closing
+
+bool ModifyAccounts::handleShortcut(QKeyEvent* event) {
+    if (!accountFrameEnabled())
+        return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape) {
+        cancelAccount();
+        return true;
+    }
+    if (mods == Qt::ControlModifier && event->key() == Qt::Key_N) {
+        addAccount();
+        return true;
+    }
+    if (mods == Qt::ControlModifier && event->key() == Qt::Key_S) {
+        saveAccount();
+        return true;
+    }
+    return false;
+}
+
+bool ModifyAccounts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && handleShortcut(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void ModifyAccounts::keyPressEvent(QKeyEvent* event) {
+    if (handleShortcut(event))
+        return;
+    // Esc never closes this window: it belongs to the account frame.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ModifyAccounts::done(int result) {
+    // Other windows learn of new and renamed accounts when the shared list is rebuilt.
+    if (host_)
+        host_->rearmAccountTimer();
+    QDialog::done(result);
+}
+
+} // namespace accounts

@@ -1,0 +1,508 @@
+#include "FakeMessages.h"
+#include "TestDb.h"
+
+#include "accounts/ChartBrowserModel.h"
+#include "accounts/ChartofAccounts.h"
+#include "accounts/ModifyAccounts.h"
+#include "ui/WindowHost.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace accounts;
+
+namespace {
+
+class FakeHost final : public ui::WindowHost {
+public:
+    QWidget* showWindow(const QString&) override { return nullptr; }
+    QWidget* findWindow(const QString&) override { return nullptr; }
+    void rearmAccountTimer() override { ++rearmed; }
+    int rearmed = 0;
+};
+
+template <typename T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+// A double-click as the user makes it: a click that makes the row current, then the double-click event.
+// (QTest's own double-click does not reach a fresh item view reliably.)
+void doubleClick(QAbstractItemView* view, const QPoint& at) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &dbl);
+}
+
+int count(const TestDb& t, const char* table) {
+    return t.db().scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(table)).toInt();
+}
+
+// The chart window on a test database, shown and active so that keys and focus behave as on a screen.
+struct Chart {
+    explicit Chart(TestDb& t) : state(t.login()), window(state, &host) {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the chart window did not become active");
+    }
+    QGroupBox* frame(const char* name) { return child<QGroupBox>(&window, name); }
+    QPushButton* button(const char* name) { return child<QPushButton>(&window, name); }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(&window, name); }
+    QListWidget* list(const char* name) { return child<QListWidget>(&window, name); }
+    QComboBox* natures() { return child<QComboBox>(&window, "FSList"); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void chooseNature(const QString& title) { natures()->setCurrentIndex(natures()->findText(title)); }
+    void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = focus() ? focus() : &window;
+        QTest::keyClick(target, Qt::Key(key), mods);
+    }
+
+    LoginState state;
+    FakeHost host;
+    FakeMessages messages;
+    ModifyAccounts window;
+};
+
+} // namespace
+
+class TestModifyAccounts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensOnAnEmptyChart() {
+        TestDb t;
+        Chart c(t);
+        QCOMPARE(c.window.windowTitle(), QStringLiteral("Chart of Accounts"));
+        QCOMPARE(child<QLabel>(&c.window, "Heading")->text(), QStringLiteral("CHART OF ACCOUNTS"));
+        QCOMPARE(c.frame("L1Frame")->title(), QStringLiteral("Main Account Types"));
+        QCOMPARE(c.frame("L2Frame")->title(), QStringLiteral("Sub Account Types"));
+        QCOMPARE(c.frame("L3Frame")->title(), QStringLiteral("List of Accounts"));
+        QVERIFY(c.frame("L1Frame")->isEnabled());
+        QVERIFY(!c.frame("L2Frame")->isEnabled());
+        QVERIFY(!c.frame("L3Frame")->isEnabled());
+        QVERIFY(!child<QLabel>(&c.window, "SCFrame")->isVisible());
+        QVERIFY(!c.natures()->isEnabled());
+        QVERIFY(c.box("MainCode")->isReadOnly());
+        QVERIFY(c.box("SubCode")->isReadOnly());
+        QVERIFY(c.box("AccCode")->isReadOnly());
+        QVERIFY(child<QLabel>(&c.window, "ValueLbl")->text().isEmpty());
+        for (const char* print : {"PrintBttn0", "PrintBttn1", "PrintBttn2"}) {
+            QCOMPARE(c.button(print)->text(), QStringLiteral("Chart"));
+            QVERIFY(!c.button(print)->isEnabled());
+        }
+        QCOMPARE(c.natures()->count(), 11);
+
+        QTest::mouseClick(c.button("SaveBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastTitle(), QStringLiteral("Cannot Save"));
+        QCOMPARE(c.messages.lastText(), QStringLiteral("Click on Add Button before adding record."));
+        QCOMPARE(c.messages.last().icon, ui::Icon::Information);
+        QCOMPARE(c.focus(), c.box("CatCodeTxt"));
+
+        c.messages.clear();
+        QTest::mouseClick(c.button("CancelBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.count(), 0);
+        QTest::mouseClick(c.button("DelBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastTitle(), QStringLiteral("No Main Account Type"));
+        QCOMPARE(c.messages.lastText(), QStringLiteral("There is no main account type to be deleted."));
+    }
+
+    void addsAMainType() {
+        TestDb t;
+        t.addMainType(101, QStringLiteral("Property"), 10);
+        Chart c(t);
+        QTest::mouseClick(c.button("AddBttn"), Qt::LeftButton);
+        QVERIFY(c.window.addingMain());
+        QVERIFY(c.natures()->isEnabled());
+        QVERIFY(c.focus() == c.natures() || c.focus() == c.natures()->lineEdit());
+        QVERIFY(!c.box("MainCode")->isReadOnly());
+        QVERIFY(!c.list("L1List")->isEnabled());
+        QVERIFY(!c.button("AddBttn")->isEnabled());
+        QVERIFY(!c.button("DelBttn")->isEnabled());
+        QVERIFY(c.button("SaveBttn")->isEnabled());
+        QVERIFY(!c.frame("L2Frame")->isEnabled());
+        QVERIFY(!c.frame("L3Frame")->isEnabled());
+        QVERIFY(c.box("MainCode")->text().isEmpty());
+        QVERIFY(c.box("CatCodeTxt")->text().isEmpty());
+
+        // Choosing a nature proposes its next code and shows its range.
+        c.chooseNature(QStringLiteral("Current Assets"));
+        QCOMPARE(c.box("MainCode")->text(), QStringLiteral("200"));
+        QCOMPARE(child<QLabel>(&c.window, "ValueLbl")->text(), QStringLiteral("(Value From  200  To  299)"));
+        c.natures()->setEditText(QStringLiteral("Something else"));
+        QVERIFY(c.box("MainCode")->text().isEmpty());
+        QVERIFY(child<QLabel>(&c.window, "ValueLbl")->text().isEmpty());
+        c.chooseNature(QStringLiteral("Non-Current Assets"));
+        QCOMPARE(c.box("MainCode")->text(), QStringLiteral("102"));
+
+        QTest::mouseClick(c.button("SaveBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(), QStringLiteral("Enter main account type to save."));
+        QCOMPARE(c.focus(), c.box("CatCodeTxt"));
+        QVERIFY(c.window.addingMain());
+
+        // The typed code: digits only, and an existing code is refused.
+        c.box("MainCode")->setFocus();
+        c.box("MainCode")->selectAll();
+        QTest::keyClicks(c.box("MainCode"), QStringLiteral("1x0-1"));
+        QCOMPARE(c.box("MainCode")->text(), QStringLiteral("101"));
+        c.box("CatCodeTxt")->setText(QStringLiteral("Land"));
+        QTest::mouseClick(c.button("SaveBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(),
+                 QStringLiteral("A main account type is already present with the same code. Give a different code."));
+        QCOMPARE(c.focus(), c.box("MainCode"));
+        c.box("MainCode")->setText(QStringLiteral("250"));
+        QTest::mouseClick(c.button("SaveBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(),
+                 QStringLiteral("Value of main type code for this account type nature must be from 100 to 199"));
+        QCOMPARE(count(t, "AccLevel1"), 1);
+
+        c.box("MainCode")->setText(QStringLiteral("150"));
+        c.messages.clear();
+        QTest::mouseClick(c.button("SaveBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.count(), 0);
+        QVERIFY(!c.window.addingMain());
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT Type || '/' || NatureID FROM AccLevel1 WHERE TypeID = 150")).toString(),
+                 QStringLiteral("Land/10"));
+        QCOMPARE(c.focus(), c.list("L1List"));
+        QCOMPARE(c.list("L1List")->currentItem()->text(), QStringLiteral("Land"));
+        QCOMPARE(c.window.currentTypeId(), std::optional<int>(150));
+        QVERIFY(!c.natures()->isEnabled());
+        QVERIFY(c.box("MainCode")->isReadOnly());
+        QVERIFY(c.list("L1List")->isEnabled());
+        QVERIFY(c.button("AddBttn")->isEnabled());
+        QVERIFY(c.frame("L2Frame")->isEnabled());
+        QVERIFY(!c.frame("L3Frame")->isEnabled()); // no sub type yet
+    }
+
+    void cancelsAndRenamesMainTypes() {
+        TestDb t;
+        t.addMainType(101, QStringLiteral("Property"), 10);
+        t.addMainType(102, QStringLiteral("Vehicles"), 10);
+        Chart c(t);
+        c.list("L1List")->setCurrentRow(1);
+        QCOMPARE(c.box("MainCode")->text(), QStringLiteral("102"));
+        QCOMPARE(c.natures()->currentText(), QStringLiteral("Non-Current Assets"));
+
+        // Cancel of a new main type drops it; the first main type becomes current.
+        QTest::mouseClick(c.button("AddBttn"), Qt::LeftButton);
+        c.chooseNature(QStringLiteral("Current Assets"));
+        c.box("CatCodeTxt")->setText(QStringLiteral("Never saved"));
+        QTest::mouseClick(c.button("CancelBttn"), Qt::LeftButton);
+        QVERIFY(!c.window.addingMain());
+        QCOMPARE(c.window.currentTypeId(), std::optional<int>(101));
+        QCOMPARE(c.box("CatCodeTxt")->text(), QStringLiteral("Property"));
+        QCOMPARE(c.focus(), c.list("L1List"));
+        QCOMPARE(count(t, "AccLevel1"), 2);
+
+        // Cancel without Add drops an unsaved name and keeps the row.
+        c.list("L1List")->setCurrentRow(1);
+        c.box("CatCodeTxt")->setText(QStringLiteral("Cars"));
+        QTest::mouseClick(c.button("CancelBttn"), Qt::LeftButton);
+        QCOMPARE(c.window.currentTypeId(), std::optional<int>(102));
+        QCOMPARE(c.box("CatCodeTxt")->text(), QStringLiteral("Vehicles"));
+
+        // Save without Add stores only the new name.
+        c.box("CatCodeTxt")->setText(QStringLiteral("Motor Vehicles"));
+        QTest::mouseClick(c.button("SaveBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.count(), 0);
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT Type || '/' || NatureID FROM AccLevel1 WHERE TypeID = 102")).toString(),
+                 QStringLiteral("Motor Vehicles/10"));
+        QCOMPARE(c.list("L1List")->currentItem()->text(), QStringLiteral("Motor Vehicles"));
+    }
+
+    void addsSubTypes() {
+        TestDb t;
+        t.addMainType(101, QStringLiteral("Property"), 10);
+        Chart c(t);
+        QVERIFY(c.frame("L2Frame")->isEnabled());
+        QVERIFY(!c.frame("L3Frame")->isEnabled());
+        // Ctrl+N with no sub type shown does nothing.
+        c.list("L1List")->setFocus();
+        c.key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!c.window.addingAccount());
+        QVERIFY(c.box("AccCode")->text().isEmpty());
+
+        QTest::mouseClick(c.button("AddBttn2"), Qt::LeftButton);
+        QVERIFY(c.window.addingSub());
+        QCOMPARE(c.box("SubCode")->text(), QStringLiteral("10101"));
+        QCOMPARE(c.focus(), c.box("SubCatCodeTxt"));
+        QVERIFY(!c.frame("L1Frame")->isEnabled());
+        QVERIFY(!c.frame("L3Frame")->isEnabled());
+        QVERIFY(!c.list("L2List")->isEnabled());
+        QVERIFY(!c.button("AddBttn2")->isEnabled());
+        QVERIFY(!c.button("DelBttn2")->isEnabled());
+
+        QTest::mouseClick(c.button("SaveBttn2"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(), QStringLiteral("Enter sub account type to save."));
+        QVERIFY(c.window.addingSub());
+        QTest::keyClicks(c.box("SubCatCodeTxt"), QStringLiteral("Land"));
+        QTest::mouseClick(c.button("SaveBttn2"), Qt::LeftButton);
+        QVERIFY(!c.window.addingSub());
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT L2AccName || '/' || TypeID FROM AccLevel2 WHERE Level2ID = 10101")).toString(),
+                 QStringLiteral("Land/101"));
+        QCOMPARE(c.focus(), c.list("L2List"));
+        QVERIFY(c.frame("L1Frame")->isEnabled());
+        QVERIFY(c.frame("L3Frame")->isEnabled());
+        QVERIFY(child<QLabel>(&c.window, "SCFrame")->isVisible());
+        QCOMPARE(child<QLabel>(&c.window, "SCFrame")->text(),
+                 QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"));
+
+        QTest::mouseClick(c.button("AddBttn2"), Qt::LeftButton);
+        QCOMPARE(c.box("SubCode")->text(), QStringLiteral("10102"));
+    }
+
+    void subTypeAtTheLimit() {
+        TestDb t;
+        t.addMainType(101, QStringLiteral("Property"), 10);
+        t.addSubType(10199, QStringLiteral("Last"), 101);
+        Chart c(t);
+        QTest::mouseClick(c.button("AddBttn2"), Qt::LeftButton);
+        QVERIFY(c.box("SubCode")->text().isEmpty());
+        QTest::keyClicks(c.box("SubCatCodeTxt"), QStringLiteral("One more"));
+        QTest::mouseClick(c.button("SaveBttn2"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(),
+                 QStringLiteral("You have added maximum number of sub account types in the selected main account type."));
+        QVERIFY(c.window.addingSub());
+        QTest::mouseClick(c.button("CancelBttn2"), Qt::LeftButton);
+        QVERIFY(!c.window.addingSub());
+        QCOMPARE(c.window.currentLevel2Id(), std::optional<int>(10199));
+        QCOMPARE(count(t, "AccLevel2"), 1);
+    }
+
+    void accountKeysAndCtrlNTwice() {
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        Chart c(t);
+        QVERIFY(c.frame("L3Frame")->isEnabled());
+        c.list("L3List")->setFocus();
+        c.key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(c.window.addingAccount());
+        QCOMPARE(c.box("AccCode")->text(), QStringLiteral("10101002"));
+        QCOMPARE(c.focus(), c.box("AccCodeTxt"));
+        QVERIFY(!c.frame("L1Frame")->isEnabled());
+        QVERIFY(!c.frame("L2Frame")->isEnabled());
+        QVERIFY(!c.button("FindBttn")->isEnabled());
+        QVERIFY(!c.button("AddBttn3")->isEnabled());
+        QVERIFY(!c.list("L3List")->isEnabled());
+
+        QTest::keyClicks(c.box("AccCodeTxt"), QStringLiteral("Bank"));
+        // A second Ctrl+N leaves the pending account as it is and stores nothing.
+        c.key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(c.window.addingAccount());
+        QCOMPARE(c.box("AccCode")->text(), QStringLiteral("10101002"));
+        QCOMPARE(c.box("AccCodeTxt")->text(), QStringLiteral("Bank"));
+        QCOMPARE(count(t, "AccLevel3"), 1);
+        QCOMPARE(c.messages.count(), 0);
+
+        c.key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!c.window.addingAccount());
+        QCOMPARE(count(t, "AccLevel3"), 2);
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT AccName || '/' || Level1ID || '/' || Level2ID FROM AccLevel3 "
+                                              "WHERE AccCode = 10101002"))
+                     .toString(),
+                 QStringLiteral("Bank/101/10101"));
+        QCOMPARE(c.focus(), c.button("AddBttn3"));
+        QCOMPARE(c.list("L3List")->currentItem()->text(), QStringLiteral("Bank"));
+
+        // Ctrl+S refuses an empty name like the button; Esc with a modifier cancels.
+        c.key(Qt::Key_N, Qt::ControlModifier);
+        c.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(c.messages.lastText(), QStringLiteral("Enter account name to save."));
+        QCOMPARE(c.focus(), c.box("AccCodeTxt"));
+        QVERIFY(c.window.addingAccount());
+        c.key(Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(!c.window.addingAccount());
+        QVERIFY(c.window.isVisible());
+        QCOMPARE(c.focus(), c.list("L3List"));
+        QCOMPARE(count(t, "AccLevel3"), 2);
+        // Ctrl with another modifier is not the shortcut.
+        c.key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!c.window.addingAccount());
+    }
+
+    void accountAtTheLimit() {
+        TestDb t;
+        t.addAccountWithParents(10101999, QStringLiteral("Last"), 10);
+        Chart c(t);
+        QTest::mouseClick(c.button("AddBttn3"), Qt::LeftButton);
+        QVERIFY(c.box("AccCode")->text().isEmpty());
+        QTest::keyClicks(c.box("AccCodeTxt"), QStringLiteral("One more"));
+        QTest::mouseClick(c.button("SaveBttn3"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(),
+                 QStringLiteral("You have added maximum number of accounts in the selected sub account type."));
+        QCOMPARE(count(t, "AccLevel3"), 1);
+    }
+
+    void escNeverClosesAndClosingRebuildsTheList() {
+        TestDb t;
+        Chart c(t);
+        c.key(Qt::Key_Escape);
+        QVERIFY(c.window.isVisible());
+        QCOMPARE(c.host.rearmed, 0);
+        c.window.close();
+        QVERIFY(!c.window.isVisible());
+        QCOMPARE(c.host.rearmed, 1);
+    }
+
+    void deletes() {
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        t.addAccount(10101002, QStringLiteral("Old Bank"));
+        const int other = t.addYear(QDate(2023, 7, 1), QDate(2024, 6, 30));
+        t.addVoucher(27, 1, QDate(2023, 8, 1), {{10101001, 100, std::nullopt}}, false, true, other);
+        Chart c(t);
+
+        // Main and sub types with children are refused.
+        QTest::mouseClick(c.button("DelBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastTitle(), QStringLiteral("Cannot Delete"));
+        QCOMPARE(c.messages.lastText(), QStringLiteral("There have been sub account types present in this main account type. "
+                                                       "Delete them before deleting it."));
+        QTest::mouseClick(c.button("DelBttn2"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(),
+                 QStringLiteral("There have been accounts present in this sub account type. Delete them before deleting it."));
+
+        // An account on a line of a cancelled, unposted voucher of another year is refused.
+        QTest::mouseClick(c.button("DelBttn3"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastTitle(), QStringLiteral("Cannot Delete"));
+        QCOMPARE(c.messages.lastText(), QStringLiteral("There have been ledger entries recorded for the selected account, Cash."));
+        QVERIFY(!c.messages.last().question);
+
+        c.list("L3List")->setCurrentRow(1);
+        c.messages.answer(ui::Answer::No);
+        QTest::mouseClick(c.button("DelBttn3"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastTitle(), QStringLiteral("Delete Confirmation"));
+        QCOMPARE(c.messages.lastText(), QStringLiteral("Are you sure, you want to delete this selected account, Old Bank?"));
+        QVERIFY(c.messages.last().question);
+        QCOMPARE(c.messages.last().icon, ui::Icon::None);
+        QCOMPARE(count(t, "AccLevel3"), 2);
+        c.messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(c.button("DelBttn3"), Qt::LeftButton);
+        QCOMPARE(count(t, "AccLevel3"), 1);
+        QCOMPARE(c.list("L3List")->count(), 1);
+        QCOMPARE(c.window.currentAccCode(), std::optional<qint64>(10101001));
+
+        // A sub type emptied of accounts goes, and its main type after it.
+        t.db().run(QStringLiteral("DELETE FROM SubTransactions"));
+        c.messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(c.button("DelBttn3"), Qt::LeftButton);
+        QVERIFY(!c.frame("L3Frame")->isEnabled() || c.list("L3List")->count() == 0);
+        c.messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(c.button("DelBttn2"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(), QStringLiteral("Are you sure, you want to delete this selected sub account type?"));
+        QVERIFY(!c.frame("L3Frame")->isEnabled());
+        c.messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(c.button("DelBttn"), Qt::LeftButton);
+        QCOMPARE(c.messages.lastText(), QStringLiteral("Are you sure, you want to delete this selected main account type?"));
+        QCOMPARE(count(t, "AccLevel1") + count(t, "AccLevel2") + count(t, "AccLevel3"), 0);
+        QVERIFY(!c.frame("L2Frame")->isEnabled());
+    }
+
+    void browserSearchesAsTyped() {
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash in Hand"), 10);
+        t.addAccount(10101002, QStringLiteral("Director's Loan"));
+        t.addAccountWithParents(20101001, QStringLiteral("5% Bonds"), 20);
+        t.addAccountWithParents(30101001, QStringLiteral("Capital"), 30);
+        LoginState s = t.login();
+        ChartofAccounts b(s);
+        b.show();
+        QVERIFY(QTest::qWaitForWindowActive(&b));
+        QCOMPARE(b.windowTitle(), QStringLiteral("Chart of Accounts"));
+        QTableView* grid = b.grid();
+        QVERIFY(grid->isColumnHidden(ChartBrowserModel::AccCodeCol));
+        QVERIFY(grid->isColumnHidden(ChartBrowserModel::TypeIdCol));
+        QVERIFY(grid->isColumnHidden(ChartBrowserModel::Level2IdCol));
+        QCOMPARE(b.model()->headerData(ChartBrowserModel::AccountCol, Qt::Horizontal).toString(), QStringLiteral("Account Name"));
+        QCOMPARE(b.model()->headerData(ChartBrowserModel::MainTypeCol, Qt::Horizontal).toString(), QStringLiteral("Main Account Type"));
+        QCOMPARE(b.model()->headerData(ChartBrowserModel::SubTypeCol, Qt::Horizontal).toString(), QStringLiteral("Sub Account Type"));
+        QCOMPARE(b.model()->rowCount(), 4);
+
+        QLineEdit* search = b.searchBox();
+        QCOMPARE(search->maxLength(), 250);
+        QTest::keyClicks(search, QStringLiteral("'"));
+        QCOMPARE(b.model()->rowCount(), 1);
+        QCOMPARE(b.model()->rowAt(0)->accCode, qint64(10101002));
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QCOMPARE(b.model()->rowCount(), 4);
+        QTest::keyClicks(search, QStringLiteral("%"));
+        QCOMPARE(b.model()->rowCount(), 1);
+        QCOMPARE(b.model()->rowAt(0)->accCode, qint64(20101001));
+        search->clear();
+        QTest::keyClicks(search, QStringLiteral("101"));
+        QCOMPARE(b.model()->rowCount(), 4);
+        QTest::keyClicks(search, QStringLiteral("0"));
+        QCOMPARE(b.model()->rowCount(), 4); // "1010" is in every sub type code
+        QTest::keyClicks(search, QStringLiteral("1001  cash"));
+        QCOMPARE(b.model()->rowCount(), 1);
+        QTest::keyClicks(search, QStringLiteral("x"));
+        QCOMPARE(b.model()->rowCount(), 0);
+
+        // A double-click on an empty grid does nothing.
+        QSignalSpy chosen(&b, &ChartofAccounts::accountChosen);
+        doubleClick(grid, QPoint(20, 10));
+        QCOMPARE(chosen.count(), 0);
+        QVERIFY(b.isVisible());
+
+        QTest::mouseClick(child<QPushButton>(&b, "RefBttn"), Qt::LeftButton);
+        QVERIFY(search->text().isEmpty());
+        QCOMPARE(b.model()->rowCount(), 4);
+
+        const QRect rect = grid->visualRect(b.model()->index(2, ChartBrowserModel::AccountCol));
+        doubleClick(grid, rect.center());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 201);
+        QCOMPARE(chosen.at(0).at(1).toInt(), 20101);
+        QCOMPARE(chosen.at(0).at(2).toLongLong(), qint64(20101001));
+        QCOMPARE(b.result(), int(QDialog::Accepted));
+        QVERIFY(!b.isVisible());
+    }
+
+    void findMakesTheAccountCurrent() {
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        t.addAccountWithParents(20101001, QStringLiteral("Stock"), 20);
+        t.addSubType(20102, QStringLiteral("Receivables"), 201);
+        t.addAccount(20102001, QStringLiteral("Customer A"));
+        t.addAccount(20102002, QStringLiteral("Customer B"));
+        Chart c(t);
+        QCOMPARE(c.window.currentTypeId(), std::optional<int>(101));
+
+        bool browsed = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* b = qobject_cast<ChartofAccounts*>(QApplication::activeModalWidget());
+            if (!b)
+                return;
+            browsed = true;
+            QTest::keyClicks(b->searchBox(), QStringLiteral("Customer B"));
+            const QRect rect = b->grid()->visualRect(b->model()->index(0, ChartBrowserModel::AccountCol));
+            doubleClick(b->grid(), rect.center());
+            if (b->isVisible())
+                b->reject(); // never leave the test waiting on the browser
+        });
+        QTest::mouseClick(c.button("FindBttn"), Qt::LeftButton);
+        QVERIFY(browsed);
+        QCOMPARE(c.window.currentTypeId(), std::optional<int>(201));
+        QCOMPARE(c.window.currentLevel2Id(), std::optional<int>(20102));
+        QCOMPARE(c.window.currentAccCode(), std::optional<qint64>(20102002));
+        QCOMPARE(c.box("MainCode")->text(), QStringLiteral("201"));
+        QCOMPARE(c.box("SubCode")->text(), QStringLiteral("20102"));
+        QCOMPARE(c.box("AccCode")->text(), QStringLiteral("20102002"));
+        QCOMPARE(c.list("L2List")->currentItem()->text(), QStringLiteral("Receivables"));
+        QCOMPARE(c.list("L3List")->currentItem()->text(), QStringLiteral("Customer B"));
+        QCOMPARE(c.natures()->currentText(), QStringLiteral("Current Assets"));
+    }
+};
+
+QTEST_MAIN(TestModifyAccounts)
+#include "tst_modifyaccounts.moc"

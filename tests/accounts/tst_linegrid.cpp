@@ -1,0 +1,510 @@
+#include "FakeMessages.h"
+#include "TestDb.h"
+
+#include "accounts/AccountPicker.h"
+#include "accounts/LineGrid.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using data::Money;
+using namespace accounts;
+
+namespace {
+
+constexpr qint64 kCash = 20101001;
+constexpr qint64 kBank = 20101002;
+constexpr qint64 kSales = 50101001;
+
+// A window carrying the grid, its totals and one other control to move the focus to.
+class Host : public QWidget {
+public:
+    Host(const LineGridConfig& config, const data::Database& db, const data::AccountList* accounts) {
+        resize(1000, 640);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(20, 40, 20, 20);
+        grid = new LineGrid(config, this);
+        grid->setDatabase(&db);
+        grid->setAccountList(accounts);
+        layout->addWidget(grid, 1);
+        auto* totals = new QHBoxLayout;
+        totals->addWidget(grid->DiffLbl(), 1);
+        totals->addWidget(grid->DTot());
+        totals->addWidget(grid->CTot());
+        layout->addLayout(totals);
+        other = new QLineEdit(this);
+        layout->addWidget(other);
+    }
+    LineGrid* grid;
+    QLineEdit* other;
+};
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+// Each key goes where the user's key would: to the widget that has the focus at that moment.
+void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyPress(focused(), key, mods);
+    QTest::keyRelease(focused(), key, mods);
+}
+void type(const QString& text) {
+    for (QChar c : text) {
+        QTest::keyPress(focused(), c.toLatin1());
+        QTest::keyRelease(focused(), c.toLatin1());
+    }
+}
+
+} // namespace
+
+class TestLineGrid : public QObject {
+    Q_OBJECT
+
+    TestDb db_;
+    data::AccountList accounts_;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<FakeMessages> messages_;
+
+    LineGrid* grid() const { return host_->grid; }
+    LineGridModel* model() const { return host_->grid->lineModel(); }
+    QString cell(int row, int col) const { return model()->cellText(row, col); }
+
+    void open(const LineGridConfig& config = LineGridConfig::voucher()) {
+        host_ = std::make_unique<Host>(config, db_.db(), &accounts_);
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowActive(host_.get()));
+        grid()->setFocus();
+        QTRY_VERIFY(grid()->hasFocus());
+    }
+    void goTo(int row, int col) {
+        grid()->setCurrentIndex(model()->index(row, col));
+        grid()->setFocus();
+    }
+    // A line with an account, entered as the user would.
+    void enterLine(int row, qint64 code, const QString& debit = {}, const QString& credit = {}) {
+        goTo(row, 0);
+        type(QString::number(code));
+        press(Qt::Key_Return);
+        QCOMPARE(cell(row, 0), QString::number(code));
+        if (!debit.isEmpty()) {
+            goTo(row, 3);
+            type(debit);
+            press(Qt::Key_Return);
+        }
+        if (!credit.isEmpty()) {
+            goTo(row, 4);
+            type(credit);
+            press(Qt::Key_Return);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        db_.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
+        db_.addAccountWithParents(kBank, QStringLiteral("Bank 01 current"), 20);
+        db_.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        for (int i = 1; i <= 30; ++i)
+            db_.addAccount(50101001 + i, QStringLiteral("Sundry %1").arg(i));
+        accounts_ = data::AccountList::load(db_.db());
+    }
+    void init() {
+        messages_ = std::make_unique<FakeMessages>();
+        open();
+    }
+    void cleanup() {
+        host_.reset();
+        messages_.reset();
+    }
+
+    void showsTheHostsRowsAndCaptions() {
+        QCOMPARE(model()->rowCount(), 300);
+        QCOMPARE(model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(" Account Code"));
+        grid()->setConfig(LineGridConfig::openingBalances(120));
+        QCOMPARE(model()->rowCount(), 620);
+        QCOMPARE(model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("                  Credit"));
+        QCOMPARE(grid()->DTot()->text(), QStringLiteral("0.00"));
+        QCOMPARE(grid()->CTot()->text(), QStringLiteral("0.00"));
+        QVERIFY(grid()->DiffLbl()->text().isEmpty());
+    }
+
+    // Starting to type into a blank row's description or amount tells the user to pick an account first.
+    void blankRowRefusals_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("description") << 2 << "Select account before entering description.";
+        QTest::newRow("debit") << 3 << "Select account before entering amount.";
+        QTest::newRow("credit") << 4 << "Select account before entering amount.";
+        QTest::newRow("name, silently") << 1 << "";
+    }
+    void blankRowRefusals() {
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        goTo(5, column);
+        type(QStringLiteral("7"));
+        QCOMPARE(messages_->count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(messages_->lastTitle(), QStringLiteral("Select Account"));
+            QCOMPARE(messages_->lastText(), message);
+            QCOMPARE(messages_->last().icon, ui::Icon::Information);
+        }
+        QVERIFY(!grid()->isEditing());
+        QVERIFY(model()->isBlankRow(5));
+        QCOMPARE(grid()->currentIndex(), model()->index(5, column)); // no jumping to a matching cell
+    }
+
+    void oneSidePerLine() {
+        enterLine(0, kCash, QStringLiteral("100"));
+        QCOMPARE(cell(0, 3), QStringLiteral("100.00"));
+        goTo(0, 4);
+        type(QStringLiteral("5"));
+        QCOMPARE(messages_->count(), 0);
+        QVERIFY(!grid()->isEditing());
+        QVERIFY(cell(0, 4).isEmpty());
+        // Clearing the debit makes the credit editable.
+        goTo(0, 3);
+        press(Qt::Key_F2);
+        QTRY_VERIFY(grid()->isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(focused());
+        QVERIFY(editor);
+        editor->clear();
+        press(Qt::Key_Return);
+        QVERIFY(cell(0, 3).isEmpty());
+        goTo(0, 4);
+        type(QStringLiteral("5"));
+        press(Qt::Key_Return);
+        QCOMPARE(cell(0, 4), QStringLiteral("5.00"));
+    }
+
+    void amountsAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("minus five") << "-5" << "(5.00)";
+        QTest::newRow("14 characters") << "12345678901.25" << "12345678901.25";
+        QTest::newRow("15 characters refused") << "123456789012.25" << "";
+        QTest::newRow("letters refused") << "1x" << "";
+        QTest::newRow("three decimals refused") << "2.505" << "";
+    }
+    void amountsAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        enterLine(3, kSales);
+        goTo(3, 3);
+        type(typed);
+        press(Qt::Key_Return);
+        QCOMPARE(cell(3, 3), shown);
+        QCOMPARE(messages_->count(), 0);
+    }
+
+    void descriptionLimit() {
+        enterLine(0, kCash);
+        goTo(0, 2);
+        type(QString(250, u'a'));
+        press(Qt::Key_Return);
+        QCOMPARE(cell(0, 2).size(), 250);
+        goTo(0, 2);
+        type(QString(251, u'b'));
+        press(Qt::Key_Return);
+        QCOMPARE(cell(0, 2), QString(250, u'a'));
+    }
+
+    // Enter moves on cell by cell, from the last column to the first cell of the next row.
+    void enterMovesToTheNextCell_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("nextRow");
+        QTest::addColumn<int>("nextColumn");
+        QTest::newRow("account") << 0 << 4 << 1;
+        QTest::newRow("name") << 1 << 4 << 2;
+        QTest::newRow("description") << 2 << 4 << 3;
+        QTest::newRow("debit") << 3 << 4 << 4;
+        QTest::newRow("credit") << 4 << 5 << 0;
+    }
+    void enterMovesToTheNextCell() {
+        QFETCH(int, column);
+        QFETCH(int, nextRow);
+        QFETCH(int, nextColumn);
+        enterLine(4, kCash);
+        goTo(4, column);
+        press(Qt::Key_Return);
+        QCOMPARE(grid()->currentIndex(), model()->index(nextRow, nextColumn));
+        // The same from inside an edit, which is accepted on the way.
+        if (column == 2) {
+            goTo(4, 2);
+            type(QStringLiteral("Paid"));
+            press(Qt::Key_Enter);
+            QCOMPARE(cell(4, 2), QStringLiteral("Paid"));
+            QCOMPARE(grid()->currentIndex(), model()->index(nextRow, nextColumn));
+            QVERIFY(grid()->hasFocus());
+        }
+    }
+
+    // After Enter, Tab moves like Enter; after any other key it leaves the grid.
+    void tabFollowsEnter() {
+        enterLine(0, kCash);
+        goTo(0, 2);
+        press(Qt::Key_Return);
+        press(Qt::Key_Tab);
+        QCOMPARE(grid()->currentIndex(), model()->index(0, 4));
+        QVERIFY(grid()->hasFocus());
+        goTo(0, 2);
+        type(QStringLiteral("x"));
+        press(Qt::Key_Tab);
+        QCOMPARE(cell(0, 2), QStringLiteral("x"));
+        QVERIFY(!grid()->hasFocus() && !grid()->isAncestorOf(focused()));
+    }
+
+    void totalsAndNotice() {
+        QSignalSpy refreshed(grid(), &LineGrid::totalsChanged);
+        enterLine(0, kCash, QStringLiteral("100"));
+        enterLine(1, kSales, {}, QStringLiteral("90"));
+        QCOMPARE(grid()->DTot()->text(), QStringLiteral("100.00"));
+        QCOMPARE(grid()->CTot()->text(), QStringLiteral("90.00"));
+        QCOMPARE(grid()->DiffLbl()->text(), QStringLiteral("There is a difference of Rs. 10.00 in totals."));
+        QVERIFY(refreshed.count() >= 2);
+        QCOMPARE(refreshed.last().at(0).value<LineTotals>().debit, Money::fromCents(10000));
+        goTo(1, 4);
+        press(Qt::Key_F2);
+        qobject_cast<QLineEdit*>(focused())->setText(QStringLiteral("100"));
+        press(Qt::Key_Return);
+        QCOMPARE(grid()->CTot()->text(), QStringLiteral("100.00"));
+        QVERIFY(grid()->DiffLbl()->text().isEmpty());
+    }
+
+    // Esc abandons the typed amount and refreshes the totals from the unchanged lines.
+    void escapeRestoresAndRecomputes() {
+        enterLine(0, kCash, QStringLiteral("40"));
+        QSignalSpy refreshed(grid(), &LineGrid::totalsChanged);
+        goTo(0, 3);
+        press(Qt::Key_F2);
+        qobject_cast<QLineEdit*>(focused())->setText(QStringLiteral("999"));
+        press(Qt::Key_Escape);
+        QCOMPARE(cell(0, 3), QStringLiteral("40.00"));
+        QCOMPARE(grid()->DTot()->text(), QStringLiteral("40.00"));
+        QVERIFY(refreshed.count() >= 1);
+        QVERIFY(!grid()->isEditing());
+    }
+
+    void deletingARowUpdatesTotals() {
+        enterLine(0, kCash, QStringLiteral("100"));
+        enterLine(1, kSales, {}, QStringLiteral("100"));
+        enterLine(2, kBank, QStringLiteral("25"));
+        QCOMPARE(grid()->DTot()->text(), QStringLiteral("125.00"));
+        grid()->selectRow(0);
+        press(Qt::Key_Delete);
+        QCOMPARE(grid()->DTot()->text(), QStringLiteral("25.00"));
+        QCOMPARE(model()->rowCount(), 300);
+        QCOMPARE(cell(0, 0), QString::number(kSales));
+        QCOMPARE(cell(1, 0), QString::number(kBank));
+        // Delete on a single cell removes nothing.
+        goTo(0, 0);
+        press(Qt::Key_Delete);
+        QCOMPARE(model()->lineCount(), 2);
+    }
+
+    // Ctrl+S goes to the host once per press, also from inside an edit, and no window shortcut
+    // fires a second save.
+    void ctrlSavesOncePerPress() {
+        int windowSaves = 0;
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), host_.get());
+        connect(shortcut, &QShortcut::activated, this, [&windowSaves] { ++windowSaves; });
+        QSignalSpy saves(grid(), &LineGrid::saveRequested);
+        enterLine(0, kCash);
+        goTo(0, 2);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saves.count(), 1);
+        goTo(0, 2);
+        type(QStringLiteral("Typed"));
+        QVERIFY(grid()->isEditing());
+        QList<GridLine> atSave;
+        connect(grid(), &LineGrid::saveRequested, this, [&] {
+            const auto lines = grid()->lines();
+            atSave = QList<GridLine>(lines.begin(), lines.end());
+        });
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saves.count(), 2);
+        QCOMPARE(atSave.size(), 1);
+        QCOMPARE(atSave.front().desc, QStringLiteral("Typed")); // the open edit was accepted first
+        // A held key repeats without saving again.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"), true);
+        QApplication::sendEvent(focused(), &repeat);
+        QCOMPARE(saves.count(), 2);
+        QCOMPARE(windowSaves, 0);
+        // Outside the grid the window's shortcut saves.
+        host_->other->setFocus();
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(windowSaves, 1);
+        QCOMPARE(saves.count(), 2);
+    }
+
+    // ------------------------------------------------------------------ the account picker
+
+    void typingFiltersTheList() {
+        AccountPicker* picker = grid()->picker();
+        QVERIFY(!picker->isVisible());
+        goTo(0, 0);
+        type(QStringLiteral("01"));
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->accountModel()->rowCount(), 33); // every code holds 01
+        type(QStringLiteral("001"));
+        QCOMPARE(picker->accountModel()->rowCount(), 2); // "01001": 20101001 and 50101001
+        QCOMPARE(picker->currentChoice()->code, kCash);  // the first listed account
+        type(QStringLiteral("zz"));
+        QCOMPARE(picker->accountModel()->rowCount(), 0);
+        // Emptying the cell lists all accounts again.
+        for (int i = 0; i < 7; ++i)
+            press(Qt::Key_Backspace);
+        QCOMPARE(picker->accountModel()->rowCount(), 33);
+    }
+
+    void downEnterCopiesTheAccount() {
+        AccountPicker* picker = grid()->picker();
+        goTo(2, 0);
+        type(QStringLiteral("cash"));
+        QCOMPARE(picker->accountModel()->rowCount(), 1);
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), picker);
+        QCOMPARE(picker->currentChoice()->code, kCash);
+        QVERIFY(picker->selectionModel()->isSelected(picker->currentIndex()));
+        press(Qt::Key_Return);
+        QCOMPARE(cell(2, 0), QString::number(kCash));
+        QCOMPARE(cell(2, 1), QStringLiteral("Cash in hand"));
+        QCOMPARE(focused(), grid());
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(grid()->currentIndex(), model()->index(2, 0));
+    }
+
+    void tabAndDoubleClickCopy() {
+        AccountPicker* picker = grid()->picker();
+        goTo(0, 0);
+        type(QStringLiteral("bank"));
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), picker);
+        press(Qt::Key_Tab);
+        QCOMPARE(cell(0, 1), QStringLiteral("Bank 01 current"));
+        QCOMPARE(focused(), grid());
+
+        goTo(1, 0);
+        type(QStringLiteral("sales"));
+        const QRect r = picker->visualRect(picker->accountModel()->index(0));
+        QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(cell(1, 0), QString::number(kSales));
+        QCOMPARE(focused(), grid());
+    }
+
+    void escapeAndEmptyListCopyNothing() {
+        AccountPicker* picker = grid()->picker();
+        goTo(0, 0);
+        type(QStringLiteral("sales"));
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), picker);
+        press(Qt::Key_Escape);
+        QCOMPARE(focused(), grid());
+        QVERIFY(model()->isBlankRow(0));
+
+        goTo(1, 0);
+        type(QStringLiteral("nothing like this"));
+        QCOMPARE(picker->accountModel()->rowCount(), 0);
+        press(Qt::Key_Down);
+        QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(model()->isBlankRow(1));
+        QCOMPARE(focused(), grid());
+    }
+
+    // A typed code is checked against the shared list when the cell is left.
+    void typedCodes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("existing code") << "50101001" << "50101001" << "Sales";
+        QTest::newRow("code of no account") << "50109999" << "" << "";
+        QTest::newRow("letters") << "cash" << "" << "";
+    }
+    void typedCodes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        goTo(6, 0);
+        type(typed);
+        press(Qt::Key_Return);
+        QCOMPARE(cell(6, 0), code);
+        QCOMPARE(cell(6, 1), name);
+        QCOMPARE(messages_->count(), 0);
+        // A refused code keeps the old account.
+        enterLine(7, kCash);
+        goTo(7, 0);
+        type(QStringLiteral("9"));
+        press(Qt::Key_Return);
+        QCOMPARE(cell(7, 0), QString::number(kCash));
+    }
+
+    void listHidesAfterTheFocusLeaves() {
+        AccountPicker* picker = grid()->picker();
+        QCOMPARE(picker->hideTimer()->interval(), 500);
+        goTo(0, 0);
+        type(QStringLiteral("5"));
+        QVERIFY(picker->isVisible());
+        // Into the list and back: still shown while the focus is the picker's.
+        press(Qt::Key_Down);
+        QTest::qWait(700);
+        QVERIFY(picker->isVisible());
+        QVERIFY(picker->pickerFocus());
+        goTo(0, 0);
+        type(QStringLiteral("5"));
+        host_->other->setFocus();
+        QVERIFY(picker->isVisible());
+        QVERIFY(!picker->pickerFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), 1500);
+        QVERIFY(!picker->hideTimer()->isActive());
+    }
+
+    void leavingTheAccountColumnHidesAndResets() {
+        AccountPicker* picker = grid()->picker();
+        goTo(0, 0);
+        type(QStringLiteral("sales"));
+        QCOMPARE(picker->accountModel()->rowCount(), 1);
+        press(Qt::Key_Escape);
+        press(Qt::Key_Right);
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(picker->accountModel()->rowCount(), 33);
+    }
+
+    // The list opens under the row for the first rows of the grid and above it further down.
+    void listPlacement_data() {
+        QTest::addColumn<bool>("voucher");
+        QTest::addColumn<int>("visibleRow");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("voucher, 7th row") << true << 6 << false;
+        QTest::newRow("voucher, 8th row") << true << 7 << true;
+        QTest::newRow("opening balances, 10th row") << false << 9 << false;
+        QTest::newRow("opening balances, 11th row") << false << 10 << true;
+    }
+    void listPlacement() {
+        QFETCH(bool, voucher);
+        QFETCH(int, visibleRow);
+        QFETCH(bool, above);
+        open(voucher ? LineGridConfig::voucher() : LineGridConfig::openingBalances(10));
+        grid()->scrollTo(model()->index(40, 0), QAbstractItemView::PositionAtTop);
+        const int row = grid()->rowAt(0) + visibleRow;
+        goTo(row, 0);
+        type(QStringLiteral("2"));
+        AccountPicker* picker = grid()->picker();
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->parentWidget(), host_.get());
+        const QPoint gridPos = grid()->mapTo(host_.get(), QPoint(0, 0));
+        const int rowTop = gridPos.y() + grid()->viewport()->y() + grid()->rowViewportPosition(row);
+        const int rowBottom = rowTop + grid()->rowHeight(row);
+        if (above) {
+            QVERIFY(qAbs(picker->y() - (rowTop - 243)) <= 1);
+            QVERIFY(picker->geometry().bottom() <= rowTop + 1);
+        } else {
+            QVERIFY(qAbs(picker->y() - (rowTop + 21)) <= 1);
+            QVERIFY(picker->y() >= rowBottom);
+        }
+        QCOMPARE(picker->x(), gridPos.x() + grid()->viewport()->x() + grid()->columnViewportPosition(0));
+        QCOMPARE(picker->size(), QSize(533, 244));
+    }
+};
+
+QTEST_MAIN(TestLineGrid)
+#include "tst_linegrid.moc"

@@ -74,6 +74,7 @@ ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget*
         loadMainTypes(std::nullopt);
     });
     updateFrames();
+    L1List->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,10 +1,53 @@
+// Corvane: opens the database under the current folder and shows the login window.
+#include "shell/LoginForm.h"
+#include "shell/Startup.h"
+#include "ui/DbGuard.h"
+#include "ui/MessageService.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <exception>
+
+namespace {
+
+// The last line of defence: an exception must never unwind through Qt's event loop. Windows guard their
+// own database work (ui::guardDb); whatever slips past is shown here and the program goes on.
+class CorvaneApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const data::DbError& e) {
+            ui::showDbError(activeWindow(), e);
+        } catch (const std::exception& e) {
+            ui::messages().inform(
+                activeWindow(), QString::fromLatin1(ui::kDbErrorTitle),
+                QStringLiteral("An unexpected error occurred: %1").arg(QString::fromLocal8Bit(e.what())),
+                ui::Icon::Critical);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorin General Ledgers"));
-    window.show();
+    CorvaneApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+
+    const QString path = shell::startupDatabasePath(QDir::currentPath());
+    QString failure;
+    std::optional<data::Database> connection = shell::openStartupDatabase(path, failure);
+    if (!connection) {
+        ui::messages().inform(nullptr, QString::fromLatin1(shell::kStartupFailureTitle), failure,
+                              ui::Icon::Critical);
+        return 1;
+    }
+
+    auto* login = new LoginForm(std::move(*connection));
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    login->show();
     return app.exec();
 }

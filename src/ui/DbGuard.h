@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace data {
+class DbError;
+}
+
+namespace ui {
+
+// The title of the message box that reports a database error.
+inline constexpr const char* kDbErrorTitle = "Database Error";
+
+// Shows a database error in a message box over the window that met it.
+void showDbError(QWidget* parent, const data::DbError& error);
+
+// Runs an action of a window that reads or writes the database. A database error (or any other
+// exception) is shown in a message box and the program goes on; a Transaction the action opened has
+// rolled back by then, since it is unwound before the message shows. Returns true when the action ran
+// to its end. Qt's event loop must never see an exception, so every handler that touches the database
+// runs through here.
+bool guardDb(QWidget* parent, const std::function<void()>& action);
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#include "FakeMessages.h"
+#include "TestDb.h"
+#include "data/Database.h"
+#include "ui/DbGuard.h"
+
+#include <QTest>
+#include <stdexcept>
+
+class TestDbGuard : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void anActionThatRunsShowsNothing() {
+        FakeMessages messages;
+        bool ran = false;
+        QVERIFY(ui::guardDb(nullptr, [&] { ran = true; }));
+        QVERIFY(ran);
+        QCOMPARE(messages.count(), 0);
+    }
+
+    void anEngineErrorIsShownAndTheTransactionRollsBack() {
+        FakeMessages messages;
+        TestDb t;
+        const int before = t.db().scalar(QStringLiteral("SELECT count(*) FROM Jobs")).toInt();
+        const bool done = ui::guardDb(nullptr, [&] {
+            data::Transaction tx(t.db());
+            t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate) VALUES ('1', '2025-01-15')"));
+            // A date in the wrong shape breaks the table's rule half-way through the write.
+            t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate) VALUES ('2', '15/01/2025')"));
+            tx.commit();
+        });
+        QVERIFY(!done);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
+        QCOMPARE(messages.last().icon, ui::Icon::Critical);
+        QVERIFY(messages.lastText().startsWith(QStringLiteral("The database reported an error (19)")));
+        QVERIFY(!t.db().inTransaction());
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT count(*) FROM Jobs")).toInt(), before);
+        // The connection goes on working.
+        QVERIFY(ui::guardDb(nullptr, [&] {
+            t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate) VALUES ('3', '2025-01-15')"));
+        }));
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT count(*) FROM Jobs")).toInt(), before + 1);
+    }
+
+    void otherExceptionsAreShownToo() {
+        FakeMessages messages;
+        QVERIFY(!ui::guardDb(nullptr, [] { throw std::runtime_error("out of paper"); }));
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
+        QVERIFY(messages.lastText().contains(QStringLiteral("out of paper")));
+    }
+};
+
+QTEST_MAIN(TestDbGuard)
+#include "tst_dbguard.moc"

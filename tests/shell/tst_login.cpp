@@ -1,0 +1,421 @@
+#include "FakeMessages.h"
+#include "ShellFixture.h"
+#include "TestDb.h"
+#include "data/DatabaseFile.h"
+#include "data/PasswordHash.h"
+#include "shell/LoginForm.h"
+#include "shell/LoginStore.h"
+#include "shell/Parent.h"
+#include "shell/Startup.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+namespace {
+
+// A login window on a connection of its own, whose main window is kept by the test.
+struct Login {
+    explicit Login(TestDb& t) : form(data::openProductDatabase(t.path())) {
+        form.setMainWindowFactory([] {
+            auto* parent = new Parent;
+            parent->setScreenWidthPixels(1024);
+            return parent;
+        });
+    }
+    ~Login() { delete form.mainWindow(); }
+
+    QComboBox* users() { return form.findChild<QComboBox*>(QStringLiteral("UserCombo")); }
+    QComboBox* years() { return form.findChild<QComboBox*>(QStringLiteral("FYear")); }
+    QLineEdit* password() { return form.findChild<QLineEdit*>(QStringLiteral("PWD")); }
+    QPushButton* button(const char* name) { return form.findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    void pick(int userId, int fyid = 0) {
+        users()->setCurrentIndex(users()->findData(userId));
+        if (fyid)
+            years()->setCurrentIndex(years()->findData(fyid));
+    }
+    Parent* logIn(const QString& typed) {
+        password()->setText(typed);
+        button("OkBttn")->click();
+        return form.mainWindow();
+    }
+
+    LoginForm form;
+};
+
+int countRows(TestDb& t, const QString& table) {
+    return t.db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+}
+
+} // namespace
+
+class TestLogin : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowAndControls() {
+        FakeMessages messages;
+        TestDb t;
+        Login login(t);
+        QCOMPARE(login.form.windowTitle(), QStringLiteral("Qurin General Ledgers"));
+        QLineEdit* pwd = login.password();
+        QCOMPARE(pwd->maxLength(), 20);
+        QCOMPARE(pwd->echoMode(), QLineEdit::Password);
+        QCOMPARE(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), int(u'x'));
+        QVERIFY(pwd->text().isEmpty());
+        QCOMPARE(login.button("OkBttn")->text(), QStringLiteral("Continue"));
+        QCOMPARE(login.button("OkBttn")->toolTip(), QStringLiteral("Continue"));
+        QVERIFY(login.button("OkBttn")->isDefault());
+        QCOMPARE(login.button("SetDefault")->text(), QStringLiteral("Set as Default"));
+        QCOMPARE(login.button("SetDefault")->toolTip(), QStringLiteral("Set as Defualt Financial Year"));
+        QCOMPARE(login.button("ExitBttn")->text(), QStringLiteral("Exit"));
+        QVERIFY(login.form.findChild<QLabel*>(QStringLiteral("Picture1")));
+        QCOMPARE(login.users()->currentText(), QStringLiteral("Administrator"));
+        QCOMPARE(login.years()->currentText(), QStringLiteral("2024-25"));
+        // Nothing shows the stored password.
+        for (QLineEdit* edit : login.form.findChildren<QLineEdit*>())
+            QVERIFY(!edit->text().startsWith(QStringLiteral("pbkdf2")));
+        QCOMPARE(messages.count(), 0);
+    }
+
+    void tabOrderStartsInThePasswordBox() {
+        FakeMessages messages;
+        TestDb t;
+        Login login(t);
+        login.form.show();
+        login.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&login.form));
+        QCOMPARE(QApplication::focusWidget(), login.password());
+        const QStringList order = {QStringLiteral("OkBttn"),   QStringLiteral("UserCombo"),
+                                   QStringLiteral("FYear"),    QStringLiteral("SetDefault"),
+                                   QStringLiteral("ExitBttn"), QStringLiteral("PWD")};
+        for (const QString& next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
+    void passwordComparison_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("same") << "Secret1"
+                              << "Secret1" << true;
+        QTest::newRow("letter case differs") << "Secret1"
+                                             << "secret1" << false;
+        QTest::newRow("typed has a trailing blank") << "Secret1"
+                                                    << "Secret1 " << false;
+        QTest::newRow("stored has a trailing blank") << "Secret1 "
+                                                     << "Secret1" << false;
+        QTest::newRow("leading blank kept") << " lead"
+                                            << " lead" << true;
+        QTest::newRow("empty matches empty") << ""
+                                             << "" << true;
+        QTest::newRow("empty stored, blank typed") << ""
+                                                   << " " << false;
+        QTest::newRow("something stored, nothing typed") << "Secret1"
+                                                         << "" << false;
+        QTest::newRow("accents") << "pässwörd"
+                                 << "pässwörd" << true;
+        QTest::newRow("twenty characters") << "abcdefghijklmnopqrst"
+                                           << "abcdefghijklmnopqrst" << true;
+    }
+    void passwordComparison() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, matches);
+        FakeMessages messages;
+        TestDb t;
+        const int op = t.addOperator(QStringLiteral("Clerk"), stored);
+        Login login(t);
+        login.pick(op);
+        Parent* parent = login.logIn(typed);
+        QCOMPARE(parent != nullptr, matches);
+        if (matches) {
+            QCOMPARE(parent->VRELUser, op);
+            QCOMPARE(messages.count(), 0);
+            QVERIFY(!login.form.isVisible());
+        } else {
+            QCOMPARE(messages.count(), 1);
+            QCOMPARE(messages.lastTitle(), QStringLiteral("Wrong Password"));
+            QCOMPARE(messages.lastText(),
+                     QStringLiteral("The password provided is incorrect! Please try again!"));
+            QCOMPARE(messages.last().icon, ui::Icon::Information);
+            QVERIFY(login.password()->text().isEmpty());
+            // Any number of attempts: the right one still gets in.
+            QVERIFY(login.logIn(stored));
+        }
+    }
+
+    void anotherUserPickedAfterAFailedAttempt() {
+        FakeMessages messages;
+        TestDb t;
+        const int alpha = t.addOperator(QStringLiteral("Alpha"), QStringLiteral("alpha-pw"));
+        const int beta = t.addOperator(QStringLiteral("Beta"), QStringLiteral("beta-pw"));
+        Login login(t);
+        login.pick(alpha);
+        QVERIFY(!login.logIn(QStringLiteral("beta-pw")));
+        QCOMPARE(messages.count(), 1);
+        login.pick(beta);
+        Parent* parent = login.logIn(QStringLiteral("beta-pw"));
+        QVERIFY(parent);
+        QCOMPARE(parent->VRELUser, beta);
+        QCOMPARE(parent->UName, QStringLiteral("Beta"));
+    }
+
+    void wrongPasswordEmptiesTheBoxAndKeepsTheFocus() {
+        FakeMessages messages;
+        TestDb t;
+        t.addOperator(QStringLiteral("Clerk"), QStringLiteral("pw"));
+        Login login(t);
+        login.form.show();
+        login.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&login.form));
+        QTest::keyClicks(login.password(), QStringLiteral("wrong"));
+        QTest::keyClick(login.password(), Qt::Key_Return); // Enter presses "Continue"
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(login.password()->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), login.password());
+        QVERIFY(login.form.isVisible());
+        // The administrator's stored password is empty: Enter in the empty box logs in.
+        QTest::keyClick(login.password(), Qt::Key_Return);
+        QVERIFY(login.form.mainWindow());
+        QCOMPARE(login.form.mainWindow()->VRELUser, 1);
+    }
+
+    void defaultsAreShownAndSetAsDefaultStoresThem() {
+        FakeMessages messages;
+        TestDb t;
+        const int op = t.addOperator(QStringLiteral("Clerk"), QString());
+        const int nextYear = t.addYear(QDate(2025, 7, 1), QDate(2026, 6, 30));
+        {
+            Login login(t);
+            QCOMPARE(login.users()->currentData().toInt(), 1);
+            QCOMPARE(login.years()->currentData().toInt(), t.fyid());
+            login.pick(op, nextYear);
+            login.button("SetDefault")->click();
+            QCOMPARE(messages.count(), 0);
+            QVERIFY(!login.form.mainWindow()); // nothing is shown and the window stays
+            QCOMPARE(t.db().scalar(QStringLiteral("SELECT userid FROM BusinessInfo")).toInt(), op);
+            QCOMPARE(t.db().scalar(QStringLiteral("SELECT fyid FROM BusinessInfo")).toInt(), nextYear);
+            login.button("ExitBttn")->click();
+            QVERIFY(!login.form.mainWindow());
+        }
+        // The next start shows them, and accepting them logs in as that user for that year.
+        Login again(t);
+        QCOMPARE(again.users()->currentText(), QStringLiteral("Clerk"));
+        QCOMPARE(again.years()->currentText(), QStringLiteral("2025-26"));
+        Parent* parent = again.logIn(QString());
+        QVERIFY(parent);
+        QCOMPARE(parent->VRELUser, op);
+        QCOMPARE(parent->FYID, nextYear);
+        QCOMPARE(parent->FYStart, QDate(2025, 7, 1));
+        QCOMPARE(parent->FYEnd, QDate(2026, 6, 30));
+    }
+
+    void missingDefaultsFallBackToTheFirstRows() {
+        FakeMessages messages;
+        TestDb t;
+        t.addOperator(QStringLiteral("Clerk"), QString());
+        t.addYear(QDate(2023, 7, 1), QDate(2024, 6, 30)); // sorts first by its label
+        t.db().run(QStringLiteral("UPDATE BusinessInfo SET userid = 9, fyid = 77"));
+        Login login(t);
+        QCOMPARE(login.users()->currentIndex(), 0);
+        QCOMPARE(login.users()->currentText(), QStringLiteral("Administrator"));
+        QCOMPARE(login.years()->currentIndex(), 0);
+        QCOMPARE(login.years()->currentText(), QStringLiteral("2023-24"));
+        QCOMPARE(messages.count(), 0);
+    }
+
+    void startUpDeletesOrphanedChartRows() {
+        FakeMessages messages;
+        TestDb t;
+        t.addMainType(101, QStringLiteral("Assets"), 1);
+        t.addSubType(10101, QStringLiteral("Cash"), 101);
+        t.db().run(QStringLiteral(
+            "INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (10102, 'No main type', NULL)"));
+        t.addAccount(10101001, QStringLiteral("Kept"));
+        t.addAccount(10102001, QStringLiteral("Under a sub type without main type")); // both links set: kept
+        t.db().run(
+            QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES "
+                           "(10101002, 'No sub type', 101, NULL), (10101003, 'No main type', NULL, 10101), "
+                           "(10101004, 'Neither', NULL, NULL)"));
+        {
+            Login login(t); // nobody logs in
+        }
+        data::Statement accounts =
+            t.db().prepare(QStringLiteral("SELECT AccCode FROM AccLevel3 ORDER BY AccCode"));
+        QList<qint64> left;
+        while (accounts.next())
+            left << accounts.int64At(0);
+        QCOMPARE(left, (QList<qint64>{10101001, 10102001}));
+        QCOMPARE(countRows(t, QStringLiteral("AccLevel2")), 1);
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT Level2ID FROM AccLevel2")).toInt(), 10101);
+        QCOMPARE(countRows(t, QStringLiteral("AccLevel1")), 1);
+        QCOMPARE(messages.count(), 0);
+    }
+
+    void handOverSetsTheLoginStateBeforeTheMainWindowLoads() {
+        FakeMessages messages;
+        TestDb t;
+        const int op = t.addOperator(QStringLiteral("Clerk"), QStringLiteral("pw"));
+        t.db().run(QStringLiteral(
+            "UPDATE BusinessInfo SET PV = 0, SRV = 0, GJV = 0, posting = 0, cserial = 12, "
+            "currencyname = 'Indian Rupees', ccode = 'Rs.', email = 'a@b.example', address = 'Addr'"));
+        Login login(t);
+        login.pick(op);
+        Parent* parent = login.logIn(QStringLiteral("pw"));
+        QVERIFY(parent);
+        QCOMPARE(parent->UName, QStringLiteral("Clerk"));
+        QCOMPARE(parent->VRELUser, op);
+        QCOMPARE(parent->FYID, t.fyid());
+        QCOMPARE(parent->FYStart, QDate(2024, 7, 1));
+        QCOMPARE(parent->FYEnd, QDate(2025, 6, 30));
+        QCOMPARE(parent->BizName, QStringLiteral("Crescent Office Supplies"));
+        QCOMPARE(parent->BizAdd, QStringLiteral("Addr"));
+        QCOMPARE(parent->BizEMail, QStringLiteral("E-Mail: a@b.example"));
+        QCOMPARE(parent->CurrencySerial, 12);
+        QCOMPARE(parent->CurrencyName, QStringLiteral("Indian Rupees"));
+        QCOMPARE(parent->CurrencySymbol, QStringLiteral("Rs."));
+        QVERIFY(!parent->PVType);
+        QVERIFY(parent->PRVType);
+        QVERIFY(parent->SVType);
+        QVERIFY(!parent->SRVType);
+        QVERIFY(parent->CPVType && parent->CRVType && parent->BPVType && parent->BRVType);
+        QVERIFY(!parent->GJVType);
+        QVERIFY(!parent->AutoPost);
+        // The load ran with the state in place: the welcome screen greets the user who logged in.
+        QVERIFY(parent->isLoaded());
+        QCOMPARE(parent->findWindow(QStringLiteral("Navigation"))->windowTitle(),
+                 QStringLiteral("Welcome Clerk"));
+        QVERIFY(parent->VRELconn && parent->VRELconn->isOpen());
+        QCOMPARE(parent->statusPanel(2),
+                 QStringLiteral("Financial Year Starting From  Jul 1, 2024  To  Jun 30, 2025"));
+        QCOMPARE(parent->windowTitle(), QStringLiteral("Quorin General Ledgers - Crescent Office Supplies"));
+        QVERIFY(parent->isVisible());
+        QVERIFY(!login.form.isVisible());
+        // The shared connection works.
+        QVERIFY(parent->CheckRight(12));
+        QCOMPARE(messages.count(), 0);
+    }
+
+    void statusBarShowsTheChosenYear_data() {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("July to June") << QDate(2025, 7, 1) << QDate(2026, 6, 30)
+                                      << "Financial Year Starting From  Jul 1, 2025  To  Jun 30, 2026";
+        QTest::newRow("calendar year") << QDate(2026, 1, 1) << QDate(2026, 12, 31)
+                                       << "Financial Year Starting From  Jan 1, 2026  To  Dec 31, 2026";
+        QTest::newRow("two-digit days") << QDate(2027, 9, 15) << QDate(2028, 9, 14)
+                                        << "Financial Year Starting From  Sep 15, 2027  To  Sep 14, 2028";
+    }
+    void statusBarShowsTheChosenYear() {
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(QString, text);
+        FakeMessages messages;
+        TestDb t;
+        const int year = t.addYear(start, end);
+        Login login(t);
+        login.pick(1, year);
+        Parent* parent = login.logIn(QString());
+        QVERIFY(parent);
+        QCOMPARE(parent->FYID, year);
+        QCOMPARE(parent->statusPanel(2), text);
+    }
+
+    void businessTelephoneLine_data() {
+        QTest::addColumn<QVariant>("telephones");
+        QTest::addColumn<QVariant>("fax");
+        QTest::addColumn<QString>("bizTel");
+        QTest::newRow("no fax (Null)") << QVariant(QStringLiteral("042-111")) << QVariant() << "Tel: 042-111";
+        QTest::newRow("empty fax") << QVariant(QStringLiteral("042-111")) << QVariant(QStringLiteral(""))
+                                   << "Tel: 042-111";
+        QTest::newRow("with fax") << QVariant(QStringLiteral("042-111"))
+                                  << QVariant(QStringLiteral("042-222")) << "Tel: 042-111   Fax: 042-222";
+        QTest::newRow("no telephones") << QVariant() << QVariant() << "Tel: ";
+    }
+    void businessTelephoneLine() {
+        QFETCH(QVariant, telephones);
+        QFETCH(QVariant, fax);
+        QFETCH(QString, bizTel);
+        FakeMessages messages;
+        TestDb t;
+        data::Statement st =
+            t.db().prepare(QStringLiteral("UPDATE BusinessInfo SET telephones = ?1, fax = ?2"));
+        st.bind(1, telephones).bind(2, fax).exec();
+        Login login(t);
+        Parent* parent = login.logIn(QString());
+        QVERIFY(parent);
+        QCOMPARE(parent->BizTel, bizTel);
+    }
+
+    void exitEndsWithoutLoggingIn() {
+        FakeMessages messages;
+        TestDb t;
+        Login login(t);
+        login.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&login.form));
+        login.button("ExitBttn")->click();
+        QVERIFY(!login.form.isVisible());
+        QVERIFY(!login.form.mainWindow());
+        QCOMPARE(messages.count(), 0);
+    }
+
+    void startUpRefusesADatabaseItCannotOpen() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("Uninstall"));
+        const QString path = shell::startupDatabasePath(dir.path());
+        QCOMPARE(path, QDir(dir.path()).absoluteFilePath(QStringLiteral("Uninstall/Uninstall.MDB")));
+        QString failure;
+
+        // Missing.
+        QVERIFY(!shell::openStartupDatabase(path, failure));
+        QVERIFY(failure.contains(QDir::toNativeSeparators(path)));
+        QVERIFY(failure.contains(QStringLiteral("does not exist")));
+
+        // A file that is not a database of ours.
+        QFile junk(path);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'j'));
+        junk.close();
+        failure.clear();
+        QVERIFY(!shell::openStartupDatabase(path, failure));
+        QVERIFY(failure.contains(QStringLiteral("not a database of this system")));
+        QVERIFY(QFile::remove(path));
+
+        // An encrypted database under another key.
+        {
+            data::Database other(path, QByteArrayLiteral("another key"),
+                                 data::Database::Mode::CreateIfMissing);
+            other.exec(QStringLiteral("CREATE TABLE x (a INTEGER)"));
+        }
+        failure.clear();
+        QVERIFY(!shell::openStartupDatabase(path, failure));
+        QVERIFY(failure.contains(QStringLiteral("key does not match")));
+        QVERIFY(QFile::remove(path));
+
+        // Locked by another program.
+        TestDb t;
+        data::Database holder = data::openProductDatabase(t.path());
+        holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        failure.clear();
+        QVERIFY(!shell::openStartupDatabase(t.path(), failure));
+        QVERIFY(failure.contains(QStringLiteral("locked")));
+        holder.exec(QStringLiteral("ROLLBACK"));
+
+        // Ours.
+        failure.clear();
+        QVERIFY(shell::openStartupDatabase(t.path(), failure));
+        QVERIFY(failure.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"

@@ -41,11 +41,9 @@ public:
     static constexpr const char* kCaption = "Quorin General Ledgers";
     static constexpr const char* kNarrowScreenTitle = "Screen Display Resolution";
     static constexpr const char* kNarrowScreenText =
-        "It has been detected that your screen resolution has been set lesser than the minimum requirement "
-        "for "
-        "Quorin General Ledgers. The minimum screen display settings requirement for this software is 1024 X "
-        "768 . "
-        "Kindly reset your display settings for proper visibility.";
+        "It has been detected that your screen resolution has been set lesser than the minimum "
+        "requirement for Quorin General Ledgers. The minimum screen display settings requirement for "
+        "this software is 1024 X 768 . Kindly reset your display settings for proper visibility.";
     static constexpr const char* kBackUpTitle = "Back-Up Confirmation";
     static constexpr const char* kBackUpQuestion = "Do you want to save back-up of your data?";
     static constexpr const char* kSterrowFailedTitle = "Cannot Start";

@@ -1,5 +1,7 @@
 #include "ledgers/LedgerRule.h"
 
+#include <algorithm>
+
 namespace ledgers {
 
 QString sideText(Side side) {
@@ -44,28 +46,57 @@ std::optional<Money> broughtForward(const data::Database& db, int fyid, qint64 a
 Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
     Ledger ledger;
     ledger.request = request;
-    if (request.period)
-        ledger.broughtForward = broughtForward(db, request.fyid, request.accCode, request.period->from);
 
+    // One ordered pass over the account's counted lines of the year. With a period, the lines before
+    // From make the brought-forward balance (all of them, whatever their kind or amount) and the lines
+    // from From to To are listed; the account's lines are read once either way, since the date is the
+    // voucher's and is only known after the voucher is read.
     QString text = QStringLiteral(
         "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, k.Name || ' No. ' || t.DocNo, k.short || ' ' || t.DocNo, "
-        "s.Serial, s.AccCode, s.\"Desc\", s.Debit, s.Credit "
+        "s.Serial, s.AccCode, s.\"Desc\", s.Debit, s.Credit, k.TranType IS NOT NULL "
         "FROM SubTransactions AS s CROSS JOIN Transactions AS t ON t.TranNo = s.TranNo "
-        "JOIN TranType AS k ON k.TranType = t.TranType "
+        "LEFT JOIN TranType AS k ON k.TranType = t.TranType "
         "WHERE s.AccCode = ?1 AND ");
     text += sql::countedVoucher(u"t", 2);
-    text += QStringLiteral(" AND ") + sql::hasAmount(u"s");
     if (request.period)
-        text += QStringLiteral(" AND t.TranDate >= ?3 AND t.TranDate <= ?4");
+        text += QStringLiteral(" AND t.TranDate <= ?4");
+    else
+        text += QStringLiteral(" AND ") + sql::hasAmount(u"s") + QStringLiteral(" AND k.TranType IS NOT NULL");
     text += QStringLiteral(" ORDER BY t.TranDate, s.Serial");
 
     data::Statement st = db.prepare(text);
     st.bind(1, request.accCode).bind(2, request.fyid);
-    if (request.period)
-        st.bind(3, request.period->from).bind(4, request.period->to);
+    QString fromText;
+    QString toText;
+    if (request.period) {
+        // Read up to the later of To and From: a period whose From is after its To lists nothing but still
+        // brings forward every line before From.
+        fromText = data::toIsoDate(request.period->from);
+        toText = data::toIsoDate(request.period->to);
+        st.bind(4, std::max(fromText, toText));
+    }
 
-    RunningBalance running(ledger.broughtForward.value_or(Money()));
+    Money broughtForward;
+    bool anyBefore = false;
+    RunningBalance running;
     while (st.next()) {
+        const std::optional<Money> debit = st.optMoneyAt(9);
+        const std::optional<Money> credit = st.optMoneyAt(10);
+        if (request.period) {
+            // Dates are ISO text, so text order is date order.
+            const QString date = st.textAt(1);
+            if (date < fromText) {
+                anyBefore = true;
+                broughtForward += debit.value_or(Money()) - credit.value_or(Money());
+                continue;
+            }
+            const bool hasAmount = !debit.value_or(Money()).isZero() || !credit.value_or(Money()).isZero();
+            if (date > toText || !hasAmount || !st.boolAt(11))
+                continue;
+        }
+        // Every line before From comes before the first listed one: the running balance starts here.
+        if (ledger.lines.empty())
+            running = RunningBalance(broughtForward);
         LedgerLine line;
         line.tranNo = st.int64At(0);
         line.tranDate = st.dateAt(1);
@@ -76,14 +107,16 @@ Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
         line.serial = st.int64At(6);
         line.accCode = st.int64At(7);
         line.desc = st.textAt(8);
-        line.debit = st.optMoneyAt(9);
-        line.credit = st.optMoneyAt(10);
+        line.debit = debit;
+        line.credit = credit;
         line.running = running.add(line.debit, line.credit);
         ledger.totalDebit += line.debit.value_or(Money());
         ledger.totalCredit += line.credit.value_or(Money());
         ledger.lines.push_back(std::move(line));
     }
-    ledger.closing = running.value();
+    if (anyBefore)
+        ledger.broughtForward = broughtForward;
+    ledger.closing = ledger.lines.empty() ? broughtForward : running.value();
     return ledger;
 }
 

@@ -2,3 +2,7 @@
 target_sources(corvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LedgerRule.cpp ${CMAKE_CURRENT_LIST_DIR}/LedgerRule.h
 )
+target_sources(corvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AccLedgerReport.cpp ${CMAKE_CURRENT_LIST_DIR}/AccLedgerReport.h
+  ${CMAKE_CURRENT_LIST_DIR}/LedgerModel.cpp ${CMAKE_CURRENT_LIST_DIR}/LedgerModel.h
+)

@@ -201,6 +201,9 @@ private Q_SLOTS:
         book.run(script);
         const Ledger l = computeLedger(book.t.db(), {kAccount, book.t.fyid(), parsePeriod(period)});
 
+        // The window's single pass and the brought-forward query of other windows agree.
+        if (l.request.period)
+            QCOMPARE(l.broughtForward, ledgers::broughtForward(book.t.db(), book.t.fyid(), kAccount, l.request.period->from));
         QCOMPARE(l.broughtForward ? l.broughtForward->abs().format(data::fmt::Plain) + u' ' + sideText(*l.broughtForward)
                                   : QString(),
                  broughtForward);

@@ -1,0 +1,128 @@
+#include "ledgers/AccLedgerReport.h"
+
+#include "report/ReportFrame.h"
+
+namespace ledgers {
+
+namespace {
+
+using report::kCentre;
+using report::kLeft;
+using report::kRight;
+
+const QString kReportMoney = QStringLiteral("#,##0.00;(#,##0.00)");
+
+// Columns on an A4 page in portrait (180 mm between the margins): x and width in millimetres.
+struct Col {
+    double x;
+    double w;
+};
+constexpr Col kDate{0, 16};
+constexpr Col kRef{16, 22};
+constexpr Col kDesc{38, 54};
+constexpr Col kDebit{92, 24};
+constexpr Col kCredit{116, 24};
+constexpr Col kBalance{140, 25};
+constexpr Col kSide{166, 14};
+
+QRectF at(Col c, double y, double h) { return {c.x, y, c.w, h}; }
+
+} // namespace
+
+QString accLedgerPeriodCaption(const AccLedgerHeading& h) {
+    return h.periodOn ? report::frame::fromTo(h.from, h.to, QStringLiteral("Ledger For The Period From  "))
+                      : report::frame::asOn(h.today, QStringLiteral("Ledger For The Period Ended On  "));
+}
+
+report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeading& h) {
+    namespace frame = report::frame;
+    report::ReportLayout l;
+    l.name = QStringLiteral("AccLedger");
+    l.previewTitle = QStringLiteral("Accounts Ledgers");
+    const double w = l.contentWidth();
+
+    report::ReportSection& head = l.reportHeader;
+    head.name = QStringLiteral("Section4");
+    head.height = 22;
+    head.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
+    head.addLabel(h.accCode, {0, 8.5, w / 2 - 2, 6}, kRight).named(QStringLiteral("LedgerCode")).bold().size(11);
+    head.addLabel(h.accName, {w / 2 + 2, 8.5, w / 2 - 2, 6}, kLeft).named(QStringLiteral("LedgerAcc")).bold().size(11);
+    head.addLabel(accLedgerPeriodCaption(h), {0, 15, w, 5}, kCentre).named(QStringLiteral("LedgerDate")).size(9.5);
+
+    // Column captions, then the brought-forward line, on every page.
+    report::ReportSection& ph = l.pageHeader;
+    ph.name = QStringLiteral("Section2");
+    ph.height = 13;
+    ph.addBand({0, 0.5, w, 6}).named(QStringLiteral("Shape3"));
+    ph.addLabel(QStringLiteral("Date"), at(kDate, 1, 5)).named(QStringLiteral("Label7")).bold().size(8.5);
+    ph.addLabel(QStringLiteral("Tran. No."), at(kRef, 1, 5)).named(QStringLiteral("Label1")).bold().size(8.5);
+    ph.addLabel(QStringLiteral("Description"), at(kDesc, 1, 5)).named(QStringLiteral("Label2")).bold().size(8.5);
+    ph.addLabel(frame::debitCaption(h.currencySymbol), at(kDebit, 1, 5), kRight).named(QStringLiteral("Lbl1")).bold().size(8.5);
+    ph.addLabel(frame::creditCaption(h.currencySymbol), at(kCredit, 1, 5), kRight).named(QStringLiteral("Lbl2")).bold().size(8.5);
+    ph.addLabel(frame::balanceCaption(h.currencySymbol), {kBalance.x, 1, kSide.x + kSide.w - kBalance.x, 5}, kCentre)
+        .named(QStringLiteral("Lbl3"))
+        .bold()
+        .size(8.5);
+    const bool bf = ledger.broughtForward.has_value();
+    ph.addLabel(bf ? kBroughtForwardCaption : QString(), at(kDesc, 7.5, 5)).named(QStringLiteral("Bal1")).size(8);
+    ph.addLabel(bf ? ledger.broughtForward->abs().format(data::fmt::Grouped) : QString(), at(kBalance, 7.5, 5), kRight)
+        .named(QStringLiteral("Bal2"))
+        .size(8);
+    ph.addLabel(bf ? sideText(*ledger.broughtForward) : QString(), at(kSide, 7.5, 5)).named(QStringLiteral("Bal3")).size(8);
+
+    report::ReportSection& d = l.detail;
+    d.name = QStringLiteral("Section1");
+    d.height = 4.6;
+    d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy")).size(8);
+    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8);
+    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8);
+    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kReportMoney, kRight).size(8);
+    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kReportMoney, kRight).size(8);
+    d.addField(QStringLiteral("balance"), at(kBalance, 0, 4.6), kReportMoney, kRight).size(8);
+    d.addField(QStringLiteral("status"), at(kSide, 0, 4.6)).size(8);
+
+    l.pageFooter = frame::pageFooter(w, h.userName);
+
+    report::ReportSection& f = l.reportFooter;
+    f.name = QStringLiteral("Section5");
+    f.height = 9;
+    f.addBand({0, 1, w, 6.5}).named(QStringLiteral("Shape2"));
+    f.addLabel(frame::totalsCaption(h.currencySymbol), at(kDesc, 1.5, 5.5)).named(QStringLiteral("TtlLbl")).bold().size(8.5);
+    f.addSum(QStringLiteral("debit"), at(kDebit, 1.5, 5.5), kReportMoney, report::SumScope::Report)
+        .named(QStringLiteral("Function1"))
+        .bold()
+        .size(8);
+    f.addSum(QStringLiteral("credit"), at(kCredit, 1.5, 5.5), kReportMoney, report::SumScope::Report)
+        .named(QStringLiteral("Function2"))
+        .bold()
+        .size(8);
+    f.addLabel(ledger.closingBalance().format(data::fmt::Grouped), at(kBalance, 1.5, 5.5), kRight)
+        .named(QStringLiteral("Total1"))
+        .bold()
+        .size(8);
+    f.addLabel(ledger.closingStatus(), at(kSide, 1.5, 5.5)).named(QStringLiteral("Total2")).bold().size(8);
+    return l;
+}
+
+report::ReportRow accLedgerRows(const Ledger& ledger) {
+    report::ReportRow root;
+    root.children.reserve(ledger.lines.size());
+    for (const LedgerLine& line : ledger.lines) {
+        QVariantHash f;
+        f.reserve(10);
+        f.insert(QStringLiteral("tranno"), line.tranNo);
+        f.insert(QStringLiteral("trandate"), line.tranDate);
+        f.insert(QStringLiteral("trantype"), line.tranType);
+        f.insert(QStringLiteral("tranreflong"), line.tranRefLong);
+        f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
+        f.insert(QStringLiteral("desc"), line.desc);
+        f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
+        f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));
+        f.insert(QStringLiteral("balance"), report::ReportRow::money(line.balance()));
+        f.insert(QStringLiteral("status"), line.status());
+        root.children.emplace_back(std::move(f));
+    }
+    return root;
+}
+
+} // namespace ledgers

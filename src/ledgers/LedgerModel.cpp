@@ -1,0 +1,81 @@
+#include "ledgers/LedgerModel.h"
+
+#include "data/Dates.h"
+
+namespace ledgers {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd-mm-yy");
+
+QString amountText(const std::optional<Money>& m) { return m ? m->format(data::fmt::Grid) : QString(); }
+
+} // namespace
+
+void LedgerModel::setLedger(Ledger ledger) {
+    beginResetModel();
+    ledger_ = std::move(ledger);
+    endResetModel();
+}
+
+void LedgerModel::clear() { setLedger(Ledger{}); }
+
+const LedgerLine* LedgerModel::lineAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(ledger_.lines.size()))
+        return nullptr;
+    return &ledger_.lines[static_cast<size_t>(row)];
+}
+
+int LedgerModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(ledger_.lines.size());
+}
+
+int LedgerModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QString LedgerModel::caption(int column) {
+    // The captions are indented with blanks, as the grid has always shown them.
+    switch (column) {
+    case DateCol: return QStringLiteral("      Date");
+    case RefCol: return QStringLiteral("    Tran. No.");
+    case DescCol: return QStringLiteral("Description");
+    case DebitCol: return QStringLiteral("         Debit");
+    case CreditCol: return QStringLiteral("         Credit");
+    case BalanceCol: return QStringLiteral("       Balance");
+    case StatusCol: return QStringLiteral("  Status");
+    default: return {};
+    }
+}
+
+QString LedgerModel::text(const LedgerLine& line, int column) {
+    switch (column) {
+    case DateCol: return data::formatDate(line.tranDate, kDateFormat);
+    case RefCol: return line.tranRefShort;
+    case DescCol: return line.desc;
+    case DebitCol: return amountText(line.debit);
+    case CreditCol: return amountText(line.credit);
+    case BalanceCol: return line.balance().format(data::fmt::Grid);
+    case StatusCol: return line.status();
+    default: return {};
+    }
+}
+
+QVariant LedgerModel::data(const QModelIndex& index, int role) const {
+    const LedgerLine* line = index.isValid() ? lineAt(index.row()) : nullptr;
+    if (!line)
+        return {};
+    if (role == Qt::DisplayRole)
+        return text(*line, index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const bool amount = index.column() == DebitCol || index.column() == CreditCol || index.column() == BalanceCol;
+        return QVariant::fromValue(Qt::Alignment(amount ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    return {};
+}
+
+QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return caption(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+} // namespace ledgers

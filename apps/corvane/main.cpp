@@ -1,4 +1,5 @@
 // Corvane: opens the database under the current folder and shows the login window.
+#include "data/DatabaseLock.h"
 #include "shell/LoginForm.h"
 #include "shell/Startup.h"
 #include "ui/DbGuard.h"
@@ -38,6 +39,18 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Corvane"));
 
     const QString path = shell::startupDatabasePath(QDir::currentPath());
+    // Held for the whole run, before any connection opens and after the last one closes: Sterrow will
+    // not restore or compact a database that this program has open.
+    data::DatabaseLock dbLock(path, data::DatabaseLock::Mode::Shared);
+    // A lock that cannot be taken for another reason (a missing folder) leaves the open below to say why.
+    if (dbLock.status() == data::DatabaseLock::Status::Busy) {
+        ui::messages().inform(nullptr, QString::fromLatin1(shell::kStartupFailureTitle),
+                              QStringLiteral("The database %1 cannot be opened: the back-up program is restoring or "
+                                             "compacting it. Try again when it has finished.")
+                                  .arg(path),
+                              ui::Icon::Critical);
+        return 1;
+    }
     QString failure;
     std::optional<data::Database> connection = shell::openStartupDatabase(path, failure);
     if (!connection) {

@@ -68,6 +68,8 @@ LineGrid::LineGrid(const LineGridConfig& config, QWidget* parent)
     verticalHeader()->setMinimumSectionSize(18);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Record selectors: a click selects a whole line, which Delete then removes.
+    verticalHeader()->setFixedWidth(16);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     applyHeader();
 
@@ -97,11 +99,16 @@ LineGrid::LineGrid(const LineGridConfig& config, QWidget* parent)
                     TotalValue();
             });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &LineGrid::TotalValue);
-    connect(model_, &QAbstractItemModel::modelReset, this, &LineGrid::TotalValue);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        picker_->hide();
+        TotalValue();
+    });
     TotalValue();
 }
 
 LineGrid::~LineGrid() {
+    // The list lives in the host window but serves only this grid.
+    delete picker_.data();
     // Totals that no host took into its layout belong to the grid.
     for (QWidget* w : {static_cast<QWidget*>(dTot_.data()), static_cast<QWidget*>(cTot_.data()),
                        static_cast<QWidget*>(diffLbl_.data())}) {
@@ -124,7 +131,7 @@ void LineGrid::setPickerHost(QWidget* host) {
 }
 
 void LineGrid::applyHeader() {
-    static constexpr int kWidths[LineGridModel::ColumnCount] = {105, 230, 230, 110, 110};
+    static constexpr int kWidths[LineGridModel::ColumnCount] = {135, 230, 230, 120, 120};
     for (int c = 0; c < LineGridModel::ColumnCount; ++c)
         setColumnWidth(c, kWidths[c]);
 }

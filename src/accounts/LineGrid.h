@@ -39,7 +39,7 @@ public:
     void setPickerHost(QWidget* host);
 
     LineGridModel* lineModel() const { return model_; }
-    AccountPicker* picker() const { return picker_; }
+    AccountPicker* picker() const { return picker_.data(); }
     QLineEdit* DTot() const { return dTot_; }
     QLineEdit* CTot() const { return cTot_; }
     QLabel* DiffLbl() const { return diffLbl_; }
@@ -80,7 +80,7 @@ private:
     void applyHeader();
 
     LineGridModel* model_;
-    AccountPicker* picker_;
+    QPointer<AccountPicker> picker_; // a child of the picker host, owned by the grid
     QPointer<QWidget> pickerHost_;
     QPointer<QLineEdit> dTot_;
     QPointer<QLineEdit> cTot_;

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     state.VRELconn = &db;
     state.VRELUser = 1;
 
-    Figures open, jump, browserOpen, keys, clearKey;
+    Figures open, jump, browserOpen, keys, clearKey, refresh;
     Figures coldOpen, coldBrowser;
     // The first round also loads fonts and styles once for the whole program; it is reported apart.
     for (int r = -1; r < reps; ++r) {
@@ -141,6 +141,10 @@ int main(int argc, char** argv) {
         press(Qt::Key_Apostrophe);
         press(Qt::Key_Backspace);
         press(Qt::Key_Backspace);
+        refresh.add(timed([&] {
+            b->refresh();
+            settle();
+        }));
         if (r == 0 && b->model()->totalRows() != accounts)
             std::printf("note: the browser lists %d of %d accounts\n", b->model()->totalRows(), accounts);
         delete b;
@@ -151,6 +155,7 @@ int main(int argc, char** argv) {
     jump.print("chart window: make an account of a 999-account sub type current");
     browserOpen.print("chart browser ChartofAccounts: open and paint");
     keys.print("chart browser: one search key (press, release, repaint)");
-    clearKey.print("chart browser: key that empties the search (re-read)");
+    refresh.print("chart browser: Refresh (reads the chart again)");
+    clearKey.print("chart browser: key that empties the search");
     return 0;
 }

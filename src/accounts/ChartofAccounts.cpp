@@ -83,10 +83,8 @@ void ChartofAccounts::search() {
     const QString text = SearchBox->text();
     if (text == applied_)
         return;
-    if (text.isEmpty()) {
-        refresh();
-        return;
-    }
+    // An emptied box shows every account again. The rows read at opening are still the chart's: nothing
+    // else writes the chart while the browser is open over the chart window ("Refresh" reads it again).
     model_->setFilter(text);
     applied_ = text;
 }

@@ -447,6 +447,10 @@ void ModifyAccounts::addMainType() {
     addingMain_ = true;
     mainRow_ = -1;
     {
+        const QSignalBlocker blockList(L1List);
+        L1List->setCurrentRow(-1);
+    }
+    {
         const QSignalBlocker blockNature(FSList);
         FSList->setCurrentIndex(-1);
         FSList->setEditText(QString());

@@ -7,6 +7,7 @@
 //
 // `p` is the login state (`LoginState&`), the window host (`ui::WindowHost*` as `&p`) and the parent
 // widget at once; see WindowCatalog.h.
+#include "accounts/ModifyAccounts.h"
 #include "shell/Navigation.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
@@ -17,6 +18,8 @@ WindowCatalog productWindows() {
     WindowCatalog catalog;
     catalog.add(QStringLiteral("Navigation"), WindowMode::Modeless,
                 [](Parent& p) -> QWidget* { return new Navigation(p); });
+    catalog.add(QStringLiteral("ModifyAccounts"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new ModifyAccounts(p, &p, &p); });
     return catalog;
 }
 

@@ -3,7 +3,7 @@
 // catalog. Register each new window here with the mode its menu item uses:
 //
 //     catalog.add(QStringLiteral("ModifyAccounts"), WindowMode::Modal,
-//                 [](Parent& p) -> QWidget* { return new ModifyAccounts(p, &p, &p); });
+//                 [](Parent& p) -> QWidget* { return new accounts::ModifyAccounts(p, &p, &p); });
 //
 // `p` is the login state (`LoginState&`), the window host (`ui::WindowHost*` as `&p`) and the parent
 // widget at once; see WindowCatalog.h.
@@ -19,7 +19,7 @@ WindowCatalog productWindows() {
     catalog.add(QStringLiteral("Navigation"), WindowMode::Modeless,
                 [](Parent& p) -> QWidget* { return new Navigation(p); });
     catalog.add(QStringLiteral("ModifyAccounts"), WindowMode::Modal,
-                [](Parent& p) -> QWidget* { return new ModifyAccounts(p, &p, &p); });
+                [](Parent& p) -> QWidget* { return new accounts::ModifyAccounts(p, &p, &p); });
     return catalog;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vouchers {
+
+// A window that shows the saved voucher handed over to it: the opener sets LoginState::LedgerRef to the
+// voucher's TranNo and LOpen to true, then calls EditingRecord() on the open window (or shows the window,
+// whose load takes the pending hand-over). EditingRecord clears LOpen.
+class VoucherHandOver {
+public:
+    virtual ~VoucherHandOver() = default;
+    virtual void EditingRecord() = 0;
+};
+
+} // namespace vouchers

@@ -1,5 +1,6 @@
 #include "accounts/ModifyAccounts.h"
 
+#include "accounts/AccList.h"
 #include "accounts/ChartofAccounts.h"
 #include "ui/MessageService.h"
 #include "ui/NumericKeyFilter.h"
@@ -192,9 +193,12 @@ void ModifyAccounts::buildWindow() {
         box->addWidget(SCFrame);
     }
 
-    // The chart report is not wired to these buttons yet.
-    for (QPushButton* b : PrintBttn)
-        b->setEnabled(false);
+    // The chart report: the whole chart, the current main type, the current sub type.
+    connect(PrintBttn[0], &QPushButton::clicked, this, [this] { printAccList(this, state_, ChartSelection::wholeChart()); });
+    connect(PrintBttn[1], &QPushButton::clicked, this,
+            [this] { printAccList(this, state_, ChartSelection::mainType(currentTypeId())); });
+    connect(PrintBttn[2], &QPushButton::clicked, this,
+            [this] { printAccList(this, state_, ChartSelection::subType(currentTypeId(), currentLevel2Id())); });
 
     for (QLineEdit* e : {MainCode, CatCodeTxt, SubCatCodeTxt, AccCodeTxt})
         ui::SelectAllOnFocus::install(e);

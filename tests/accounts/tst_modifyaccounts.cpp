@@ -100,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(child<QLabel>(&c.window, "ValueLbl")->text().isEmpty());
         for (const char* print : {"PrintBttn0", "PrintBttn1", "PrintBttn2"}) {
             QCOMPARE(c.button(print)->text(), QStringLiteral("Chart"));
-            QVERIFY(!c.button(print)->isEnabled());
+            // The whole chart prints even when empty; the other two wait for their frames.
+            QCOMPARE(c.button(print)->isEnabled(), qstrcmp(print, "PrintBttn0") == 0);
         }
         QCOMPARE(c.natures()->count(), 11);
 

@@ -1,0 +1,396 @@
+#include "FakeMessages.h"
+#include "TestDb.h"
+
+#include "accounts/JobCard.h"
+#include "accounts/JobStore.h"
+#include "accounts/Jobs.h"
+#include "report/Paginator.h"
+#include "report/ReportPainter.h"
+#include "report/ReportPreview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace accounts;
+
+namespace {
+
+template <typename T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+int jobCount(const TestDb& t) { return t.db().scalar(QStringLiteral("SELECT count(*) FROM Jobs")).toInt(); }
+
+Job storedJob(const QString& no, const QString& desc, bool completed = false) {
+    Job j;
+    j.jobNo = no;
+    j.jobDate = QDate(2025, 1, 10);
+    j.jobDesc = desc;
+    j.customerName = QStringLiteral("Customer of ") + desc;
+    j.valueofWork = QStringLiteral("2500");
+    j.completed = completed;
+    return j;
+}
+
+// The job card window on a test database, shown and active so that focus behaves as on a screen.
+struct Window {
+    explicit Window(TestDb& t) : state(t.login()), window(state) {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the jobs window did not become active");
+    }
+    QPushButton* button(const char* name) { return child<QPushButton>(&window, name); }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(&window, name); }
+    QPlainTextEdit* text(const char* name) { return child<QPlainTextEdit>(&window, name); }
+    QTableView* grid() { return child<QTableView>(&window, "Grid"); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void chooseRow(int row) {
+        grid()->setCurrentIndex(grid()->model()->index(row, 0));
+    }
+    bool browsing() {
+        return button("AddBttn")->isEnabled() && grid()->isEnabled() && button("JobCard")->isEnabled();
+    }
+    bool addingState() {
+        return !button("AddBttn")->isEnabled() && !grid()->isEnabled() && !button("JobCard")->isEnabled();
+    }
+
+    LoginState state;
+    FakeMessages messages;
+    Jobs window;
+};
+
+} // namespace
+
+class TestJobs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensOnTheFirstJob() {
+        TestDb t;
+        JobStore store(t.db());
+        store.save(storedJob(QStringLiteral("12"), QStringLiteral("Second")));
+        Job first = storedJob(QStringLiteral("3"), QStringLiteral("First"), true);
+        first.address = QStringLiteral("1 Quay Road\nPort Town");
+        first.completionDate = QStringLiteral("end of May");
+        store.save(first);
+        Window w(t);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Job Card"));
+        QCOMPARE(child<QLabel>(&w.window, "Heading")->text(), QStringLiteral("JOBS"));
+        QCOMPARE(child<QGroupBox>(&w.window, "CustomerFrame")->title(), QStringLiteral("Customer"));
+        QCOMPARE(child<QCheckBox>(&w.window, "CompleteOpt")->text(), QStringLiteral("Job Completed "));
+        QVERIFY(!w.box("JobID")->isVisible());
+        QVERIFY(w.browsing());
+        // The doubled ampersand of the stored captions shows as one.
+        bool orderCaption = false;
+        for (QLabel* l : w.window.findChildren<QLabel*>())
+            orderCaption = orderCaption || (l->text() == QStringLiteral("Order No. && Date") && l->buddy() == w.box("OrderNo"));
+        QVERIFY(orderCaption);
+
+        QCOMPARE(w.grid()->model()->rowCount(), 2);
+        QCOMPARE(w.box("DocNo")->text(), QStringLiteral("3"));
+        QCOMPARE(w.text("Desc")->toPlainText(), QStringLiteral("First"));
+        QCOMPARE(w.text("PartyAddress")->toPlainText(), QStringLiteral("1 Quay Road\nPort Town"));
+        QCOMPARE(w.box("CompDate")->text(), QStringLiteral("end of May"));
+        QCOMPARE(child<QDateEdit>(&w.window, "TrDate")->date(), QDate(2025, 1, 10));
+        QVERIFY(child<QCheckBox>(&w.window, "CompleteOpt")->isChecked());
+        QCOMPARE(w.grid()->model()->index(0, 6).data().toString(), QStringLiteral("Completed"));
+        QCOMPARE(w.grid()->model()->index(0, 4).data().toString(), QStringLiteral("2,500.00"));
+
+        w.chooseRow(1);
+        QCOMPARE(w.box("DocNo")->text(), QStringLiteral("12"));
+        QCOMPARE(w.window.currentJobId(), w.window.model().job(1).jobId);
+        QVERIFY(!child<QCheckBox>(&w.window, "CompleteOpt")->isChecked());
+    }
+
+    void addsAJob() {
+        TestDb t;
+        JobStore(t.db()).save(storedJob(QStringLiteral("5"), QStringLiteral("Existing")));
+        Window w(t);
+        w.click("AddBttn");
+        QVERIFY(w.window.adding());
+        QVERIFY(w.addingState());
+        QCOMPARE(w.focus(), w.box("DocNo"));
+        QVERIFY(w.box("DocNo")->text().isEmpty());
+        QVERIFY(w.text("Desc")->toPlainText().isEmpty());
+        QVERIFY(w.box("JobID")->text().isEmpty());
+        QCOMPARE(child<QDateEdit>(&w.window, "TrDate")->date(), QDate::currentDate());
+        QVERIFY(!child<QCheckBox>(&w.window, "CompleteOpt")->isChecked());
+
+        // The job number must be numeric; a refusal keeps the new job pending.
+        QTest::keyClicks(w.box("DocNo"), QStringLiteral("7b"));
+        w.box("JobValue")->setText(QStringLiteral("to be agreed"));
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.lastTitle(), QStringLiteral("Cannot Save"));
+        QCOMPARE(w.messages.lastText(), QStringLiteral("Job No. must be a numeric figure."));
+        QCOMPARE(w.messages.last().icon, ui::Icon::Information);
+        QCOMPARE(w.focus(), w.box("DocNo"));
+        QVERIFY(w.window.adding());
+        QVERIFY(w.addingState());
+        QCOMPARE(jobCount(t), 1);
+
+        w.box("DocNo")->setText(QStringLiteral("5"));
+        QTest::keyClicks(w.text("Desc"), QStringLiteral("Second job with the same number"));
+        w.box("PartyNameTxt")->setText(QStringLiteral("Harbour Stores"));
+        child<QCheckBox>(&w.window, "CompleteOpt")->setChecked(true);
+        w.messages.clear();
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.count(), 0);
+        QVERIFY(!w.window.adding());
+        QVERIFY(w.browsing());
+        QCOMPARE(jobCount(t), 2);
+        // Two jobs share a number: both listed, in number order; the new one stays shown.
+        QCOMPARE(w.grid()->model()->rowCount(), 2);
+        QCOMPARE(w.grid()->model()->index(1, 0).data().toString(), QStringLiteral("5"));
+        QCOMPARE(w.grid()->currentIndex().row(), 1);
+        const Job saved = *JobStore(t.db()).job(*w.window.currentJobId());
+        QCOMPARE(saved.jobDesc, QStringLiteral("Second job with the same number"));
+        QCOMPARE(saved.valueofWork, QStringLiteral("to be agreed"));
+        QCOMPARE(saved.jobDate, QDate::currentDate());
+        QVERIFY(saved.completed);
+        QCOMPARE(w.grid()->model()->index(1, 4).data().toString(), QStringLiteral("to be agreed"));
+        QCOMPARE(w.grid()->model()->index(1, 6).data().toString(), QStringLiteral("Completed"));
+    }
+
+    void savesTheShownJob() {
+        TestDb t;
+        JobStore store(t.db());
+        store.save(storedJob(QStringLiteral("1"), QStringLiteral("One")));
+        const qint64 two = store.save(storedJob(QStringLiteral("2"), QStringLiteral("Two"))).jobId;
+        Window w(t);
+        w.chooseRow(1);
+        w.text("Remarks")->setPlainText(QStringLiteral("Call before delivery"));
+        w.box("CompDate")->setText(QStringLiteral("31/05/2025"));
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.count(), 0);
+        QCOMPARE(jobCount(t), 2);
+        QCOMPARE(store.job(two)->remarks, QStringLiteral("Call before delivery"));
+        QCOMPARE(store.job(two)->completionDate, QStringLiteral("31/05/2025"));
+        QCOMPARE(w.window.currentJobId(), std::optional<qint64>(two));
+        QCOMPARE(w.grid()->model()->index(1, 5).data().toString(), QStringLiteral("31-05-2025"));
+
+        // A refused edit writes nothing.
+        w.box("DocNo")->setText(QString());
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.lastText(), QStringLiteral("Job No. must be a numeric figure."));
+        QCOMPARE(store.job(two)->jobNo, QStringLiteral("2"));
+    }
+
+    void cancelDropsWhatWasNotSaved() {
+        TestDb t;
+        JobStore store(t.db());
+        store.save(storedJob(QStringLiteral("1"), QStringLiteral("One")));
+        store.save(storedJob(QStringLiteral("2"), QStringLiteral("Two")));
+        Window w(t);
+        w.click("AddBttn");
+        w.box("DocNo")->setText(QStringLiteral("99"));
+        w.click("CancelBttn");
+        QVERIFY(!w.window.adding());
+        QVERIFY(w.browsing());
+        QCOMPARE(jobCount(t), 2);
+        QCOMPARE(w.box("DocNo")->text(), QStringLiteral("1"));
+
+        // An unsaved edit of the shown job goes too; the first job becomes current.
+        w.chooseRow(1);
+        w.text("Desc")->setPlainText(QStringLiteral("Changed"));
+        w.click("CancelBttn");
+        QCOMPARE(w.grid()->currentIndex().row(), 0);
+        QCOMPARE(w.text("Desc")->toPlainText(), QStringLiteral("One"));
+        QCOMPARE(store.jobs()[1].jobDesc, QStringLiteral("Two"));
+    }
+
+    void closingDuringAnAddStoresNothing() {
+        TestDb t;
+        {
+            Window w(t);
+            w.click("AddBttn");
+            w.box("DocNo")->setText(QStringLiteral("42"));
+            w.window.close();
+        }
+        QCOMPARE(jobCount(t), 0);
+    }
+
+    // Esc does not close the window (and drop a job being typed); Enter in a box presses no button.
+    void keysDoNotActByThemselves() {
+        TestDb t;
+        Window w(t);
+        w.click("AddBttn");
+        w.box("DocNo")->setText(QStringLiteral("42"));
+        QTest::keyClick(w.box("DocNo"), Qt::Key_Return);
+        QTest::keyClick(w.box("DocNo"), Qt::Key_Escape);
+        QVERIFY(w.window.isVisible());
+        QVERIFY(w.window.adding());
+        QCOMPARE(jobCount(t), 0);
+        QCOMPARE(w.messages.count(), 0);
+    }
+
+    void anEmptyListHasNothingToSaveOrPrint() {
+        TestDb t;
+        Window w(t);
+        report::PreviewRecorder previews;
+        QCOMPARE(w.grid()->model()->rowCount(), 0);
+        QCOMPARE(child<QDateEdit>(&w.window, "TrDate")->date(), QDate::currentDate());
+        w.box("DocNo")->setText(QStringLiteral("1"));
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.lastTitle(), QStringLiteral("Cannot Save"));
+        QCOMPARE(w.messages.lastText(), QStringLiteral("Click on Add Button before adding record."));
+        QCOMPARE(jobCount(t), 0);
+        w.click("JobCard");
+        QCOMPARE(previews.count(), 0);
+        QCOMPARE(w.messages.lastTitle(), QStringLiteral("Record Not Found"));
+        QCOMPARE(w.messages.lastText(), QStringLiteral("There is no job to print a job card for."));
+    }
+
+    void boxesKeepTheirLimits() {
+        TestDb t;
+        Window w(t);
+        w.click("AddBttn");
+        QCOMPARE(w.box("DocNo")->maxLength(), 8);
+        QCOMPARE(w.box("PartyTel")->maxLength(), 100);
+        QCOMPARE(w.box("PartyContact")->maxLength(), 100);
+        QCOMPARE(w.box("EstCost")->maxLength(), 250);
+        QCOMPARE(w.box("CompDate")->maxLength(), 250);
+        w.text("Remarks")->setFocus();
+        QTest::keyClicks(w.text("Remarks"), QString(260, u'r'));
+        QCOMPARE(w.text("Remarks")->toPlainText().size(), 250);
+        w.text("Desc")->setPlainText(QString(300, u'd'));
+        QCOMPARE(w.text("Desc")->toPlainText().size(), 250);
+    }
+
+    void textBoxesSelectAllOnFocus() {
+        TestDb t;
+        JobStore(t.db()).save(storedJob(QStringLiteral("1"), QStringLiteral("One")));
+        Window w(t);
+        w.box("DocNo")->setFocus();
+        QTRY_COMPARE(w.box("DocNo")->selectedText(), QStringLiteral("1"));
+        w.text("Desc")->setFocus();
+        QTRY_COMPARE(w.text("Desc")->textCursor().selectedText(), QStringLiteral("One"));
+    }
+
+    // The job card prints the shown job as stored, with the user after "Prepared By: ".
+    void jobCardPrintsTheShownJob() {
+        TestDb t;
+        JobStore store(t.db());
+        store.save(storedJob(QStringLiteral("1"), QStringLiteral("One")));
+        Job j = storedJob(QStringLiteral("0042"), QStringLiteral("Repaint the warehouse"), true);
+        j.orderRefDate = QStringLiteral("PO-778 of 2 Jan");
+        j.expDeliveryDate = QStringLiteral("mid February");
+        j.address = QStringLiteral("12 Quay Road\nPort Town");
+        j.telephone = QStringLiteral("555-0101");
+        j.contact = QStringLiteral("Mr. Lane");
+        j.estimatedCost = QStringLiteral("12500");
+        j.valueofWork = QStringLiteral("approx. 15000");
+        j.jobIncharge = QStringLiteral("R. Singh");
+        j.completionDate = QStringLiteral("28-02-2025");
+        j.deliveryRefDate = QStringLiteral("DN 12 / 1 Mar");
+        j.remarks = QStringLiteral("Two coats");
+        const qint64 id = store.save(j).jobId;
+        Window w(t);
+        w.chooseRow(1);
+        QCOMPARE(w.window.currentJobId(), std::optional<qint64>(id));
+        w.text("Desc")->setPlainText(QStringLiteral("Typed but not saved"));
+
+        report::PreviewRecorder previews;
+        w.click("JobCard");
+        QCOMPARE(previews.count(), 1);
+        QCOMPARE(previews.lastLayout().name, QStringLiteral("JobCardRpt"));
+        QCOMPARE(previews.lastLayout().previewTitle, QStringLiteral("Job Card"));
+        const report::Pages pages = previews.lastPages();
+        QCOMPARE(pages.count(), 1);
+        const report::Page& page = pages.pages[0];
+        const auto named = [&](const char* name) {
+            const report::PlacedItem* it = page.findNamed(QString::fromLatin1(name));
+            return it ? it->text : QStringLiteral("<none>");
+        };
+        QCOMPARE(named("CoName"), w.state.BizName);
+        QCOMPARE(named("CoAdd"), w.state.BizAdd);
+        QCOMPARE(named("CoTel"), w.state.BizTel);
+        QCOMPARE(named("CoEMail"), w.state.BizEMail);
+        QCOMPARE(named("VLabel"), QStringLiteral("JOB CARD"));
+        QCOMPARE(named("JobNo"), QStringLiteral("0042"));
+        QCOMPARE(named("JobDate"), QStringLiteral("10/01/2025"));
+        QCOMPARE(named("JobDesc"), QStringLiteral("Repaint the warehouse")); // as stored
+        QCOMPARE(named("orderrefdate"), QStringLiteral("PO-778 of 2 Jan"));
+        QCOMPARE(named("ExpDeliverydate"), QStringLiteral("mid February"));
+        QCOMPARE(named("JobIncharge"), QStringLiteral("R. Singh"));
+        QCOMPARE(named("EstimatedCost"), QStringLiteral("12,500.00"));
+        QCOMPARE(named("ValueofWork"), QStringLiteral("approx. 15000"));
+        QCOMPARE(named("Status"), QStringLiteral("Completed"));
+        QCOMPARE(named("CompletionDate"), QStringLiteral("28/02/2025"));
+        QCOMPARE(named("DeliveryRefdate"), QStringLiteral("DN 12 / 1 Mar"));
+        QCOMPARE(named("CustomerName"), QStringLiteral("Customer of Repaint the warehouse"));
+        QCOMPARE(named("Address"), QStringLiteral("12 Quay Road\nPort Town"));
+        QCOMPARE(named("Telephone"), QStringLiteral("555-0101"));
+        QCOMPARE(named("Contact"), QStringLiteral("Mr. Lane"));
+        QCOMPARE(named("Remarks"), QStringLiteral("Two coats"));
+        for (const char* caption : {"Job No.", "Date", "Job Description", "Order No & Date", "Exp. Delivery Date",
+                                    "Job Incharge", "Estimated Cost", "Value of Job", "Job Status", "Completion Date",
+                                    "Delivery Ref. No. & Date", "Party Name", "Address", "Telephone",
+                                    "Contact Person", "Remarks"})
+            QVERIFY2(page.texts().replaceInStrings(QStringLiteral("\n"), QStringLiteral(" ")).contains(QString::fromLatin1(caption)),
+                     caption);
+        QCOMPARE(named("DateLbl"), QStringLiteral("Date ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(named("PrintByLbl"), QStringLiteral("Prepared By: ") + w.state.UName);
+        // The job card has no page footer.
+        QVERIFY(!page.findTextContaining(QStringLiteral("Page ")));
+        QVERIFY(!page.findTextContaining(QStringLiteral("Printed By")));
+
+        // An open job prints no status.
+        w.chooseRow(0);
+        w.click("JobCard");
+        QCOMPARE(previews.count(), 2);
+        QVERIFY(!previews.lastPages().pages[0].findNamed(QStringLiteral("Status")));
+    }
+
+    void jobCardWaitsWhileAdding() {
+        TestDb t;
+        JobStore(t.db()).save(storedJob(QStringLiteral("1"), QStringLiteral("One")));
+        Window w(t);
+        report::PreviewRecorder previews;
+        w.click("AddBttn");
+        w.window.printJobCard();
+        QCOMPARE(previews.count(), 0);
+        QCOMPARE(w.messages.count(), 0);
+    }
+
+    // Long texts make their boxes grow; nothing runs into the footer.
+    void jobCardGrowsForLongTexts() {
+        TestDb t;
+        Job j = storedJob(QStringLiteral("1"), QStringLiteral("word ").repeated(50).trimmed());
+        j.address = QStringLiteral("line\n").repeated(8).trimmed();
+        j.remarks = QStringLiteral("remark ").repeated(35).trimmed();
+        j.orderRefDate = QStringLiteral("ref ").repeated(60).trimmed();
+        const LoginState state = t.login();
+        const report::Pages pages = report::paginate(jobCardLayout(state), jobCardRows(j));
+        QCOMPARE(pages.count(), 1);
+        const report::Page& page = pages.pages[0];
+        const report::PlacedItem* remarks = page.findNamed(QStringLiteral("Remarks"));
+        const report::PlacedItem* address = page.findNamed(QStringLiteral("Address"));
+        const report::PlacedItem* footer = page.findNamed(QStringLiteral("PrintByLbl"));
+        QVERIFY(address->text.count(u'\n') == 7);
+        QVERIFY(address->rect.bottom() < remarks->rect.top());
+        QVERIFY(remarks->rect.bottom() < footer->rect.top());
+        QCOMPARE(QString(page.findNamed(QStringLiteral("orderrefdate"))->text).remove(u'\n').remove(u' '),
+                 QStringLiteral("ref").repeated(60));
+        // Every text stays inside the page's margins.
+        const double right = 210 - 15 + 0.01;
+        for (const report::PlacedItem& it : page.items)
+            QVERIFY(it.rect.right() <= right);
+    }
+};
+
+QTEST_MAIN(TestJobs)
+#include "tst_jobs.moc"

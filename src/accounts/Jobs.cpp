@@ -163,7 +163,7 @@ void Jobs::buildWindow() {
     Grid->setAlternatingRowColors(true);
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->horizontalHeader()->setStretchLastSection(true);
-    const int widths[JobsModel::ColumnCount] = {70, 80, 220, 160, 100, 105, 80, 140};
+    const int widths[JobsModel::ColumnCount] = {70, 80, 220, 160, 105, 125, 80, 140};
     for (int c = 0; c < JobsModel::ColumnCount; ++c)
         Grid->setColumnWidth(c, widths[c]);
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -4,5 +4,7 @@ target_sources(corvane_core PRIVATE
 )
 target_sources(corvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AccLedgerReport.cpp ${CMAKE_CURRENT_LIST_DIR}/AccLedgerReport.h
+  ${CMAKE_CURRENT_LIST_DIR}/AccLedgers.cpp ${CMAKE_CURRENT_LIST_DIR}/AccLedgers.h
+  ${CMAKE_CURRENT_LIST_DIR}/CodeBoxPicker.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeBoxPicker.h
   ${CMAKE_CURRENT_LIST_DIR}/LedgerModel.cpp ${CMAKE_CURRENT_LIST_DIR}/LedgerModel.h
 )

@@ -7,6 +7,7 @@
 //
 // `p` is the login state (`LoginState&`), the window host (`ui::WindowHost*` as `&p`) and the parent
 // widget at once; see WindowCatalog.h.
+#include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
 #include "shell/Navigation.h"
 #include "shell/Parent.h"
@@ -20,6 +21,8 @@ WindowCatalog productWindows() {
                 [](Parent& p) -> QWidget* { return new Navigation(p); });
     catalog.add(QStringLiteral("ModifyAccounts"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new accounts::ModifyAccounts(p, &p, &p); });
+    catalog.add(QStringLiteral("Jobs"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new accounts::Jobs(p, &p); });
     return catalog;
 }
 

@@ -4,7 +4,7 @@
 // grid), and the pagination of its report.
 // Run: ledger_bench [repetitions] [book file] [--cache-mb N] [--ledger-index]
 // Without a file the book is built in a temporary folder. --cache-mb sets the connection's page cache (the
-// default is SQLite's 2 MB); --ledger-index adds a covering index of the lines by account to the book, to
+// default is SQLite's 2 MB); --ledger-index adds the two ledger indexes of LedgerRule.h to the book, to
 // compare with the schema as it is.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,8 +85,10 @@ int main(int argc, char** argv) {
         db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheMb * 1024));
     if (ledgerIndex)
         db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS SubTransactions_Ledger "
-                               "ON SubTransactions (AccCode, TranNo, Debit, Credit, \"Desc\")"));
-    std::printf("page cache %s, covering index of lines by account: %s\n",
+                               "ON SubTransactions (AccCode, TranNo, Debit, Credit, \"Desc\");"
+                               "CREATE INDEX IF NOT EXISTS Transactions_Ledger "
+                               "ON Transactions (TranNo, FYID, Posted, Cancel, TranDate, TranType, DocNo)"));
+    std::printf("page cache %s, the ledger indexes (LedgerRule.h): %s\n",
                 cacheMb > 0 ? qPrintable(QStringLiteral("%1 MB").arg(cacheMb)) : "default (2 MB)",
                 ledgerIndex ? "yes" : "no");
 

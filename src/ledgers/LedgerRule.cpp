@@ -21,6 +21,24 @@ QString hasAmount(QStringView s) {
 
 } // namespace sql
 
+namespace {
+
+// The vouchers of an account's lines are read one by one by TranNo. When the database has an index that
+// holds every field the rule reads of a voucher, the pages of that index are read instead of the
+// vouchers' own rows (several times fewer pages to read and decrypt for a busy account). SQLite always
+// prefers the row itself for a look-up by TranNo, so the index has to be named; a database without it
+// reads the rows.
+QString voucherSource(const data::Database& db) {
+    const bool indexed =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"),
+                  {QString::fromLatin1(kLedgerVoucherIndex)})
+            .toInt() > 0;
+    return indexed ? QStringLiteral("Transactions AS t INDEXED BY ") + QString::fromLatin1(kLedgerVoucherIndex)
+                   : QStringLiteral("Transactions AS t");
+}
+
+} // namespace
+
 QString Ledger::closingStatus() const {
     if (!lines.empty())
         return lines.back().status();
@@ -34,7 +52,9 @@ std::optional<Money> broughtForward(const data::Database& db, int fyid, qint64 a
     // SQLite from starting at the year's vouchers instead).
     data::Statement st = db.prepare(
         QStringLiteral("SELECT COUNT(*), COALESCE(SUM(COALESCE(s.Debit, 0)), 0) - COALESCE(SUM(COALESCE(s.Credit, 0)), 0) "
-                       "FROM SubTransactions AS s CROSS JOIN Transactions AS t ON t.TranNo = s.TranNo "
+                       "FROM SubTransactions AS s CROSS JOIN ") +
+        voucherSource(db) +
+        QStringLiteral(" ON t.TranNo = s.TranNo "
                        "WHERE s.AccCode = ?1 AND ") +
         sql::countedVoucher(u"t", 2) + QStringLiteral(" AND t.TranDate < ?3"));
     st.bind(1, accCode).bind(2, fyid).bind(3, from);
@@ -54,7 +74,10 @@ Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
     QString text = QStringLiteral(
         "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, k.Name || ' No. ' || t.DocNo, k.short || ' ' || t.DocNo, "
         "s.Serial, s.AccCode, s.\"Desc\", s.Debit, s.Credit, k.TranType IS NOT NULL "
-        "FROM SubTransactions AS s CROSS JOIN Transactions AS t ON t.TranNo = s.TranNo "
+        "FROM SubTransactions AS s CROSS JOIN ");
+    text += voucherSource(db);
+    text += QStringLiteral(
+        " ON t.TranNo = s.TranNo "
         "LEFT JOIN TranType AS k ON k.TranType = t.TranType "
         "WHERE s.AccCode = ?1 AND ");
     text += sql::countedVoucher(u"t", 2);

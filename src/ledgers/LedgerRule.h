@@ -76,6 +76,14 @@ QString countedVoucher(QStringView transactionsAlias, int fyParam);
 QString hasAmount(QStringView subTransactionsAlias);
 } // namespace sql
 
+// Reading a busy account's ledger is bound by the pages it reads (every line's voucher, every line's row).
+// Two indexes make those reads compact; the rule uses them when the database has them and works the same
+// without them:
+//   CREATE INDEX SubTransactions_Ledger ON SubTransactions (AccCode, TranNo, Debit, Credit, "Desc");
+//   CREATE INDEX Transactions_Ledger ON Transactions (TranNo, FYID, Posted, Cancel, TranDate, TranType, DocNo);
+// SQLite takes the first by itself; the second is named in the query when it exists (by this name).
+inline constexpr const char* kLedgerVoucherIndex = "Transactions_Ledger";
+
 // One listed line of a ledger, with the running balance after it.
 struct LedgerLine {
     qint64 tranNo = 0;

@@ -17,13 +17,13 @@ struct Col {
     double x;
     double w;
 };
-constexpr Col kDate{0, 16};
-constexpr Col kRef{16, 22};
-constexpr Col kDesc{38, 54};
-constexpr Col kDebit{92, 24};
-constexpr Col kCredit{116, 24};
-constexpr Col kBalance{140, 25};
-constexpr Col kSide{166, 14};
+constexpr Col kDate{0, 14};
+constexpr Col kRef{14, 19};
+constexpr Col kDesc{33, 50};
+constexpr Col kDebit{83, 26};
+constexpr Col kCredit{109, 26};
+constexpr Col kBalance{135, 29};
+constexpr Col kSide{165, 15};
 
 QRectF at(Col c, double y, double h) { return {c.x, y, c.w, h}; }
 
@@ -75,7 +75,8 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
     d.height = 4.6;
     d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy")).size(8);
     d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8);
-    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8);
+    // A long description breaks into more lines rather than run into the amounts.
+    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).grow();
     d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kReportMoney, kRight).size(8);
     d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kReportMoney, kRight).size(8);
     d.addField(QStringLiteral("balance"), at(kBalance, 0, 4.6), kReportMoney, kRight).size(8);

@@ -1,0 +1,210 @@
+#include "vouchers/DailyJournal.h"
+
+#include "data/Dates.h"
+#include "report/ReportPreview.h"
+#include "ui/DbGuard.h"
+#include "vouchers/DayBookModel.h"
+#include "vouchers/GJReport.h"
+#include "vouchers/OpenVoucherFromLedger.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vouchers {
+
+namespace {
+
+// The grid's columns in pixels (the description column takes what is left).
+constexpr int kColumnWidths[DayBookModel::ColumnCount] = {80, 70, 90, 200, 220, 100, 100};
+
+QLineEdit* totalBox(QWidget* parent, const QString& name, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(width);
+    return box;
+}
+
+QDateEdit* datePicker(QWidget* parent, const QString& name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+} // namespace
+
+DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* parent, const QDate& today)
+    : QWidget(parent), state_(state), host_(host) {
+    setObjectName(QStringLiteral("DailyJournal"));
+    setWindowTitle(QStringLiteral("Journal Report"));
+
+    Label2 = new QLabel(QStringLiteral("Journal Report"), this);
+    QFont headingFont = Label2->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    Label2->setFont(headingFont);
+    auto* label1 = new QLabel(QStringLiteral("For Period From"), this);
+    LedgerDt0 = datePicker(this, QStringLiteral("LedgerDt0"));
+    auto* label4 = new QLabel(QStringLiteral("To"), this);
+    LedgerDt1 = datePicker(this, QStringLiteral("LedgerDt1"));
+    ViewBttn = new QPushButton(QStringLiteral("Display"), this);
+    ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
+    PrintBttn = new QPushButton(QStringLiteral("Print"), this);
+    PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
+
+    model_ = new DayBookModel(this);
+    GJGrid = new QTableView(this);
+    GJGrid->setObjectName(QStringLiteral("GJGrid"));
+    GJGrid->setModel(model_);
+    GJGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GJGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GJGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    GJGrid->setWordWrap(false);
+    // Fixed row heights and column widths: nothing is measured over the rows, so a year shows at once.
+    GJGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GJGrid->verticalHeader()->setDefaultSectionSize(GJGrid->fontMetrics().height() + 6);
+    GJGrid->verticalHeader()->hide();
+    GJGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GJGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    GJGrid->horizontalHeader()->setHighlightSections(false);
+    for (int c = 0; c < DayBookModel::ColumnCount; ++c) {
+        GJGrid->horizontalHeader()->setSectionResizeMode(c, c == DayBookModel::DescCol ? QHeaderView::Stretch
+                                                                                       : QHeaderView::Fixed);
+        GJGrid->setColumnWidth(c, kColumnWidths[c]);
+    }
+
+    TranType = new QLabel(this);
+    TranType->setObjectName(QStringLiteral("TranType"));
+    LedgerTotals = new QGroupBox(this);
+    LedgerTotals->setObjectName(QStringLiteral("LedgerTotals"));
+    TtlLbl = new QLabel(QStringLiteral("Totals ") + state_.CurrencySymbol, LedgerTotals);
+    TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
+    TtlLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TotalDr = totalBox(LedgerTotals, QStringLiteral("TotalDr"), kColumnWidths[DayBookModel::DebitCol]);
+    TotalCr = totalBox(LedgerTotals, QStringLiteral("TotalCr"), kColumnWidths[DayBookModel::CreditCol]);
+
+    auto* periodRow = new QHBoxLayout;
+    periodRow->addWidget(label1);
+    periodRow->addWidget(LedgerDt0);
+    periodRow->addWidget(label4);
+    periodRow->addWidget(LedgerDt1);
+    periodRow->addStretch(1);
+    periodRow->addWidget(ViewBttn);
+    periodRow->addWidget(PrintBttn);
+    // The totals stand under the grid's amount columns.
+    const int scrollBarRoom =
+        GJGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GJGrid) + 2 * GJGrid->frameWidth();
+    auto* totalsInside = new QHBoxLayout(LedgerTotals);
+    totalsInside->setContentsMargins(0, 0, 0, 0);
+    totalsInside->setSpacing(0);
+    totalsInside->addWidget(TtlLbl);
+    totalsInside->addSpacing(8);
+    totalsInside->addWidget(TotalDr);
+    totalsInside->addWidget(TotalCr);
+    LedgerTotals->setFlat(true);
+    auto* totalsRow = new QHBoxLayout;
+    totalsRow->setSpacing(0);
+    totalsRow->addWidget(TranType, 1);
+    totalsRow->addWidget(LedgerTotals);
+    totalsRow->addSpacing(scrollBarRoom);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setSpacing(4);
+    layout->addWidget(Label2);
+    layout->addLayout(periodRow);
+    layout->addWidget(GJGrid, 1);
+    layout->addLayout(totalsRow);
+    resize(980, 560);
+
+    connect(ViewBttn, &QPushButton::clicked, this, &DailyJournal::display);
+    connect(PrintBttn, &QPushButton::clicked, this, &DailyJournal::print);
+    connect(GJGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            openCurrentVoucher();
+    });
+    connect(GJGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { updateCurrentReference(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateCurrentReference(); });
+
+    // Load: the default period; the grid stays empty until Display or Print. A drill-down hand-over left
+    // pending is dropped.
+    const data::Period period = data::defaultPeriod(today, state_.FYStart, state_.FYEnd);
+    LedgerDt0->setDate(period.from);
+    LedgerDt1->setDate(period.to);
+    state_.LOpen = false;
+}
+
+DailyJournal::~DailyJournal() {
+    // The grid and its model go with the child widgets, after this window's own members: no signal of
+    // theirs may reach this window by then.
+    model_->disconnect(this);
+    GJGrid->selectionModel()->disconnect(this);
+}
+
+const DayBook& DailyJournal::GJQry() const { return model_->dayBook(); }
+
+qint64 DailyJournal::currentTranNo() const {
+    const DayBookRow* row = model_->rowAt(GJGrid->currentIndex().row());
+    return row ? row->tranNo : 0;
+}
+
+int DailyJournal::currentTranType() const {
+    const DayBookRow* row = model_->rowAt(GJGrid->currentIndex().row());
+    return row ? row->tranType : 0;
+}
+
+void DailyJournal::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The day book opens in the top left corner of the main window.
+    if (!placed_) {
+        placed_ = true;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->move(0, 0);
+    }
+}
+
+void DailyJournal::ShowDayBook() {
+    DayBook book = loadDayBook(state_.db(), state_.FYID, LedgerDt0->date(), LedgerDt1->date());
+    TotalDr->setText(book.debitTotal.format(data::fmt::Grid));
+    TotalCr->setText(book.creditTotal.format(data::fmt::Grid));
+    model_->setDayBook(std::move(book));
+    if (model_->rowCount() > 0)
+        GJGrid->setCurrentIndex(model_->index(0, 0));
+}
+
+void DailyJournal::display() {
+    ui::guardDb(this, [this] { ShowDayBook(); });
+}
+
+void DailyJournal::print() {
+    // The printed rows are always those of the dates shown at the moment of the click.
+    if (!ui::guardDb(this, [this] { ShowDayBook(); }))
+        return;
+    const GJHeading heading{state_.BizName, LedgerDt0->date(), LedgerDt1->date(), state_.CurrencySymbol,
+                            state_.UName};
+    report::showPreview(this, gjLayout(heading), gjRows(GJQry()));
+}
+
+void DailyJournal::openCurrentVoucher() {
+    OpenVoucherFromLedger(this, state_, host_, currentTranNo(), currentTranType());
+}
+
+void DailyJournal::updateCurrentReference() {
+    const DayBookRow* row = model_->rowAt(GJGrid->currentIndex().row());
+    TranType->setText(row ? row->tranRefLong : QString());
+}
+
+} // namespace vouchers

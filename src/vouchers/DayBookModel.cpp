@@ -1,0 +1,81 @@
+#include "vouchers/DayBookModel.h"
+
+#include "data/Dates.h"
+
+namespace vouchers {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd-mm-yy");
+
+QString amountText(const std::optional<data::Money>& m) { return m ? m->format(data::fmt::Grid) : QString(); }
+
+} // namespace
+
+void DayBookModel::setDayBook(DayBook book) {
+    beginResetModel();
+    book_ = std::move(book);
+    endResetModel();
+}
+
+void DayBookModel::clear() { setDayBook(DayBook{}); }
+
+const DayBookRow* DayBookModel::rowAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(book_.rows.size()))
+        return nullptr;
+    return &book_.rows[static_cast<size_t>(row)];
+}
+
+int DayBookModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(book_.rows.size());
+}
+
+int DayBookModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QString DayBookModel::caption(int column) {
+    switch (column) {
+    case RefCol: return QStringLiteral("   Tran. No.");
+    case DateCol: return QStringLiteral("      Date");
+    case CodeCol: return QStringLiteral("Account Code");
+    case NameCol: return QStringLiteral("Account Name");
+    case DescCol: return QStringLiteral("Description");
+    case DebitCol: return QStringLiteral("          Debit");
+    case CreditCol: return QStringLiteral("          Credit");
+    default: return {};
+    }
+}
+
+QString DayBookModel::text(const DayBookRow& row, int column) {
+    switch (column) {
+    case RefCol: return row.tranRefShort;
+    case DateCol: return data::formatDate(row.tranDate, kDateFormat);
+    case CodeCol: return QString::number(row.accCode);
+    case NameCol: return row.accName;
+    case DescCol: return row.desc;
+    case DebitCol: return amountText(row.debit);
+    case CreditCol: return amountText(row.credit);
+    default: return {};
+    }
+}
+
+QVariant DayBookModel::data(const QModelIndex& index, int role) const {
+    const DayBookRow* row = index.isValid() ? rowAt(index.row()) : nullptr;
+    if (!row)
+        return {};
+    if (role == Qt::DisplayRole)
+        return text(*row, index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const bool amount = index.column() == DebitCol || index.column() == CreditCol;
+        return QVariant::fromValue(Qt::Alignment(amount ? Qt::AlignRight | Qt::AlignVCenter
+                                                        : Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    return {};
+}
+
+QVariant DayBookModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return caption(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+} // namespace vouchers

@@ -1,0 +1,49 @@
+#include "vouchers/OpenVoucherFromLedger.h"
+
+#include "data/LoginState.h"
+#include "ui/CheckRight.h"
+#include "ui/DbGuard.h"
+#include "ui/WindowHost.h"
+#include "vouchers/VoucherHandOver.h"
+#include "vouchers/VoucherKinds.h"
+
+#include <QWidget>
+
+namespace vouchers {
+
+void OpenVoucherFromLedger(QWidget* parent, LoginState& state, ui::WindowHost* host, qint64 tranNo, int tranType) {
+    if (tranNo == 0 || !host)
+        return;
+    const VoucherKind* kind = findKind(tranType);
+    if (!kind)
+        return;
+    ui::guardDb(parent, [&] {
+        const int right = kind->tranType == kOpeningBalanceType ? kind->openRight : kind->viewSavedRight;
+        if (!ui::CheckRight(parent, state, right))
+            return;
+        const QString name = kind->windowName.toString();
+        if (kind->tranType == kOpeningBalanceType) {
+            // The opening balances window shows the working year's balances by itself.
+            if (QWidget* w = host->showWindow(name))
+                w->setFocus();
+            return;
+        }
+        state.LedgerRef = tranNo;
+        state.LOpen = true;
+        QWidget* window = host->findWindow(name);
+        if (window) {
+            if (auto* handOver = dynamic_cast<VoucherHandOver*>(window))
+                handOver->EditingRecord();
+            window = host->showWindow(name); // brings it forward
+        } else {
+            window = host->showWindow(name); // its load takes the hand-over
+        }
+        if (!window) {
+            state.LOpen = false;
+            return;
+        }
+        window->setFocus();
+    });
+}
+
+} // namespace vouchers

@@ -1,0 +1,4 @@
+# Tests of the day book, opening a voucher from a row, the voucher search and the voucher printing window.
+corvane_add_test(tst_daybook SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_daybook.cpp LIBS corvane_gui)
+corvane_add_test(tst_openvoucherfromledger SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openvoucherfromledger.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/FakeVoucherHost.h LIBS corvane_gui)

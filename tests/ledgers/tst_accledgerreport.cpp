@@ -124,6 +124,25 @@ private Q_SLOTS:
         QCOMPARE(textOf(page, "PageLbl"), QString("Page  1  of  1"));
     }
 
+    void aLongDescriptionBreaksIntoLines() {
+        TestDb own;
+        own.addAccountWithParents(kCash, "Cash in hand", 20);
+        own.addAccountWithParents(kSales, "Sales", 40);
+        const QString longText = "Payment to the supplier for printing paper and toner cartridges delivered to the head office";
+        own.addVoucher(27, 1, QDate(2024, 7, 3), {{kCash, 0, 100, longText}, {kSales, 100, 0}});
+        own.addVoucher(27, 2, QDate(2024, 7, 4), {{kCash, 0, 200, "Short"}, {kSales, 200, 0}});
+        const Ledger l = computeLedger(own.db(), {kCash, own.fyid(), std::nullopt});
+        const report::Pages pages = paginate(l, heading(false));
+        const report::PlacedItem* desc = pages.pages.front().findTextContaining("Payment to the supplier");
+        QVERIFY(desc);
+        QVERIFY(desc->text.contains(u'\n'));
+        QCOMPARE(QString(desc->text).replace(u'\n', u' '), longText);
+        // The next line starts below the grown one.
+        const report::PlacedItem* next = pages.pages.front().findText("Short");
+        QVERIFY(next);
+        QVERIFY(next->rect.top() >= desc->rect.bottom() - 0.01);
+    }
+
 private:
     TestDb t;
 };

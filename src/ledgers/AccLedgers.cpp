@@ -7,6 +7,7 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/WindowHost.h"
+#include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -326,9 +327,12 @@ void AccLedgers::printMultiple() {
 
 void AccLedgers::openCurrentVoucher() {
     const LedgerLine* line = model_->lineAt(LedgerGrid->currentIndex().row());
-    if (!line || !voucherOpener_)
+    if (!line)
         return;
-    voucherOpener_(this, line->tranNo, line->tranType);
+    if (voucherOpener_)
+        voucherOpener_(this, line->tranNo, line->tranType);
+    else
+        vouchers::OpenVoucherFromLedger(this, state_, host_, line->tranNo, line->tranType);
 }
 
 } // namespace ledgers

@@ -42,7 +42,8 @@ public:
     ~AccLedgers() override;
 
     // The drill-down of a grid row: opens the voucher of that row (its TranNo and TranType) after the
-    // kind's right. Set by whoever wires the voucher windows; without one a double-click does nothing.
+    // kind's right, through vouchers::OpenVoucherFromLedger and the window host. Another opener can be set
+    // in its place (an empty one restores it).
     using VoucherOpener = std::function<void(QWidget* from, qint64 tranNo, int tranType)>;
     void setVoucherOpener(VoucherOpener opener) { voucherOpener_ = std::move(opener); }
 

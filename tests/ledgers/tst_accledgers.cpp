@@ -5,6 +5,7 @@
 #include "ledgers/CodeBoxPicker.h"
 #include "ledgers/LedgerModel.h"
 #include "report/ReportPreview.h"
+#include "ui/WindowHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,18 @@ namespace {
 constexpr qint64 kCash = 20101001;
 constexpr qint64 kSales = 50101001;
 const QDate kToday(2024, 8, 20); // inside the test year 2024-07-01 .. 2025-06-30
+
+// A main window that records which windows were asked for; it opens none.
+class FakeHost final : public ui::WindowHost {
+public:
+    QWidget* showWindow(const QString& name) override {
+        shown << name;
+        return nullptr;
+    }
+    QWidget* findWindow(const QString&) override { return nullptr; }
+    void rearmAccountTimer() override {}
+    QStringList shown;
+};
 
 QString gridText(const AccLedgers& w, int row, int col) {
     return w.LedgerGrid->model()->index(row, col).data().toString();
@@ -271,6 +284,36 @@ private Q_SLOTS:
         w.openCurrentVoucher();
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened.back().second, 11);
+    }
+
+    // Without an opener of its own, a row opens its voucher through OpenVoucherFromLedger: the kind's right
+    // to view saved vouchers, then the voucher window of that kind.
+    void doubleClickGoesThroughTheKindsRight() {
+        const int op = t.addOperator("Clerk", "x");
+        t.setRefused(op, 64, true); // view saved sale vouchers
+        for (const bool refused : {true, false}) {
+            messages.clear();
+            LoginState s = t.login(refused ? op : 1);
+            FakeHost host;
+            AccLedgers w(s, &host, nullptr, kToday);
+            w.ACodeTxt->setText(QString::number(kCash));
+            w.display();
+            w.LedgerGrid->setCurrentIndex(w.LedgerGrid->model()->index(1, 0)); // the sale voucher
+            w.openCurrentVoucher();
+            if (refused) {
+                QCOMPARE(messages.count(), 1);
+                QCOMPARE(messages.lastTitle(), QString("Not Allowed"));
+                QCOMPARE(messages.lastText(),
+                         "You do not have access to " +
+                             t.db().scalar("SELECT RightType FROM userrights WHERE RightID = 64").toString());
+                QVERIFY(host.shown.isEmpty());
+            } else {
+                QCOMPARE(messages.count(), 0);
+                QCOMPARE(host.shown, QStringList({"SaleVoucher"}));
+                QCOMPARE(s.LedgerRef, sale);
+            }
+        }
+        t.setRefused(op, 64, false);
     }
 
     void thePickerServesTheCodeBox() {

@@ -9,3 +9,10 @@ target_sources(corvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GJReport.cpp ${CMAKE_CURRENT_LIST_DIR}/GJReport.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenVoucherFromLedger.cpp ${CMAKE_CURRENT_LIST_DIR}/OpenVoucherFromLedger.h
 )
+target_sources(corvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VoucherSearch.cpp ${CMAKE_CURRENT_LIST_DIR}/VoucherSearch.h
+)
+target_sources(corvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FindVoucher.cpp ${CMAKE_CURRENT_LIST_DIR}/FindVoucher.h
+  ${CMAKE_CURRENT_LIST_DIR}/VoucherSearchModel.cpp ${CMAKE_CURRENT_LIST_DIR}/VoucherSearchModel.h
+)

@@ -1,0 +1,291 @@
+#include "vouchers/FindVoucher.h"
+
+#include "ui/CheckRight.h"
+#include "ui/DbGuard.h"
+#include "ui/MessageService.h"
+#include "vouchers/VoucherHandOver.h"
+#include "vouchers/VoucherKinds.h"
+#include "vouchers/VoucherSearchModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vouchers {
+
+namespace {
+
+constexpr int kColumnWidths[VoucherSearchModel::ColumnCount] = {95, 85, 260, 100, 80, 80};
+const QString kTimeFormat = QStringLiteral("dd-MM-yyyy HH:mm:ss");
+
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& date) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setDate(date);
+    return d;
+}
+
+} // namespace
+
+FindVoucher::FindVoucher(const VoucherKind& kind, LoginState& state, VoucherHandOver* voucherWindow, QWidget* parent,
+                         const QDate& today)
+    : QDialog(parent), kind_(kind), state_(state), voucherWindow_(voucherWindow) {
+    setObjectName(kind_.searchWindowName.toString());
+    setWindowTitle(kind_.searchCaption.toString());
+
+    Label2 = new QLabel(kind_.searchHeading.toString(), this);
+    QFont headingFont = Label2->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    Label2->setFont(headingFont);
+
+    const QString captions[CriterionCount] = {QStringLiteral("Voucher No."),   QStringLiteral("Period From"),
+                                              QStringLiteral("Description"),   QStringLiteral("Posted Status"),
+                                              QStringLiteral("Cancel Status"), QStringLiteral("Amount")};
+    for (int k = 0; k < CriterionCount; ++k) {
+        SelectOpt[size_t(k)] = new QCheckBox(captions[k], this);
+        SelectOpt[size_t(k)]->setObjectName(QStringLiteral("SelectOpt%1").arg(k));
+    }
+    VoucherNo = new QLineEdit(this);
+    VoucherNo->setObjectName(QStringLiteral("VoucherNo"));
+    Dt0 = datePicker(this, QStringLiteral("Dt0"), today);
+    Dt1 = datePicker(this, QStringLiteral("Dt1"), today);
+    Desc = new QLineEdit(this);
+    Desc->setObjectName(QStringLiteral("Desc"));
+    PostList = new QComboBox(this);
+    PostList->setObjectName(QStringLiteral("PostList"));
+    PostList->addItems({QStringLiteral("Posted"), QStringLiteral("Un-Posted!")});
+    PostList->setCurrentIndex(1);
+    CancelList = new QComboBox(this);
+    CancelList->setObjectName(QStringLiteral("CancelList"));
+    CancelList->addItems({QStringLiteral("Valid"), QStringLiteral("Cancelled!")});
+    CancelList->setCurrentIndex(1);
+    AmtBox = new QLineEdit(this);
+    AmtBox->setObjectName(QStringLiteral("AmtBox"));
+    FindBttn = new QPushButton(QStringLiteral("FInd"), this);
+    FindBttn->setObjectName(QStringLiteral("FindBttn"));
+    for (int k = 0; k < CriterionCount; ++k)
+        enableCriterion(k, false);
+
+    model_ = new VoucherSearchModel(this);
+    TranGrid = new QTableView(this);
+    TranGrid->setObjectName(QStringLiteral("TranGrid"));
+    TranGrid->setModel(model_);
+    TranGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TranGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    TranGrid->setWordWrap(false);
+    TranGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TranGrid->verticalHeader()->setDefaultSectionSize(TranGrid->fontMetrics().height() + 6);
+    TranGrid->verticalHeader()->hide();
+    TranGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TranGrid->horizontalHeader()->setHighlightSections(false);
+    TranGrid->horizontalHeader()->setSectionsClickable(true);
+    for (int c = 0; c < VoucherSearchModel::ColumnCount; ++c) {
+        TranGrid->horizontalHeader()->setSectionResizeMode(
+            c, c == VoucherSearchModel::DescCol ? QHeaderView::Stretch : QHeaderView::Fixed);
+        TranGrid->setColumnWidth(c, kColumnWidths[c]);
+    }
+    TranGrid->installEventFilter(this);
+
+    ChqBank = readOnlyBox(this, QStringLiteral("ChqBank"));
+    Text2 = readOnlyBox(this, QStringLiteral("Text2"));
+    Text1 = readOnlyBox(this, QStringLiteral("Text1"));
+    Text3 = readOnlyBox(this, QStringLiteral("Text3"));
+    Label3 = new QLabel(QStringLiteral("Click on column header to sort by voucher no. or date."), this);
+
+    auto* criteria = new QGridLayout;
+    criteria->addWidget(SelectOpt[ByNumber], 0, 0);
+    criteria->addWidget(VoucherNo, 0, 1);
+    criteria->addWidget(SelectOpt[ByPeriod], 1, 0);
+    auto* period = new QHBoxLayout;
+    period->addWidget(Dt0);
+    period->addWidget(new QLabel(QStringLiteral("To"), this));
+    period->addWidget(Dt1);
+    period->addStretch(1);
+    criteria->addLayout(period, 1, 1);
+    criteria->addWidget(SelectOpt[ByDescription], 2, 0);
+    criteria->addWidget(Desc, 2, 1);
+    criteria->addWidget(SelectOpt[ByPosted], 0, 2);
+    criteria->addWidget(PostList, 0, 3);
+    criteria->addWidget(SelectOpt[ByCancel], 1, 2);
+    criteria->addWidget(CancelList, 1, 3);
+    criteria->addWidget(SelectOpt[ByAmount], 2, 2);
+    criteria->addWidget(AmtBox, 2, 3);
+    criteria->addWidget(FindBttn, 2, 4);
+    criteria->setColumnStretch(1, 1);
+
+    auto* who = new QGridLayout;
+    who->addWidget(new QLabel(QStringLiteral("Added By User"), this), 0, 0);
+    who->addWidget(ChqBank, 0, 1);
+    who->addWidget(new QLabel(QStringLiteral("On "), this), 0, 2);
+    who->addWidget(Text2, 0, 3);
+    who->addWidget(new QLabel(QStringLiteral("Edited By User"), this), 1, 0);
+    who->addWidget(Text1, 1, 1);
+    who->addWidget(new QLabel(QStringLiteral("On "), this), 1, 2);
+    who->addWidget(Text3, 1, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addLayout(criteria);
+    layout->addWidget(TranGrid, 1);
+    layout->addWidget(Label3);
+    layout->addLayout(who);
+    resize(760, 520);
+
+    for (int k = 0; k < CriterionCount; ++k)
+        connect(SelectOpt[size_t(k)], &QCheckBox::toggled, this, [this, k](bool on) { enableCriterion(k, on); });
+    connect(FindBttn, &QPushButton::clicked, this, &FindVoucher::find);
+    connect(TranGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            openCurrentVoucher();
+    });
+    connect(TranGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FindVoucher::sortBy);
+    connect(TranGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { updateCurrentVoucher(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateCurrentVoucher(); });
+
+    // Load: every voucher of the kind in the year, by number.
+    ui::guardDb(this, [this] { showFound(findVouchers(state_.db(), kind_.tranType, state_.FYID)); });
+}
+
+FindVoucher::~FindVoucher() {
+    model_->disconnect(this);
+    TranGrid->selectionModel()->disconnect(this);
+}
+
+void FindVoucher::enableCriterion(int criterion, bool on) {
+    switch (criterion) {
+    case ByNumber: VoucherNo->setEnabled(on); break;
+    case ByPeriod:
+        Dt0->setEnabled(on);
+        Dt1->setEnabled(on);
+        break;
+    case ByDescription: Desc->setEnabled(on); break;
+    case ByPosted: PostList->setEnabled(on); break;
+    case ByCancel: CancelList->setEnabled(on); break;
+    case ByAmount: AmtBox->setEnabled(on); break;
+    default: break;
+    }
+}
+
+SearchForm FindVoucher::form() const {
+    SearchForm f;
+    f.byNumber = SelectOpt[ByNumber]->isChecked();
+    f.numberText = VoucherNo->text();
+    f.byPeriod = SelectOpt[ByPeriod]->isChecked();
+    f.from = Dt0->date();
+    f.to = Dt1->date();
+    f.byDescription = SelectOpt[ByDescription]->isChecked();
+    f.descriptionText = Desc->text();
+    f.byPosted = SelectOpt[ByPosted]->isChecked();
+    f.postedChosen = PostList->currentIndex() == 0;
+    f.byCancel = SelectOpt[ByCancel]->isChecked();
+    f.cancelledChosen = CancelList->currentIndex() == 1;
+    f.byAmount = SelectOpt[ByAmount]->isChecked();
+    f.amountText = AmtBox->text();
+    return f;
+}
+
+void FindVoucher::find() {
+    const SearchForm f = form();
+    const SearchCheck check = checkSearch(f);
+    if (check != SearchCheck::Passed) {
+        ui::inform(this, kCannotFindTitle, searchCheckMessage(check));
+        QWidget* box = check == SearchCheck::NumberNotNumeric   ? static_cast<QWidget*>(VoucherNo)
+                       : check == SearchCheck::DescriptionEmpty ? static_cast<QWidget*>(Desc)
+                                                                : static_cast<QWidget*>(AmtBox);
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ui::guardDb(this, [&] { showFound(findVouchers(state_.db(), kind_.tranType, state_.FYID, searchCriteria(f))); });
+}
+
+void FindVoucher::showFound(std::vector<FoundVoucher> found) {
+    model_->setVouchers(std::move(found));
+    if (model_->rowCount() > 0)
+        TranGrid->setCurrentIndex(model_->index(0, 0));
+}
+
+void FindVoucher::sortBy(int column) {
+    if (column != VoucherSearchModel::NumberCol && column != VoucherSearchModel::DateCol)
+        return;
+    const qint64 current = currentTranNo();
+    if (column == VoucherSearchModel::NumberCol)
+        model_->sortByNumber();
+    else
+        model_->sortByDate();
+    // The current voucher stays current.
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        if (model_->voucherAt(row)->tranNo == current) {
+            TranGrid->setCurrentIndex(model_->index(row, 0));
+            break;
+        }
+    }
+}
+
+qint64 FindVoucher::currentTranNo() const {
+    const FoundVoucher* v = model_->voucherAt(TranGrid->currentIndex().row());
+    return v ? v->tranNo : 0;
+}
+
+void FindVoucher::updateCurrentVoucher() {
+    const FoundVoucher* v = model_->voucherAt(TranGrid->currentIndex().row());
+    ChqBank->setText(v ? v->addedBy : QString());
+    Text2->setText(v ? v->timeAdded.toString(kTimeFormat) : QString());
+    Text1->setText(v ? v->editedBy : QString());
+    Text3->setText(v ? v->timeEdited.toString(kTimeFormat) : QString());
+}
+
+void FindVoucher::openCurrentVoucher() {
+    const qint64 tranNo = currentTranNo();
+    if (tranNo == 0)
+        return;
+    bool opened = false;
+    ui::guardDb(this, [&] {
+        if (!ui::CheckRight(this, state_, kind_.viewSavedRight))
+            return;
+        state_.LedgerRef = tranNo;
+        state_.LOpen = true;
+        if (voucherWindow_)
+            voucherWindow_->EditingRecord();
+        else
+            state_.LOpen = false; // nobody to take the hand-over
+        opened = true;
+    });
+    if (opened)
+        accept();
+}
+
+bool FindVoucher::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the list opens the voucher; it must not also reach the dialog's default button.
+    if (watched == TranGrid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            openCurrentVoucher();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace vouchers

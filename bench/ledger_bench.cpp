@@ -2,10 +2,9 @@
 // account with 20,000 lines in the year): building the book, the ledger rule alone (whole year and a
 // period with a brought-forward balance), the window's Display (rule, grid model, labels and the painted
 // grid), and the pagination of its report.
-// Run: ledger_bench [repetitions] [book file] [--cache-mb N] [--ledger-index]
+// Run: ledger_bench [repetitions] [book file] [--cache-mb N]
 // Without a file the book is built in a temporary folder. --cache-mb sets the connection's page cache (the
-// default is SQLite's 2 MB); --ledger-index adds the two ledger indexes of LedgerRule.h to the book, to
-// compare with the schema as it is.
+// default is SQLite's 2 MB).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -58,15 +57,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int cacheMb = 0;
-    bool ledgerIndex = false;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--cache-mb") && i + 1 < args.size()) {
             cacheMb = args[i + 1].toInt();
             args.remove(i, 2);
             --i;
-        } else if (args[i] == QStringLiteral("--ledger-index")) {
-            ledgerIndex = true;
-            args.remove(i--);
         }
     }
     const int repetitions = !args.isEmpty() ? std::max(1, args[0].toInt()) : 10;
@@ -83,14 +78,7 @@ int main(int argc, char** argv) {
     data::Database db = data::openProductDatabase(path);
     if (cacheMb > 0)
         db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheMb * 1024));
-    if (ledgerIndex)
-        db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS SubTransactions_Ledger "
-                               "ON SubTransactions (AccCode, TranNo, Debit, Credit, \"Desc\");"
-                               "CREATE INDEX IF NOT EXISTS Transactions_Ledger "
-                               "ON Transactions (TranNo, FYID, Posted, Cancel, TranDate, TranType, DocNo)"));
-    std::printf("page cache %s, the ledger indexes (LedgerRule.h): %s\n",
-                cacheMb > 0 ? qPrintable(QStringLiteral("%1 MB").arg(cacheMb)) : "default (2 MB)",
-                ledgerIndex ? "yes" : "no");
+    std::printf("page cache %s\n", cacheMb > 0 ? qPrintable(QStringLiteral("%1 MB").arg(cacheMb)) : "default (2 MB)");
 
     LoginState state;
     state.VRELconn = &db;

@@ -236,6 +236,9 @@ CREATE TABLE Transactions (
 CREATE UNIQUE INDEX Transactions_FYID_TranType_DocNo ON Transactions (FYID, TranType, DocNo);
 -- Day book, ledgers, balances and statements: the year's vouchers by date.
 CREATE INDEX Transactions_FYID_TranDate ON Transactions (FYID, TranDate);
+-- Ledgers: what the ledger rule reads of each line's voucher, found by TranNo in compact index pages
+-- instead of the vouchers' own rows (the rule names it, since SQLite prefers the row for a key look-up).
+CREATE INDEX Transactions_Ledger ON Transactions (TranNo, FYID, Posted, Cancel, TranDate, TranType, DocNo);
 -- Job ledger: the vouchers charged to a job in a year.
 CREATE INDEX Transactions_JobID_FYID ON Transactions (JobID, FYID);
 
@@ -257,8 +260,9 @@ CREATE TABLE SubTransactions (
 
 -- A voucher's lines (and the cascade from Transactions).
 CREATE INDEX SubTransactions_TranNo  ON SubTransactions (TranNo);
--- An account's lines: ledgers, balances, and the check before an account is deleted.
-CREATE INDEX SubTransactions_AccCode ON SubTransactions (AccCode);
+-- An account's lines: ledgers, balances, and the check before an account is deleted. The index carries
+-- what a ledger reads of a line, so a busy account's ledger reads the index alone.
+CREATE INDEX SubTransactions_Ledger ON SubTransactions (AccCode, TranNo, Debit, Credit, "Desc");
 
 ------------------------------------------------------------------------------------------------------------------------
 -- Scratch table of the balance sheet: emptied and refilled by each preview.

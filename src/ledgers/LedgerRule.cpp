@@ -23,18 +23,12 @@ QString hasAmount(QStringView s) {
 
 namespace {
 
-// The vouchers of an account's lines are read one by one by TranNo. When the database has an index that
-// holds every field the rule reads of a voucher, the pages of that index are read instead of the
-// vouchers' own rows (several times fewer pages to read and decrypt for a busy account). SQLite always
-// prefers the row itself for a look-up by TranNo, so the index has to be named; a database without it
-// reads the rows.
-QString voucherSource(const data::Database& db) {
-    const bool indexed =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"),
-                  {QString::fromLatin1(kLedgerVoucherIndex)})
-            .toInt() > 0;
-    return indexed ? QStringLiteral("Transactions AS t INDEXED BY ") + QString::fromLatin1(kLedgerVoucherIndex)
-                   : QStringLiteral("Transactions AS t");
+// The vouchers of an account's lines are read one by one by TranNo. The index Transactions_Ledger holds
+// every field the rule reads of a voucher, so its pages are read instead of the vouchers' own rows (several
+// times fewer pages to read and decrypt for a busy account). SQLite always prefers the row itself for a
+// look-up by key, so the index is named.
+QString voucherSource() {
+    return QStringLiteral("Transactions AS t INDEXED BY ") + QString::fromLatin1(kLedgerVoucherIndex);
 }
 
 } // namespace
@@ -53,7 +47,7 @@ std::optional<Money> broughtForward(const data::Database& db, int fyid, qint64 a
     data::Statement st = db.prepare(
         QStringLiteral("SELECT COUNT(*), COALESCE(SUM(COALESCE(s.Debit, 0)), 0) - COALESCE(SUM(COALESCE(s.Credit, 0)), 0) "
                        "FROM SubTransactions AS s CROSS JOIN ") +
-        voucherSource(db) +
+        voucherSource() +
         QStringLiteral(" ON t.TranNo = s.TranNo "
                        "WHERE s.AccCode = ?1 AND ") +
         sql::countedVoucher(u"t", 2) + QStringLiteral(" AND t.TranDate < ?3"));
@@ -75,7 +69,7 @@ Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
         "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, k.Name || ' No. ' || t.DocNo, k.short || ' ' || t.DocNo, "
         "s.Serial, s.AccCode, s.\"Desc\", s.Debit, s.Credit, k.TranType IS NOT NULL "
         "FROM SubTransactions AS s CROSS JOIN ");
-    text += voucherSource(db);
+    text += voucherSource();
     text += QStringLiteral(
         " ON t.TranNo = s.TranNo "
         "LEFT JOIN TranType AS k ON k.TranType = t.TranType "

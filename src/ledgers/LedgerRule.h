@@ -77,11 +77,8 @@ QString hasAmount(QStringView subTransactionsAlias);
 } // namespace sql
 
 // Reading a busy account's ledger is bound by the pages it reads (every line's voucher, every line's row).
-// Two indexes make those reads compact; the rule uses them when the database has them and works the same
-// without them:
-//   CREATE INDEX SubTransactions_Ledger ON SubTransactions (AccCode, TranNo, Debit, Credit, "Desc");
-//   CREATE INDEX Transactions_Ledger ON Transactions (TranNo, FYID, Posted, Cancel, TranDate, TranType, DocNo);
-// SQLite takes the first by itself; the second is named in the query when it exists (by this name).
+// Two covering indexes of the schema make those reads compact: SubTransactions_Ledger, which SQLite takes
+// by itself, and Transactions_Ledger, which the rule names in its query.
 inline constexpr const char* kLedgerVoucherIndex = "Transactions_Ledger";
 
 // One listed line of a ledger, with the running balance after it.

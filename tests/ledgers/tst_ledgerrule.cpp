@@ -215,19 +215,6 @@ private Q_SLOTS:
                               l.closingBalance().format(data::fmt::Grid), l.closingStatus()})
                      .join(u' '),
                  closing);
-
-        // The indexes that make a busy ledger fast change nothing in what it shows.
-        book.t.db().exec("CREATE INDEX SubTransactions_Ledger ON SubTransactions (AccCode, TranNo, Debit, Credit, \"Desc\");"
-                         "CREATE INDEX Transactions_Ledger ON Transactions (TranNo, FYID, Posted, Cancel, TranDate, TranType, DocNo)");
-        const Ledger indexed = computeLedger(book.t.db(), {kAccount, book.t.fyid(), parsePeriod(period)});
-        QStringList shownIndexed;
-        for (const LedgerLine& line : indexed.lines)
-            shownIndexed << show(line);
-        QCOMPARE(shownIndexed, shown);
-        QCOMPARE(indexed.broughtForward, l.broughtForward);
-        QCOMPARE(indexed.closing, l.closing);
-        if (l.request.period)
-            QCOMPARE(ledgers::broughtForward(book.t.db(), book.t.fyid(), kAccount, l.request.period->from), l.broughtForward);
     }
 
     // The fields later windows and reports read from a listed line.

@@ -9,9 +9,12 @@
 // widget at once; see WindowCatalog.h.
 #include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
+#include "ledgers/AccLedgers.h"
 #include "shell/Navigation.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
+#include "vouchers/VoucherKinds.h"
+#include "vouchers/VoucherWindow.h"
 
 namespace shell {
 
@@ -23,6 +26,13 @@ WindowCatalog productWindows() {
                 [](Parent& p) -> QWidget* { return new accounts::ModifyAccounts(p, &p, &p); });
     catalog.add(QStringLiteral("Jobs"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new accounts::Jobs(p, &p); });
+    // The voucher windows of the nine kinds: one class, each kind under its own window name.
+    for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {
+        catalog.add(kind.windowName.toString(), WindowMode::Modeless,
+                    [&kind](Parent& p) -> QWidget* { return new vouchers::VoucherWindow(p, &p, kind); });
+    }
+    catalog.add(QStringLiteral("AccLedgers"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new ledgers::AccLedgers(p, &p); });
     return catalog;
 }
 

@@ -1,0 +1,626 @@
+#include "vouchers/VoucherWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "accounts/LineGrid.h"
+#include "ui/CheckRight.h"
+#include "ui/DbGuard.h"
+#include "ui/MessageService.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/SelectAllOnFocus.h"
+#include "ui/WindowHost.h"
+#include "vouchers/AmountInWords.h"
+#include "vouchers/VoucherPrint.h"
+#include "vouchers/VoucherWindowRules.h"
+
+namespace vouchers {
+
+namespace {
+
+const QString kModifyAccounts = QStringLiteral("ModifyAccounts");
+constexpr int kNewAccountRight = 12;
+
+// The picture shown while the voucher is posted.
+QPixmap postedStamp() {
+    const QSize size(150, 44);
+    QPixmap stamp(size);
+    stamp.fill(Qt::transparent);
+    QPainter p(&stamp);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor green(0, 120, 40);
+    p.setPen(QPen(green, 3));
+    p.drawRoundedRect(QRectF(2.5, 2.5, size.width() - 5, size.height() - 5), 7, 7);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(24);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    p.setFont(f);
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QStringLiteral("POSTED"));
+    return stamp;
+}
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+const QColor VoucherWindow::kCancelledColour(0xFF, 0x00, 0x00);
+const QColor VoucherWindow::kNotCancelledColour(0x40, 0x40, 0x40);
+
+VoucherWindow::VoucherWindow(LoginState& state, ui::WindowHost* host, const VoucherKind& kind, QWidget* parent)
+    : QWidget(parent), state_(state), host_(host), kind_(kind) {
+    setObjectName(kind.windowName.toString());
+    setWindowTitle(kind.caption.toString());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    buildWindow();
+
+    PrintTimer = new QTimer(this);
+    PrintTimer->setObjectName(QStringLiteral("PrintTimer"));
+    PrintTimer->setSingleShot(true); // one tick per save: the print cannot run twice
+    PrintTimer->setInterval(kPrintDelayMs);
+    connect(PrintTimer, &QTimer::timeout, this, &VoucherWindow::printAfterSave);
+
+    lastSavedTranNo_ = 0;
+    prepareNewVoucher();
+    if (state_.LOpen) {
+        lastSavedTranNo_ = state_.LedgerRef;
+        EditingRecord();
+    }
+}
+
+VoucherWindow::~VoucherWindow() { state_.LedgerRef = 0; }
+
+void VoucherWindow::buildWindow() {
+    auto* root = new QVBoxLayout(this);
+    root->setSpacing(6);
+
+    // Heading, with the posted picture at the right.
+    auto* top = new QHBoxLayout;
+    Label2 = new QLabel(kind_.heading.toString(), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont hf = Label2->font();
+    hf.setBold(true);
+    hf.setPointSizeF(hf.pointSizeF() * 1.6);
+    Label2->setFont(hf);
+    Label2->setAlignment(Qt::AlignCenter);
+    PostPic = new QLabel(this);
+    PostPic->setObjectName(QStringLiteral("PostPic"));
+    PostPic->setPixmap(postedStamp());
+    QSizePolicy keep = PostPic->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    PostPic->setSizePolicy(keep);
+    auto* leftSpace = new QWidget(this);
+    leftSpace->setFixedWidth(PostPic->sizeHint().width());
+    top->addWidget(leftSpace);
+    top->addWidget(Label2, 1);
+    top->addWidget(PostPic);
+    root->addLayout(top);
+
+    // Number, date, description and job.
+    auto* form = new QGridLayout;
+    form->setHorizontalSpacing(8);
+    DocNo = new QLineEdit(this);
+    DocNo->setObjectName(QStringLiteral("DocNo"));
+    DocNo->setMaxLength(kDocNoLimit);
+    DocNo->setFixedWidth(110);
+    ui::NumericKeyFilter::install(DocNo, kDocNoLimit);
+    ui::SelectAllOnFocus::install(DocNo);
+    TrDate = new QDateEdit(this);
+    TrDate->setObjectName(QStringLiteral("TrDate"));
+    TrDate->setCalendarPopup(true);
+    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    TrDate->setFixedWidth(130);
+    CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
+    CancelOption->setObjectName(QStringLiteral("CancelOption"));
+    PostBttn = button(QStringLiteral("PostBttn"), text::kPostVoucher, this);
+    PostBttn->setMinimumWidth(120);
+    Desc = new QLineEdit(this);
+    Desc->setObjectName(QStringLiteral("Desc"));
+    Desc->setMaxLength(kDescLimit);
+    ui::SelectAllOnFocus::install(Desc);
+    JobList = new QComboBox(this);
+    JobList->setObjectName(QStringLiteral("JobList"));
+    JobList->setEditable(true);
+    JobList->setInsertPolicy(QComboBox::NoInsert);
+    JobList->setMinimumWidth(360);
+
+    auto* serialLbl = caption(QStringLiteral("Serial No"), this);
+    auto* dateLbl = caption(QStringLiteral("Date"), this);
+    auto* descLbl = caption(QStringLiteral("Description"), this);
+    // Stored as "Job No && Description ": the doubled ampersand shows as one.
+    auto* jobLbl = new QLabel(QStringLiteral("Job No && Description "), this);
+    jobLbl->setObjectName(QStringLiteral("JobLbl"));
+    jobLbl->setBuddy(JobList);
+    form->addWidget(serialLbl, 0, 0);
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(DocNo);
+    numberRow->addSpacing(16);
+    numberRow->addWidget(dateLbl);
+    numberRow->addWidget(TrDate);
+    numberRow->addStretch(1);
+    numberRow->addWidget(CancelOption);
+    numberRow->addSpacing(12);
+    numberRow->addWidget(PostBttn);
+    form->addLayout(numberRow, 0, 1);
+    form->addWidget(descLbl, 1, 0);
+    form->addWidget(Desc, 1, 1);
+    form->addWidget(jobLbl, 2, 0);
+    auto* jobRow = new QHBoxLayout;
+    jobRow->addWidget(JobList);
+    jobRow->addStretch(1);
+    form->addLayout(jobRow, 2, 1);
+    form->setColumnStretch(1, 1);
+    root->addLayout(form);
+
+    // The lines.
+    Grid = new accounts::LineGrid(accounts::LineGridConfig::voucher(), this);
+    Grid->setDatabase(&state_.db());
+    Grid->setAccountList(&state_.AccListRst);
+    Grid->setPickerHost(this);
+    Grid->setMinimumHeight(260);
+    root->addWidget(Grid, 1);
+
+    // Totals under the amount columns, the difference notice beside them.
+    auto* totals = new QHBoxLayout;
+    Grid->DiffLbl()->setParent(this);
+    totals->addWidget(Grid->DiffLbl(), 1);
+    TFrame = new QFrame(this);
+    TFrame->setObjectName(QStringLiteral("TFrame"));
+    auto* tf = new QHBoxLayout(TFrame);
+    tf->setContentsMargins(0, 0, 0, 0);
+    TLbl = caption(QStringLiteral("Totals"), TFrame);
+    TLbl->setObjectName(QStringLiteral("TLbl"));
+    QFont bold = TLbl->font();
+    bold.setBold(true);
+    TLbl->setFont(bold);
+    Grid->DTot()->setParent(TFrame);
+    Grid->CTot()->setParent(TFrame);
+    Grid->DTot()->setFixedWidth(120);
+    Grid->CTot()->setFixedWidth(120);
+    tf->addWidget(TLbl);
+    tf->addSpacing(8);
+    tf->addWidget(Grid->DTot());
+    tf->addWidget(Grid->CTot());
+    tf->addSpacing(18);
+    totals->addWidget(TFrame);
+    root->addLayout(totals);
+
+    auto* words = new QHBoxLayout;
+    auto* wordsLbl = caption(QStringLiteral("Amount in Words:"), this);
+    wordsLbl->setFont(bold);
+    AmtWords = new QLabel(this);
+    AmtWords->setObjectName(QStringLiteral("AmtWords"));
+    AmtWords->setWordWrap(true);
+    AmtWords->setTextFormat(Qt::PlainText);
+    words->addWidget(wordsLbl, 0, Qt::AlignTop);
+    words->addWidget(AmtWords, 1);
+    root->addLayout(words);
+
+    // Buttons.
+    auto* buttons = new QHBoxLayout;
+    PrevBttn = button(QStringLiteral("PrevBttn"), QStringLiteral("<<"), this);
+    PrevBttn->setToolTip(QStringLiteral("Previous Record"));
+    NextBttn = button(QStringLiteral("NextBttn"), QStringLiteral(">>"), this);
+    NextBttn->setToolTip(QStringLiteral("Next Record"));
+    for (QPushButton* b : {PrevBttn, NextBttn}) {
+        b->setFixedWidth(44);
+        buttons->addWidget(b);
+    }
+    buttons->addSpacing(12);
+    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
+    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save (Ctrl+S)"), this);
+    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
+    EditBttn = button(QStringLiteral("EditBttn"), QStringLiteral("Find"), this);
+    RetBttn = button(QStringLiteral("RetBttn"), QStringLiteral("Retrieve Last Saved"), this);
+    PrintBill = button(QStringLiteral("PrintBill"), QStringLiteral("Print"), this);
+    CA = button(QStringLiteral("CA"), QStringLiteral("New Account"), this);
+    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill, CA})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    root->addLayout(buttons);
+
+    // Not shown: the posted flag and the key of the shown voucher.
+    PostOpt = new QCheckBox(QStringLiteral("Posted "), this);
+    PostOpt->setObjectName(QStringLiteral("PostOpt"));
+    PostOpt->hide();
+    TranNo = new QLineEdit(this);
+    TranNo->setObjectName(QStringLiteral("TranNo"));
+    TranNo->hide();
+
+    connect(PostOpt, &QCheckBox::toggled, this, [this](bool posted) {
+        PostBttn->setText(posted ? text::kUnpostVoucher : text::kPostVoucher);
+        PostPic->setVisible(posted);
+    });
+    connect(CancelOption, &QCheckBox::toggled, this, [this](bool cancelled) { setCancelled(cancelled); });
+    connect(Grid, &accounts::LineGrid::totalsChanged, this, &VoucherWindow::showTotals);
+    connect(Grid, &accounts::LineGrid::saveRequested, this, &VoucherWindow::saveVoucher);
+    // Ctrl+S anywhere in the window; the lines grid keeps the key for itself and asks through
+    // saveRequested, so one press saves once wherever the focus is.
+    SaveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    SaveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    SaveKey->setAutoRepeat(false);
+    connect(SaveKey, &QShortcut::activated, this, &VoucherWindow::saveVoucher);
+
+    connect(PrevBttn, &QPushButton::clicked, this, &VoucherWindow::previousVoucher);
+    connect(NextBttn, &QPushButton::clicked, this, &VoucherWindow::nextVoucher);
+    connect(AddBttn, &QPushButton::clicked, this, &VoucherWindow::addVoucher);
+    connect(SaveBttn, &QPushButton::clicked, this, &VoucherWindow::saveVoucher);
+    connect(CancelBttn, &QPushButton::clicked, this, &VoucherWindow::cancelChanges);
+    connect(DelBttn, &QPushButton::clicked, this, &VoucherWindow::deleteVoucher);
+    connect(EditBttn, &QPushButton::clicked, this, &VoucherWindow::openSearch);
+    connect(RetBttn, &QPushButton::clicked, this, &VoucherWindow::retrieveLastSaved);
+    connect(PrintBill, &QPushButton::clicked, this, &VoucherWindow::printVoucher);
+    connect(CA, &QPushButton::clicked, this, &VoucherWindow::newAccount);
+    connect(PostBttn, &QPushButton::clicked, this, &VoucherWindow::togglePosted);
+
+    setCancelled(false);
+    resize(910, 700);
+}
+
+void VoucherWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window opens at the top left corner of the main window's work area.
+    if (!placed_) {
+        placed_ = true;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->move(0, 0);
+    }
+}
+
+void VoucherWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved changes are dropped without a question.
+    state_.LedgerRef = 0;
+    QWidget::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// New voucher, showing a saved one, totals and marks
+
+void VoucherWindow::NewVoucher() { ui::guardDb(this, [this] { prepareNewVoucher(); }); }
+
+void VoucherWindow::prepareNewVoucher() {
+    // Everything is read before anything on the screen changes, so that an error leaves the window as it was.
+    const qint64 number = nextDocNo(state_.db(), kind_.tranType, state_.FYID);
+    const std::vector<JobChoice> jobs = voucherJobChoices(state_.db());
+    const bool mayPost = ui::CheckRight(this, state_, kind_.postRight, false);
+
+    adding_ = true;
+    shown_.reset();
+    TranNo->clear();
+    Grid->setLines({});
+    DocNo->setText(QString::number(number));
+    TrDate->setDate(QDate::currentDate());
+    Desc->clear();
+    fillJobs(jobs);
+    setJob(0);
+    setCancelled(false);
+    setPosted(state_.AutoPost);
+    Grid->TotalValue();
+    mayPost_ = mayPost;
+    saving_ = false;
+    setButtonsEnabled(true);
+}
+
+bool VoucherWindow::showSaved(qint64 tranNo) {
+    std::optional<Voucher> v = loadVoucher(state_.db(), tranNo, kind_.tranType, state_.FYID);
+    if (!v) {
+        ui::inform(this, text::kRecordNotFound, text::kLastSavedNotFound);
+        return false;
+    }
+    // The list keeps the voucher's own job even when it has been completed since.
+    const std::vector<JobChoice> jobs = voucherJobChoices(state_.db(), v->header.jobId);
+
+    adding_ = false;
+    shown_ = v->header;
+    TranNo->setText(QString::number(v->header.tranNo));
+    Grid->setLines(std::move(v->lines));
+    DocNo->setText(QString::number(v->header.docNo));
+    TrDate->setDate(v->header.tranDate);
+    Desc->setText(v->header.desc);
+    Desc->setCursorPosition(0);
+    fillJobs(jobs);
+    setJob(v->header.jobId);
+    setCancelled(v->header.cancel);
+    setPosted(v->header.posted);
+    Grid->TotalValue();
+    return true;
+}
+
+void VoucherWindow::EditingRecord() {
+    ui::guardDb(this, [this] {
+        if (!hasVouchersOfKind())
+            return;
+        if (showSaved(state_.LedgerRef))
+            state_.LOpen = false;
+    });
+}
+
+void VoucherWindow::showTotals(const accounts::LineTotals& totals) {
+    AmtWords->setText(state_.CurrencyName + u' ' + AmountInWords(totals.debit.toDouble()) + QStringLiteral(" only."));
+}
+
+void VoucherWindow::setPosted(bool posted) {
+    const QSignalBlocker block(PostOpt);
+    PostOpt->setChecked(posted);
+    PostBttn->setText(posted ? text::kUnpostVoucher : text::kPostVoucher);
+    PostPic->setVisible(posted);
+}
+
+void VoucherWindow::setCancelled(bool cancelled) {
+    if (CancelOption->isChecked() != cancelled) {
+        const QSignalBlocker block(CancelOption);
+        CancelOption->setChecked(cancelled);
+    }
+    // The caption turns red and bold while the voucher is cancelled.
+    QPalette pal = CancelOption->palette();
+    pal.setColor(QPalette::WindowText, cancelled ? kCancelledColour : kNotCancelledColour);
+    pal.setColor(QPalette::ButtonText, cancelled ? kCancelledColour : kNotCancelledColour);
+    CancelOption->setPalette(pal);
+    QFont f = CancelOption->font();
+    f.setBold(cancelled);
+    CancelOption->setFont(f);
+}
+
+void VoucherWindow::togglePosted() {
+    setPosted(!PostOpt->isChecked());
+}
+
+void VoucherWindow::setButtonsEnabled(bool enabled) {
+    for (QPushButton* b : {CA, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill})
+        b->setEnabled(enabled);
+    PostBttn->setEnabled(enabled && mayPost_);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Jobs
+
+void VoucherWindow::fillJobs(const std::vector<JobChoice>& jobs) {
+    const QSignalBlocker block(JobList);
+    JobList->clear();
+    for (const JobChoice& j : jobs)
+        JobList->addItem(j.text, j.jobId);
+}
+
+void VoucherWindow::setJob(qint64 jobId) {
+    const int index = jobId != 0 ? JobList->findData(jobId) : -1;
+    JobList->setCurrentIndex(index);
+    if (index < 0)
+        JobList->setEditText(QString());
+}
+
+std::optional<qint64> VoucherWindow::chosenJob() const {
+    const QString typed = JobList->currentText();
+    if (typed.isEmpty())
+        return 0;
+    // Jobs may share a number and a description: the entry chosen in the list wins over the first with its text.
+    int index = JobList->currentIndex();
+    if (index < 0 || JobList->itemText(index) != typed)
+        index = JobList->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return std::nullopt;
+    return JobList->itemData(index).toLongLong();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Save, print after save, delete
+
+void VoucherWindow::saveVoucher() { startSave(AfterSave::NewVoucher); }
+
+void VoucherWindow::printVoucher() { startSave(AfterSave::Print); }
+
+void VoucherWindow::startSave(AfterSave after) {
+    // From a save until the next new voucher nothing is saved again, whichever way it is asked for.
+    if (saving_)
+        return;
+    if (saveCase(adding_, PostOpt->isChecked(), mayPost_, state_.AutoPost) == SaveCase::ConfirmUnpost) {
+        if (!ui::confirm(this, text::kSaveConfirmation, text::kUnpostQuestion)) {
+            // Print cannot print the changes without storing them: the stored voucher comes back instead.
+            if (after == AfterSave::Print && shown_)
+                ui::guardDb(this, [this] { showSaved(shown_->tranNo); });
+            return;
+        }
+        setPosted(false);
+    }
+    afterSave_ = after;
+    runSave();
+}
+
+SaveForm VoucherWindow::saveForm() const {
+    SaveForm form;
+    form.tranType = kind_.tranType;
+    form.fyid = state_.FYID;
+    form.yearStart = state_.FYStart;
+    form.yearEnd = state_.FYEnd;
+    form.shownTranNo = adding_ || !shown_ ? 0 : shown_->tranNo;
+    form.docNoText = DocNo->text();
+    form.tranDate = TrDate->date();
+    form.jobText = JobList->currentText();
+    form.jobListed = chosenJob().has_value();
+    const accounts::LineTotals totals = Grid->totals();
+    form.debitTotal = totals.debit;
+    form.creditTotal = totals.credit;
+    return form;
+}
+
+void VoucherWindow::runSave() {
+    SaveCheck check = SaveCheck::Passed;
+    if (!ui::guardDb(this, [&] { check = checkSave(state_.db(), saveForm()); }))
+        return;
+    if (check != SaveCheck::Passed) {
+        ui::inform(this, text::kCannotSave, saveCheckMessage(check));
+        if (check == SaveCheck::NumberInUse)
+            DocNo->setFocus();
+        return;
+    }
+    if (!writeShownVoucher())
+        return;
+    if (afterSave_ == AfterSave::NewVoucher)
+        NewVoucher();
+    else
+        PrintTimer->start();
+}
+
+bool VoucherWindow::writeShownVoucher() {
+    saving_ = true;
+    setButtonsEnabled(false);
+
+    VoucherHeader h;
+    h.tranNo = adding_ || !shown_ ? 0 : shown_->tranNo;
+    h.docNo = parseDocNo(DocNo->text()).value_or(0);
+    h.tranDate = TrDate->date();
+    h.desc = Desc->text();
+    h.tranType = kind_.tranType;
+    h.jobId = static_cast<int>(chosenJob().value_or(0));
+    h.fyid = state_.FYID;
+    h.cancel = CancelOption->isChecked();
+    h.posted = PostOpt->isChecked();
+
+    qint64 tranNo = 0;
+    bool written = false;
+    ui::guardDb(this, [&] {
+        try {
+            tranNo = writeVoucher(state_.db(), h, Grid->lines(), state_.VRELUser);
+            written = true;
+        } catch (const DuplicateVoucherNumber&) {
+            ui::inform(this, text::kCannotSave, text::kDuplicateNumber);
+            DocNo->setFocus();
+        } catch (const VoucherMissing&) {
+            ui::inform(this, text::kCannotSave, text::kVoucherGone);
+        }
+    });
+    if (!written) {
+        // Nothing was stored (one transaction): the window stays as it was, ready to try again.
+        saving_ = false;
+        setButtonsEnabled(true);
+        return false;
+    }
+    lastSavedTranNo_ = tranNo;
+    printTranNo_ = tranNo;
+    TranNo->setText(QString::number(tranNo));
+    return true;
+}
+
+void VoucherWindow::printAfterSave() {
+    ui::guardDb(this, [this] {
+        printVouchers(this, state_, kind_, VoucherPrintCriteria::oneVoucher(printTranNo_));
+    });
+    NewVoucher();
+}
+
+void VoucherWindow::deleteVoucher() {
+    ui::guardDb(this, [this] {
+        if (!ui::CheckRight(this, state_, kind_.deleteRight))
+            return;
+        if (adding_ || !shown_) {
+            ui::inform(this, text::kNoRecordFound, text::kSelectToDelete);
+            return;
+        }
+        if (!hasVouchersOfKind()) {
+            ui::inform(this, text::kNoRecordFound, text::kNothingToDelete);
+            return;
+        }
+        if (!ui::confirm(this, text::kDeleteConfirmation, text::deleteQuestion(shown_->docNo)))
+            return;
+        vouchers::deleteVoucher(state_.db(), shown_->tranNo);
+        prepareNewVoucher();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Browsing and the other buttons
+
+bool VoucherWindow::hasVouchersOfKind() const { return hasVouchers(state_.db(), kind_.tranType, state_.FYID); }
+
+void VoucherWindow::showRef(const std::optional<VoucherRef>& ref) {
+    if (!ref)
+        return;
+    state_.LedgerRef = ref->tranNo;
+    state_.LOpen = true;
+    if (showSaved(state_.LedgerRef))
+        state_.LOpen = false;
+}
+
+void VoucherWindow::previousVoucher() {
+    ui::guardDb(this, [this] {
+        if (!hasVouchersOfKind() || !ui::CheckRight(this, state_, kind_.viewSavedRight))
+            return;
+        const std::optional<qint64> shown = adding_ || !shown_ ? std::nullopt : std::optional(shown_->docNo);
+        showRef(vouchers::previousVoucher(state_.db(), kind_.tranType, state_.FYID, shown));
+    });
+}
+
+void VoucherWindow::nextVoucher() {
+    ui::guardDb(this, [this] {
+        if (!hasVouchersOfKind() || !ui::CheckRight(this, state_, kind_.viewSavedRight))
+            return;
+        if (adding_ || !shown_) {
+            ui::inform(this, text::kLastRecord, text::kAlreadyOnLast);
+            return;
+        }
+        showRef(vouchers::nextVoucher(state_.db(), kind_.tranType, state_.FYID, shown_->docNo));
+    });
+}
+
+void VoucherWindow::retrieveLastSaved() {
+    ui::guardDb(this, [this] {
+        if (!hasVouchersOfKind())
+            return;
+        state_.LedgerRef = lastSavedTranNo_;
+        if (showSaved(state_.LedgerRef))
+            state_.LOpen = false;
+    });
+}
+
+void VoucherWindow::addVoucher() {
+    if (adding_) {
+        ui::inform(this, text::kCannotAdd, text::kAlreadyAdding);
+        return;
+    }
+    NewVoucher();
+}
+
+void VoucherWindow::cancelChanges() {
+    if (adding_ || !shown_) {
+        NewVoucher();
+        return;
+    }
+    ui::guardDb(this, [this] { showSaved(shown_->tranNo); });
+}
+
+void VoucherWindow::newAccount() {
+    bool allowed = false;
+    ui::guardDb(this, [&] { allowed = ui::CheckRight(this, state_, kNewAccountRight); });
+    if (allowed && host_)
+        host_->showWindow(kModifyAccounts);
+}
+
+void VoucherWindow::openSearch() {
+    if (host_ && !kind_.searchWindowName.isEmpty())
+        host_->showWindow(kind_.searchWindowName.toString());
+}
+
+} // namespace vouchers

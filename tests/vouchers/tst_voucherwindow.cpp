@@ -1,0 +1,959 @@
+#include "FakeMessages.h"
+#include "TestDb.h"
+
+#include "accounts/LineGrid.h"
+#include "report/ReportPreview.h"
+#include "shell/WindowCatalog.h"
+#include "ui/DbGuard.h"
+#include "ui/WindowHost.h"
+#include "vouchers/VoucherKinds.h"
+#include "vouchers/VoucherWindow.h"
+#include "vouchers/VoucherWindowRules.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using data::Money;
+using namespace vouchers;
+
+namespace {
+
+constexpr int kGJ = 41;
+constexpr int kSale = 31;
+constexpr qint64 kCash = 20101001;
+constexpr qint64 kBank = 20101002;
+constexpr qint64 kSales = 50101001;
+
+std::optional<Money> cents(qint64 c) { return Money::fromCents(c); }
+
+class FakeHost final : public ui::WindowHost {
+public:
+    QStringList shown;
+    QWidget* showWindow(const QString& name) override {
+        shown << name;
+        return nullptr;
+    }
+    QWidget* findWindow(const QString&) override { return nullptr; }
+    void rearmAccountTimer() override {}
+};
+
+const char* const kButtons[] = {"CA", "AddBttn", "SaveBttn", "CancelBttn", "DelBttn", "EditBttn", "RetBttn", "PrintBill"};
+
+// A database whose year holds today (the date of every new voucher), three accounts, the message fake and
+// a stand-in main window.
+struct Fixture {
+    TestDb t{QDate::currentDate()};
+    LoginState state;
+    FakeMessages messages;
+    FakeHost host;
+    std::unique_ptr<VoucherWindow> w;
+
+    Fixture() {
+        t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
+        t.addAccountWithParents(kBank, QStringLiteral("Bank"), 20);
+        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        state = t.login();
+    }
+    ~Fixture() { w.reset(); }
+
+    // Logs in an operator refused the given rights.
+    void loginOperator(std::initializer_list<int> refused) {
+        const int op = t.addOperator(QStringLiteral("Bob"), QStringLiteral("pw"));
+        for (int right : refused)
+            t.setRefused(op, right, true);
+        state = t.login(op);
+    }
+    QString rightName(int right) const {
+        return t.db().scalar(QStringLiteral("SELECT RightType FROM userrights WHERE RightID = ?1"), {right}).toString();
+    }
+
+    VoucherWindow& open(int tranType = kGJ) {
+        w = std::make_unique<VoucherWindow>(state, &host, *findKind(tranType));
+        w->show();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qFatal("the voucher window did not become active");
+        return *w;
+    }
+
+    template <typename T> T* c(const char* name) const {
+        T* x = w->findChild<T*>(QString::fromLatin1(name));
+        if (!x)
+            qFatal("no control %s", name);
+        return x;
+    }
+    QPushButton* b(const char* name) const { return c<QPushButton>(name); }
+    QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
+    QString docNo() const { return box("DocNo")->text(); }
+    void click(const char* name) { QTest::mouseClick(b(name), Qt::LeftButton); }
+    bool buttonsEnabled() const {
+        for (const char* name : kButtons) {
+            if (!b(name)->isEnabled())
+                return false;
+        }
+        return true;
+    }
+    bool buttonsDisabled() const {
+        for (const char* name : kButtons) {
+            if (b(name)->isEnabled())
+                return false;
+        }
+        return !b("PostBttn")->isEnabled();
+    }
+
+    // Two balanced lines on the grid, as if typed.
+    void enterLines(qint64 debitCents = 10000, qint64 creditCents = 10000, const QString& desc = {}) {
+        w->grid()->setLines({{0, kCash, QStringLiteral("Cash in hand"), desc, cents(debitCents), std::nullopt},
+                             {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(creditCents)}});
+    }
+
+    qint64 addVoucher(int kind, qint64 docNo, bool posted = true, bool cancelled = false, int fyid = 0,
+                      const QString& desc = QStringLiteral("Stored")) {
+        return t.addVoucher(kind, docNo, QDate::currentDate(), {{kCash, 5000, std::nullopt}, {kSales, std::nullopt, 5000}},
+                            posted, cancelled, fyid, desc);
+    }
+    int count(int kind = kGJ) const {
+        return t.db().scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE TranType = ?1"), {kind}).toInt();
+    }
+    QVariant stored(qint64 tranNo, const char* column) const {
+        return t.db().scalar(QStringLiteral("SELECT \"%1\" FROM Transactions WHERE TranNo = ?1").arg(QLatin1String(column)),
+                             {tranNo});
+    }
+    qint64 lastTranNo() const { return t.db().scalar(QStringLiteral("SELECT MAX(TranNo) FROM Transactions")).toLongLong(); }
+    bool asked(const QString& title) const {
+        for (const auto& m : messages.shown()) {
+            if (m.question && m.title == title)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestVoucherWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Everything that differs between the kinds: captions, heading, numbering in its kind and year, the
+    // three rights the window tests, the kind written and the print preference.
+    void eachKind_data() {
+        QTest::addColumn<int>("tranType");
+        for (const VoucherKind& k : voucherKinds())
+            QTest::newRow(k.windowName.toString().toLatin1().constData()) << k.tranType;
+    }
+    void eachKind() {
+        QFETCH(int, tranType);
+        const VoucherKind& kind = *findKind(tranType);
+        const int other = tranType == kGJ ? kSale : kGJ;
+        Fixture f;
+        for (qint64 n = 1; n <= 3; ++n)
+            f.addVoucher(tranType, n);
+        for (qint64 n = 1; n <= 9; ++n)
+            f.addVoucher(other, n);
+        const int nextYear = f.t.addYear(f.t.yearEnd().addDays(1), f.t.yearEnd().addYears(1));
+        f.addVoucher(tranType, 20, true, false, nextYear);
+
+        // An operator refused this kind's view, delete and post rights.
+        f.loginOperator({kind.viewSavedRight, kind.deleteRight, kind.postRight});
+        f.open(tranType);
+        QCOMPARE(f.w->objectName(), kind.windowName.toString());
+        QCOMPARE(f.w->windowTitle(), kind.caption.toString());
+        QCOMPARE(f.c<QLabel>("Label2")->text(), kind.heading.toString());
+        QCOMPARE(f.docNo(), QStringLiteral("4"));
+        QVERIFY(!f.b("PostBttn")->isEnabled());
+        f.click("PrevBttn");
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Not Allowed"));
+        QCOMPARE(f.messages.lastText(), QStringLiteral("You do not have access to ") + f.rightName(kind.viewSavedRight));
+        QVERIFY(f.w->addingVoucher());
+        f.click("NextBttn");
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.lastText(), QStringLiteral("You do not have access to ") + f.rightName(kind.viewSavedRight));
+        f.click("DelBttn");
+        QCOMPARE(f.messages.lastText(), QStringLiteral("You do not have access to ") + f.rightName(kind.deleteRight));
+        f.w.reset();
+
+        // An operator refused another kind's rights browses and posts here.
+        Fixture g;
+        for (qint64 n = 1; n <= 3; ++n)
+            g.addVoucher(tranType, n);
+        const VoucherKind& otherKind = *findKind(other);
+        g.loginOperator({otherKind.viewSavedRight, otherKind.deleteRight, otherKind.postRight});
+        g.open(tranType);
+        QVERIFY(g.b("PostBttn")->isEnabled());
+        g.click("PrevBttn");
+        QCOMPARE(g.messages.count(), 0);
+        QCOMPARE(g.docNo(), QStringLiteral("3"));
+        g.w.reset();
+
+        // The administrator saves with Print: the kind's code is written and its own preference picks the layout.
+        Fixture a;
+        for (const VoucherKind& k : voucherKinds())
+            a.state.*(k.printType) = k.tranType != tranType;
+        a.state.*(kind.printType) = true;
+        report::PreviewRecorder previews;
+        a.open(tranType);
+        QCOMPARE(a.docNo(), QStringLiteral("1"));
+        a.enterLines();
+        a.click("PrintBill");
+        QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 5000);
+        QCOMPARE(previews.lastLayout().name, QStringLiteral("Voucher1"));
+        QCOMPARE(a.state.DocType, tranType);
+        QVERIFY(previews.lastPages().pages.front().findText(kind.heading.toString()));
+        QCOMPARE(a.count(tranType), 1);
+        const qint64 saved = a.lastTranNo();
+        QCOMPARE(a.stored(saved, "TranType").toInt(), tranType);
+        QCOMPARE(a.stored(saved, "DocNo").toLongLong(), qint64(1));
+        QCOMPARE(a.stored(saved, "FYID").toInt(), a.t.fyid());
+        QCOMPARE(a.docNo(), QStringLiteral("2"));
+    }
+
+    void firstVoucherOfTheYearIsNumberOne() {
+        Fixture f;
+        const int nextYear = f.t.addYear(f.t.yearEnd().addDays(1), f.t.yearEnd().addYears(1));
+        f.addVoucher(kGJ, 12, true, false, nextYear);
+        f.addVoucher(kSale, 5);
+        f.open();
+        QCOMPARE(f.docNo(), QStringLiteral("1"));
+    }
+
+    void controlsOfANewVoucher() {
+        Fixture f;
+        f.open();
+        const struct {
+            const char* name;
+            const char* text;
+        } buttons[] = {{"AddBttn", "Add"}, {"SaveBttn", "Save (Ctrl+S)"}, {"CancelBttn", "Cancel"},
+                       {"DelBttn", "Delete"}, {"EditBttn", "Find"}, {"RetBttn", "Retrieve Last Saved"},
+                       {"PrintBill", "Print"}, {"CA", "New Account"}, {"PrevBttn", "<<"}, {"NextBttn", ">>"}};
+        for (const auto& bt : buttons)
+            QCOMPARE(f.b(bt.name)->text(), QString::fromLatin1(bt.text));
+        QCOMPARE(f.b("PrevBttn")->toolTip(), QStringLiteral("Previous Record"));
+        QCOMPARE(f.b("NextBttn")->toolTip(), QStringLiteral("Next Record"));
+        QStringList labels;
+        for (QLabel* l : f.w->findChildren<QLabel*>())
+            labels << l->text();
+        for (const char* s : {"Serial No", "Date", "Description", "Job No && Description ", "Totals", "Amount in Words:"})
+            QVERIFY2(labels.contains(QString::fromLatin1(s)), s);
+        QCOMPARE(f.c<QCheckBox>("CancelOption")->text(), QStringLiteral("Cancel "));
+        QCOMPARE(f.c<QCheckBox>("PostOpt")->text(), QStringLiteral("Posted "));
+        QVERIFY(!f.c<QCheckBox>("PostOpt")->isVisible());
+        QCOMPARE(f.box("DocNo")->maxLength(), 10);
+        QCOMPARE(f.box("Desc")->maxLength(), 250);
+
+        // A new voucher: number 1, today, 300 blank lines, zero totals and the words of zero.
+        QCOMPARE(f.docNo(), QStringLiteral("1"));
+        QCOMPARE(f.c<QDateEdit>("TrDate")->date(), QDate::currentDate());
+        QVERIFY(f.box("Desc")->text().isEmpty());
+        QVERIFY(f.c<QComboBox>("JobList")->currentText().isEmpty());
+        QCOMPARE(f.w->grid()->model()->rowCount(), 300);
+        QCOMPARE(f.w->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("             Debit"));
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("0.00"));
+        QCOMPARE(f.box("CTot")->text(), QStringLiteral("0.00"));
+        QCOMPARE(f.c<QLabel>("AmtWords")->text(), QStringLiteral("Pakistani Rupees zero and 00/100 only."));
+        // The reference data posts on save: the new voucher is posted and shows the picture.
+        QVERIFY(f.state.AutoPost);
+        QVERIFY(f.c<QCheckBox>("PostOpt")->isChecked());
+        QVERIFY(f.c<QLabel>("PostPic")->isVisible());
+        QCOMPARE(f.b("PostBttn")->text(), QStringLiteral("Un-Post Voucher"));
+        QVERIFY(f.buttonsEnabled());
+
+        // The words follow the debit total.
+        f.enterLines(123450, 123450);
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("1234.50"));
+        QCOMPARE(f.c<QLabel>("AmtWords")->text(),
+                 QStringLiteral("Pakistani Rupees one thousand, two hundred thirty-four and 50/100 only."));
+
+        Fixture g;
+        g.state.AutoPost = false;
+        g.open();
+        QVERIFY(!g.c<QCheckBox>("PostOpt")->isChecked());
+        QVERIFY(!g.c<QLabel>("PostPic")->isVisible());
+        QCOMPARE(g.b("PostBttn")->text(), QStringLiteral("Post Voucher"));
+    }
+
+    void numberBoxTakesTenDigits() {
+        Fixture f;
+        f.open();
+        QLineEdit* docNo = f.box("DocNo");
+        docNo->setFocus();
+        QTRY_VERIFY(docNo->hasFocus());
+        docNo->clear();
+        QTest::keyClicks(docNo, QStringLiteral("12a-3 .4"));
+        QCOMPARE(docNo->text(), QStringLiteral("1234"));
+        QTest::keyClicks(docNo, QStringLiteral("567890"));
+        QCOMPARE(docNo->text(), QStringLiteral("1234567890"));
+        QTest::keyClick(docNo, Qt::Key_1);
+        QCOMPARE(docNo->text(), QStringLiteral("1234567890"));
+        QTest::keyClick(docNo, Qt::Key_Backspace);
+        QCOMPARE(docNo->text(), QStringLiteral("123456789"));
+
+        // Number and description select their text when they get the focus.
+        QLineEdit* desc = f.box("Desc");
+        desc->setText(QStringLiteral("Office rent"));
+        desc->setFocus();
+        QTRY_COMPARE(desc->selectedText(), QStringLiteral("Office rent"));
+        docNo->setFocus();
+        QTRY_COMPARE(docNo->selectedText(), QStringLiteral("123456789"));
+    }
+
+    void saveChecksStopAtTheFirstFailure_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("dateShift"); // -1 the day before the year, 1 the day after it, 0 today
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<qint64>("credit");
+        QTest::addColumn<QString>("message");
+        const QString bad = QStringLiteral("not a job");
+        QTest::newRow("number in use first") << "1" << -1 << bad << qint64(9000) << text::kDuplicateNumber;
+        QTest::newRow("date before the year") << "" << -1 << bad << qint64(9000) << text::kBeforeYear;
+        QTest::newRow("date after the year") << "" << 1 << bad << qint64(9000) << text::kAfterYear;
+        QTest::newRow("empty number") << "" << 0 << bad << qint64(9000) << text::kNumberNotNumeric;
+        QTest::newRow("job not in the list") << "2" << 0 << bad << qint64(9000) << text::kUnknownJob;
+        QTest::newRow("debits 100, credits 90") << "2" << 0 << QString() << qint64(9000) << text::kTotalsDiffer;
+    }
+    void saveChecksStopAtTheFirstFailure() {
+        QFETCH(QString, number);
+        QFETCH(int, dateShift);
+        QFETCH(QString, job);
+        QFETCH(qint64, credit);
+        QFETCH(QString, message);
+        Fixture f;
+        f.addVoucher(kGJ, 1);
+        f.open();
+        f.box("DocNo")->setText(number);
+        const QDate date = dateShift < 0 ? f.t.yearStart().addDays(-1)
+                           : dateShift > 0 ? f.t.yearEnd().addDays(1)
+                                           : QDate::currentDate();
+        f.c<QDateEdit>("TrDate")->setDate(date);
+        f.box("Desc")->setText(QStringLiteral("Typed"));
+        f.c<QComboBox>("JobList")->setEditText(job);
+        f.enterLines(10000, credit);
+        f.b("SaveBttn")->setFocus();
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), text::kCannotSave);
+        QCOMPARE(f.messages.lastText(), message);
+        QCOMPARE(f.messages.last().icon, ui::Icon::Information);
+        // Nothing is written and the window keeps what was typed.
+        QCOMPARE(f.count(), 1);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), number);
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("Typed"));
+        QCOMPARE(f.w->grid()->lines().size(), std::size_t(2));
+        QVERIFY(f.buttonsEnabled());
+        if (message == text::kDuplicateNumber)
+            QTRY_VERIFY(f.box("DocNo")->hasFocus());
+    }
+
+    void yearEndsAreAccepted() {
+        Fixture f;
+        f.open();
+        for (const QDate& d : {f.t.yearStart(), f.t.yearEnd()}) {
+            f.c<QDateEdit>("TrDate")->setDate(d);
+            f.enterLines();
+            f.click("SaveBttn");
+        }
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.count(), 2);
+        // A voucher without lines is stored with a zero total and the words of zero.
+        f.click("SaveBttn");
+        QCOMPARE(f.count(), 3);
+        const qint64 empty = f.lastTranNo();
+        QCOMPARE(f.stored(empty, "TrAmount").toLongLong(), qint64(0));
+        QCOMPARE(f.stored(empty, "WordsAmt").toString(), QStringLiteral("zero and 00/100 only."));
+        QCOMPARE(f.docNo(), QStringLiteral("4"));
+    }
+
+    void savedVoucherNumbers() {
+        Fixture f;
+        f.addVoucher(kGJ, 3);
+        const qint64 five = f.addVoucher(kGJ, 5);
+        f.open();
+        f.click("PrevBttn");
+        QCOMPARE(f.docNo(), QStringLiteral("5"));
+        f.click("SaveBttn"); // under its own number
+        QCOMPARE(f.messages.count(), 0);
+        f.click("PrevBttn");
+        QCOMPARE(f.docNo(), QStringLiteral("5"));
+        f.box("DocNo")->setText(QStringLiteral("3"));
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.lastText(), text::kDuplicateNumber);
+        f.box("DocNo")->setText(QStringLiteral("9"));
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.stored(five, "DocNo").toLongLong(), qint64(9));
+        QCOMPARE(f.docNo(), QStringLiteral("10"));
+    }
+
+    // The five cases of Save and Print on a shown voucher, with the post right and posting on save.
+    void saveCases_data() {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("operatorWithoutPost");
+        QTest::addColumn<bool>("autoPost");
+        QTest::addColumn<bool>("storedPosted");
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<int>("answer"); // ui::Answer
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<bool>("postedAfter");
+        const int yes = int(ui::Answer::Yes), no = int(ui::Answer::No);
+        QTest::newRow("1 new posted voucher, no post right") << true << true << true << true << false << no << false << true << true;
+        QTest::newRow("2 saved, not posted") << false << true << false << false << false << no << false << true << false;
+        QTest::newRow("3 saved, posted, administrator") << false << false << false << true << false << no << false << true << true;
+        QTest::newRow("4 saved, posted, no post right, posting on save") << false << true << true << true << false << no << false << true << true;
+        QTest::newRow("5 Yes, Save") << false << true << false << true << false << yes << true << true << false;
+        QTest::newRow("5 Yes, Print") << false << true << false << true << true << yes << true << true << false;
+        QTest::newRow("5 No, Save") << false << true << false << true << false << no << true << false << true;
+        QTest::newRow("5 No, Print") << false << true << false << true << true << no << true << false << true;
+    }
+    void saveCases() {
+        QFETCH(bool, adding);
+        QFETCH(bool, operatorWithoutPost);
+        QFETCH(bool, autoPost);
+        QFETCH(bool, storedPosted);
+        QFETCH(bool, print);
+        QFETCH(int, answer);
+        QFETCH(bool, asks);
+        QFETCH(bool, saves);
+        QFETCH(bool, postedAfter);
+
+        Fixture f;
+        const qint64 stored = f.addVoucher(kGJ, 1, storedPosted);
+        if (operatorWithoutPost)
+            f.loginOperator({findKind(kGJ)->postRight});
+        f.state.AutoPost = autoPost;
+        report::PreviewRecorder previews;
+        f.open();
+        if (!adding) {
+            f.click("PrevBttn");
+            QVERIFY(!f.w->addingVoucher());
+        }
+        QCOMPARE(f.b("PostBttn")->isEnabled(), !operatorWithoutPost);
+        f.box("Desc")->setText(QStringLiteral("Changed"));
+        if (adding)
+            f.enterLines();
+        f.messages.answer(ui::Answer(answer));
+        f.click(print ? "PrintBill" : "SaveBttn");
+
+        QCOMPARE(f.asked(text::kSaveConfirmation), asks);
+        if (asks)
+            QCOMPARE(f.messages.shown().front().text, text::kUnpostQuestion);
+        const qint64 written = adding ? f.lastTranNo() : stored;
+        if (adding)
+            QCOMPARE(f.count(), saves ? 2 : 1);
+        QCOMPARE(f.stored(written, "Desc").toString(), saves ? QStringLiteral("Changed") : QStringLiteral("Stored"));
+        if (saves)
+            QCOMPARE(f.stored(written, "Posted").toBool(), postedAfter);
+        if (print && saves) {
+            QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 5000);
+            QVERIFY(!previews.lastPages().pages.front().findText(QStringLiteral("POSTED")));
+        }
+        if (saves) {
+            QTRY_VERIFY(f.w->addingVoucher());
+            return;
+        }
+        // Declined: nothing stored. Save leaves the window as it was; Print shows the stored voucher again.
+        QVERIFY(!f.w->addingVoucher());
+        QCOMPARE(f.w->shownTranNo(), stored);
+        QCOMPARE(f.box("Desc")->text(), print ? QStringLiteral("Stored") : QStringLiteral("Changed"));
+        QCOMPARE(f.c<QCheckBox>("PostOpt")->isChecked(), postedAfter);
+        QTest::qWait(1200);
+        QCOMPARE(previews.count(), 0);
+        QVERIFY(f.buttonsEnabled());
+    }
+
+    void browsingFollowsNumbersAndStopsAtBothEnds() {
+        Fixture f;
+        const qint64 three = f.addVoucher(kGJ, 3, true, false, 0, QStringLiteral("third"));
+        f.addVoucher(kGJ, 1, true, false, 0, QStringLiteral("first"));
+        f.addVoucher(kGJ, 2, true, false, 0, QStringLiteral("second"));
+        f.addVoucher(kSale, 4);
+        const int nextYear = f.t.addYear(f.t.yearEnd().addDays(1), f.t.yearEnd().addYears(1));
+        f.addVoucher(kGJ, 10, true, false, nextYear);
+        f.open();
+        QCOMPARE(f.docNo(), QStringLiteral("4"));
+
+        // On a new voucher, Next is refused; Previous shows the highest number.
+        f.click("NextBttn");
+        QCOMPARE(f.messages.lastTitle(), text::kLastRecord);
+        QCOMPARE(f.messages.lastText(), text::kAlreadyOnLast);
+        f.messages.clear();
+        QStringList seen;
+        for (int i = 0; i < 4; ++i) {
+            f.click("PrevBttn");
+            seen << f.docNo() + u':' + f.box("Desc")->text();
+        }
+        QCOMPARE(seen, (QStringList{"3:third", "2:second", "1:first", "1:first"}));
+        seen.clear();
+        f.box("Desc")->setText(QStringLiteral("unsaved"));
+        for (int i = 0; i < 3; ++i) {
+            f.click("NextBttn");
+            seen << f.docNo();
+        }
+        QCOMPARE(seen, (QStringList{"2", "3", "3"}));
+        QCOMPARE(f.w->shownTranNo(), three);
+        QCOMPARE(f.messages.count(), 0);
+        // Browsing back drops nothing stored: voucher 1 was never changed.
+        f.click("PrevBttn");
+        f.click("PrevBttn");
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("first"));
+        QCOMPARE(f.stored(three, "Desc").toString(), QStringLiteral("third"));
+        QCOMPARE(f.w->grid()->lines().size(), std::size_t(2));
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("50.00"));
+    }
+
+    void browsingWithoutVouchersDoesNothing() {
+        Fixture f;
+        f.addVoucher(kSale, 1);
+        f.open();
+        f.box("Desc")->setText(QStringLiteral("typed"));
+        for (const char* name : {"PrevBttn", "NextBttn", "RetBttn"})
+            f.click(name);
+        QCOMPARE(f.messages.count(), 0);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("typed"));
+    }
+
+    void retrieveLastSaved() {
+        Fixture f;
+        f.addVoucher(kGJ, 1);
+        f.open();
+        f.click("RetBttn");
+        QCOMPARE(f.messages.lastTitle(), text::kRecordNotFound);
+        QCOMPARE(f.messages.lastText(), text::kLastSavedNotFound);
+        QVERIFY(f.w->addingVoucher());
+
+        f.box("Desc")->setText(QStringLiteral("Saved here"));
+        f.enterLines();
+        f.click("SaveBttn");
+        const qint64 saved = f.lastTranNo();
+        QCOMPARE(f.w->lastSavedTranNo(), saved);
+        QVERIFY(f.w->addingVoucher());
+        f.click("RetBttn");
+        QVERIFY(!f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("2"));
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("Saved here"));
+
+        // Deleted: Retrieve Last Saved reports it missing.
+        f.messages.answer(ui::Answer::Yes);
+        f.click("DelBttn");
+        QVERIFY(f.w->addingVoucher());
+        f.messages.clear();
+        f.click("RetBttn");
+        QCOMPARE(f.messages.lastText(), text::kLastSavedNotFound);
+        QVERIFY(f.w->addingVoucher());
+    }
+
+    void deleteRemovesTheVoucherAndItsLines() {
+        Fixture f;
+        const qint64 one = f.addVoucher(kGJ, 1, true, true); // posted and cancelled: deleted like any other
+        const qint64 two = f.addVoucher(kGJ, 2);
+        f.open();
+        f.click("DelBttn");
+        QCOMPARE(f.messages.lastTitle(), text::kNoRecordFound);
+        QCOMPARE(f.messages.lastText(), text::kSelectToDelete);
+        f.click("PrevBttn");
+        f.click("PrevBttn");
+        QCOMPARE(f.w->shownTranNo(), one);
+
+        f.messages.clear();
+        f.messages.answer(ui::Answer::No);
+        f.click("DelBttn");
+        QCOMPARE(f.messages.lastTitle(), text::kDeleteConfirmation);
+        QCOMPARE(f.messages.lastText(), text::deleteQuestion(1));
+        QVERIFY(f.messages.last().question);
+        QCOMPARE(f.count(), 2);
+        QCOMPARE(f.w->shownTranNo(), one);
+
+        f.messages.answer(ui::Answer::Yes);
+        f.click("DelBttn");
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.t.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1"), {one}).toInt(), 0);
+        QCOMPARE(f.t.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1"), {two}).toInt(), 2);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("3"));
+    }
+
+    // Print stores the voucher at once and shows it one second later, once: the buttons stay disabled and
+    // nothing saves again until the preview has closed and a new voucher is shown.
+    void printOncePerSave() {
+        Fixture f;
+        f.state.GJVType = true;
+        report::PreviewRecorder previews;
+        bool disabledWhileOpen = false;
+        bool timerIdleWhileOpen = false;
+        int savedWhileOpen = -1;
+        int previewsAfterWait = -1;
+        qint64 elapsed = 0;
+        QElapsedTimer clock;
+        previews.whileOpen = [&] {
+            elapsed = clock.elapsed();
+            disabledWhileOpen = f.buttonsDisabled() && f.w->savePending();
+            timerIdleWhileOpen = !f.w->printTimer()->isActive();
+            f.w->saveVoucher();
+            f.w->printVoucher();
+            savedWhileOpen = f.count();
+            QTest::qWait(1300); // a second tick would print again here
+            previewsAfterWait = previews.count();
+        };
+        f.open();
+        QCOMPARE(f.w->printTimer()->interval(), VoucherWindow::kPrintDelayMs);
+        QCOMPARE(VoucherWindow::kPrintDelayMs, 1000);
+        f.box("Desc")->setText(QStringLiteral("Printed"));
+        f.enterLines(25000, 25000);
+        clock.start();
+        f.click("PrintBill");
+
+        // Stored at once; the print waits; nothing can save meanwhile.
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(previews.count(), 0);
+        QVERIFY(f.w->printTimer()->isActive());
+        QVERIFY(f.buttonsDisabled());
+        QCOMPARE(f.w->printTranNo(), f.lastTranNo());
+        f.w->saveVoucher();
+        QTest::keyClick(f.box("Desc"), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.count(), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 5000);
+        QVERIFY(elapsed >= 900);
+        QVERIFY(disabledWhileOpen);
+        QVERIFY(timerIdleWhileOpen);
+        QCOMPARE(savedWhileOpen, 1);
+        QCOMPARE(previewsAfterWait, 1);
+        QCOMPARE(previews.lastLayout().name, QStringLiteral("Voucher1"));
+        const report::Pages pages = previews.lastPages();
+        const report::Page& page = pages.pages.front();
+        QCOMPARE(page.findNamed(QStringLiteral("DocNo"))->text, QStringLiteral("1"));
+        QVERIFY(page.findText(QStringLiteral("Printed")));
+        QCOMPARE(page.findNamed(QStringLiteral("DebitTot"))->text, QStringLiteral("250.00"));
+
+        // Then a new voucher; no second print.
+        QTRY_VERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("2"));
+        QVERIFY(f.buttonsEnabled());
+        QTest::qWait(1300);
+        QCOMPARE(previews.count(), 1);
+        QCOMPARE(f.count(), 1);
+    }
+
+    void failedWriteLeavesTheWindowAsItWas() {
+        Fixture f;
+        f.open();
+        f.box("Desc")->setText(QStringLiteral("Try"));
+        f.enterLines(7700, 7700);
+        f.t.db().exec(QStringLiteral(
+            "CREATE TEMP TRIGGER fail_lines BEFORE INSERT ON SubTransactions BEGIN SELECT RAISE(ABORT, 'disk is full'); END;"));
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
+        QVERIFY(f.messages.lastText().contains(QStringLiteral("disk is full")));
+        QCOMPARE(f.count(), 0);
+        QCOMPARE(f.t.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions")).toInt(), 0);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("1"));
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("Try"));
+        QCOMPARE(f.w->grid()->lines().size(), std::size_t(2));
+        QVERIFY(f.buttonsEnabled());
+        QVERIFY(!f.w->savePending());
+
+        // The same with Print: nothing stored, nothing printed.
+        report::PreviewRecorder previews;
+        f.click("PrintBill");
+        QCOMPARE(f.count(), 0);
+        QTest::qWait(1200);
+        QCOMPARE(previews.count(), 0);
+        QVERIFY(f.buttonsEnabled());
+
+        f.t.db().exec(QStringLiteral("DROP TRIGGER fail_lines;"));
+        f.click("SaveBttn");
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.t.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions")).toInt(), 2);
+
+        // A saved voucher whose update fails keeps its stored values; the window keeps the changes.
+        f.click("PrevBttn");
+        const qint64 shown = f.w->shownTranNo();
+        f.box("Desc")->setText(QStringLiteral("Changed"));
+        f.t.db().exec(QStringLiteral(
+            "CREATE TEMP TRIGGER fail_update BEFORE UPDATE ON Transactions BEGIN SELECT RAISE(ABORT, 'locked'); END;"));
+        f.messages.clear();
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
+        QCOMPARE(f.stored(shown, "Desc").toString(), QStringLiteral("Try"));
+        QVERIFY(!f.w->addingVoucher());
+        QCOMPARE(f.w->shownTranNo(), shown);
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("Changed"));
+        QVERIFY(f.buttonsEnabled());
+    }
+
+    void voucherDeletedMeanwhileIsNotSavedAgain() {
+        Fixture f;
+        const qint64 one = f.addVoucher(kGJ, 1);
+        f.open();
+        f.click("PrevBttn");
+        f.t.db().run(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ?1"), {one});
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.lastTitle(), text::kCannotSave);
+        QCOMPARE(f.messages.lastText(), text::kVoucherGone);
+        QCOMPARE(f.count(), 0);
+        QVERIFY(f.buttonsEnabled());
+    }
+
+    // A voucher keeps its job when it is saved again after the job was completed; the list of a new voucher
+    // offers only open jobs.
+    void jobCompletedSinceKeepsItsJob() {
+        Fixture f;
+        auto addJob = [&](const QString& no, const QString& desc) {
+            f.t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate, JobDesc, Status) VALUES (?1, '2025-01-01', ?2, 0)"),
+                         {no, desc});
+            return f.t.db().lastInsertId();
+        };
+        const qint64 alpha = addJob(QStringLiteral("1"), QStringLiteral("Alpha"));
+        const qint64 beta = addJob(QStringLiteral("2"), QStringLiteral("Beta"));
+        f.open();
+        QComboBox* jobs = f.c<QComboBox>("JobList");
+        QCOMPARE(jobs->count(), 2);
+        jobs->setCurrentIndex(jobs->findData(beta));
+        QCOMPARE(jobs->currentText(), QStringLiteral("2 (Beta)"));
+        f.enterLines();
+        f.click("SaveBttn");
+        const qint64 saved = f.lastTranNo();
+        QCOMPARE(f.stored(saved, "JobID").toLongLong(), beta);
+
+        f.t.db().run(QStringLiteral("UPDATE Jobs SET Status = 1 WHERE JobID = ?1"), {beta});
+        f.click("AddBttn"); // refused: a new voucher is shown
+        QCOMPARE(f.messages.lastTitle(), text::kCannotAdd);
+        QCOMPARE(f.messages.lastText(), text::kAlreadyAdding);
+        f.click("CancelBttn"); // a new voucher reads the jobs again
+        QCOMPARE(jobs->count(), 1);
+        QCOMPARE(jobs->itemText(0), QStringLiteral("1 (Alpha)"));
+
+        f.click("PrevBttn");
+        QCOMPARE(jobs->currentText(), QStringLiteral("2 (Beta)"));
+        f.box("Desc")->setText(QStringLiteral("Saved again"));
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.stored(saved, "Desc").toString(), QStringLiteral("Saved again"));
+        QCOMPARE(f.stored(saved, "JobID").toLongLong(), beta);
+
+        // Changing the job is stored; an empty box stores no job; a text that is no entry is refused.
+        f.click("PrevBttn");
+        jobs->setCurrentIndex(jobs->findData(alpha));
+        f.click("SaveBttn");
+        QCOMPARE(f.stored(saved, "JobID").toLongLong(), alpha);
+        f.click("PrevBttn");
+        jobs->setEditText(QString());
+        f.click("SaveBttn");
+        QCOMPARE(f.stored(saved, "JobID").toLongLong(), qint64(0));
+        f.click("PrevBttn");
+        jobs->setEditText(QStringLiteral("2 (Beta"));
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.lastText(), text::kUnknownJob);
+        // Typed in full, an entry counts as chosen.
+        jobs->setEditText(QStringLiteral("1 (Alpha)"));
+        f.click("SaveBttn");
+        QCOMPARE(f.stored(saved, "JobID").toLongLong(), alpha);
+    }
+
+    void ctrlSSavesOncePerPress_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("lines grid") << "grid";
+        QTest::newRow("open cell editor") << "editor";
+        QTest::newRow("number box") << "DocNo";
+        QTest::newRow("description box") << "Desc";
+        QTest::newRow("job list") << "JobList";
+        QTest::newRow("date picker") << "TrDate";
+    }
+    void ctrlSSavesOncePerPress() {
+        QFETCH(QString, where);
+        Fixture f;
+        f.open();
+        f.enterLines();
+        accounts::LineGrid* grid = f.w->grid();
+        QWidget* target = nullptr;
+        if (where == QLatin1String("grid") || where == QLatin1String("editor")) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(1, 2));
+            if (where == QLatin1String("editor")) {
+                static_cast<QAbstractItemView*>(grid)->edit(grid->currentIndex());
+                QTRY_VERIFY(grid->isEditing());
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                QVERIFY(editor);
+                editor->setText(QStringLiteral("typed in the cell"));
+            }
+        } else {
+            f.w->findChild<QWidget*>(where)->setFocus();
+        }
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        target = QApplication::focusWidget();
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.count(), 1);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("2"));
+        const QString secondDesc =
+            f.t.db()
+                .scalar(QStringLiteral("SELECT \"Desc\" FROM SubTransactions WHERE AccCode = ?1"), {kSales})
+                .toString();
+        QCOMPARE(secondDesc, where == QLatin1String("editor") ? QStringLiteral("typed in the cell") : QString());
+    }
+
+    void handOver() {
+        Fixture f;
+        const qint64 one = f.addVoucher(kGJ, 1, true, false, 0, QStringLiteral("first"));
+        const qint64 two = f.addVoucher(kGJ, 2, true, false, 0, QStringLiteral("second"));
+        const qint64 sale = f.addVoucher(kSale, 1);
+
+        // Pending when the window opens: shown at once, and it is what Retrieve Last Saved brings back.
+        f.state.LedgerRef = one;
+        f.state.LOpen = true;
+        f.open();
+        QVERIFY(!f.w->addingVoucher());
+        QCOMPARE(f.w->shownTranNo(), one);
+        QVERIFY(!f.state.LOpen);
+        QCOMPARE(f.w->lastSavedTranNo(), one);
+
+        // While open: EditingRecord replaces what is shown (here a new voucher).
+        f.click("AddBttn");
+        QVERIFY(f.w->addingVoucher());
+        f.state.LedgerRef = two;
+        f.state.LOpen = true;
+        dynamic_cast<VoucherHandOver*>(f.w.get())->EditingRecord();
+        QCOMPARE(f.w->shownTranNo(), two);
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("second"));
+        QVERIFY(!f.state.LOpen);
+        f.click("RetBttn");
+        QCOMPARE(f.w->shownTranNo(), one);
+
+        // Another kind's voucher is not this window's.
+        f.state.LedgerRef = sale;
+        f.state.LOpen = true;
+        f.w->EditingRecord();
+        QCOMPARE(f.messages.lastTitle(), text::kRecordNotFound);
+        QCOMPARE(f.w->shownTranNo(), one);
+        QVERIFY(f.state.LOpen);
+
+        f.w->close();
+        QCOMPARE(f.state.LedgerRef, qint64(0));
+    }
+
+    void cancelDropsChanges() {
+        Fixture f;
+        f.addVoucher(kGJ, 1, true, false, 0, QStringLiteral("stored"));
+        f.open();
+        f.click("PrevBttn");
+        f.box("Desc")->setText(QStringLiteral("changed"));
+        f.c<QDateEdit>("TrDate")->setDate(f.t.yearStart());
+        f.enterLines(1, 1);
+        f.c<QCheckBox>("CancelOption")->setChecked(true);
+        f.click("CancelBttn");
+        QVERIFY(!f.w->addingVoucher());
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("stored"));
+        QCOMPARE(f.c<QDateEdit>("TrDate")->date(), QDate::currentDate());
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("50.00"));
+        QVERIFY(!f.c<QCheckBox>("CancelOption")->isChecked());
+
+        f.click("AddBttn");
+        f.box("DocNo")->setText(QStringLiteral("9"));
+        f.box("Desc")->setText(QStringLiteral("typed"));
+        f.click("CancelBttn");
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("2"));
+        QVERIFY(f.box("Desc")->text().isEmpty());
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    void postAndCancelMarks() {
+        Fixture f;
+        f.state.AutoPost = false;
+        f.open();
+        QPushButton* post = f.b("PostBttn");
+        QCheckBox* postOpt = f.c<QCheckBox>("PostOpt");
+        QLabel* pic = f.c<QLabel>("PostPic");
+        QCOMPARE(post->text(), text::kPostVoucher);
+        QVERIFY(!pic->isVisible());
+        f.click("PostBttn");
+        QVERIFY(postOpt->isChecked());
+        QCOMPARE(post->text(), text::kUnpostVoucher);
+        QVERIFY(pic->isVisible());
+        f.click("PostBttn");
+        QVERIFY(!postOpt->isChecked());
+        QCOMPARE(post->text(), text::kPostVoucher);
+        QVERIFY(!pic->isVisible());
+
+        QCheckBox* cancel = f.c<QCheckBox>("CancelOption");
+        QCOMPARE(cancel->palette().color(QPalette::WindowText), VoucherWindow::kNotCancelledColour);
+        QCOMPARE(VoucherWindow::kNotCancelledColour, QColor(0x40, 0x40, 0x40));
+        QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(8, cancel->height() / 2));
+        QVERIFY(cancel->isChecked());
+        QCOMPARE(cancel->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+        QVERIFY(cancel->font().bold());
+
+        // Stored as shown, and shown as stored.
+        f.click("PostBttn");
+        f.enterLines();
+        f.click("SaveBttn");
+        const qint64 saved = f.lastTranNo();
+        QVERIFY(f.stored(saved, "Posted").toBool());
+        QVERIFY(f.stored(saved, "Cancel").toBool());
+        QVERIFY(!cancel->isChecked());
+        QCOMPARE(cancel->palette().color(QPalette::WindowText), VoucherWindow::kNotCancelledColour);
+        f.click("PrevBttn");
+        QVERIFY(cancel->isChecked());
+        QCOMPARE(cancel->palette().color(QPalette::WindowText), VoucherWindow::kCancelledColour);
+        QVERIFY(postOpt->isChecked());
+        QVERIFY(pic->isVisible());
+    }
+
+    void postButtonFollowsThePostRight() {
+        Fixture f;
+        f.addVoucher(kGJ, 1);
+        f.loginOperator({findKind(kGJ)->postRight});
+        f.open();
+        QVERIFY(!f.b("PostBttn")->isEnabled());
+        f.click("PrevBttn");
+        QVERIFY(!f.b("PostBttn")->isEnabled());
+        f.click("AddBttn");
+        QVERIFY(!f.b("PostBttn")->isEnabled());
+        QVERIFY(f.buttonsEnabled());
+    }
+
+    void newAccountAndFind() {
+        Fixture f;
+        f.open();
+        f.click("CA");
+        f.click("EditBttn");
+        QCOMPARE(f.host.shown, (QStringList{QStringLiteral("ModifyAccounts"), QStringLiteral("FindGJV")}));
+        QCOMPARE(f.messages.count(), 0);
+
+        Fixture g;
+        g.loginOperator({12});
+        g.open(kSale);
+        g.click("CA");
+        QCOMPARE(g.messages.lastTitle(), QStringLiteral("Not Allowed"));
+        QCOMPARE(g.messages.lastText(), QStringLiteral("You do not have access to ") + g.rightName(12));
+        g.click("EditBttn");
+        QCOMPARE(g.host.shown, QStringList{QStringLiteral("FindSV")});
+    }
+
+    void registeredByTheirNames() {
+        const shell::WindowCatalog catalog = shell::productWindows();
+        for (const VoucherKind& k : voucherKinds()) {
+            const shell::WindowEntry* entry = catalog.find(k.windowName.toString());
+            QVERIFY2(entry, qPrintable(k.windowName.toString()));
+            QCOMPARE(entry->mode, shell::WindowMode::Modeless);
+        }
+    }
+};
+
+QTEST_MAIN(TestVoucherWindow)
+#include "tst_voucherwindow.moc"

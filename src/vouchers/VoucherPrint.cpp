@@ -99,9 +99,12 @@ report::ReportSection voucherFooter(const VoucherPrintHeading& h, double w) {
     f.addSum(QStringLiteral("debit"), at(kDebit, 1.5, 6), kReportMoney).named(QStringLiteral("DebitTot")).bold().size(9);
     f.addSum(QStringLiteral("credit"), at(kCredit, 1.5, 6), kReportMoney).named(QStringLiteral("CreditTot")).bold().size(9);
     f.addRule(8, 0, w, 0.3).named(QStringLiteral("Line5"));
-    f.addLabel(QStringLiteral("Amount in Words :"), {0, 9.5, 32, 5}).bold().size(9);
+    f.addLabel(QStringLiteral("Amount in Words :"), {0, 9.5, 36, 5}, Qt::AlignLeft | Qt::AlignTop).bold().size(9);
     // Room for two lines of words.
-    f.addField(QStringLiteral("WordsAmt"), {32, 9.5, w - 32, 9}).named(QStringLiteral("WordsAmt")).size(9).wrap();
+    f.addField(QStringLiteral("WordsAmt"), {37, 9.5, w - 37, 9}, {}, Qt::AlignLeft | Qt::AlignTop)
+        .named(QStringLiteral("WordsAmt"))
+        .size(9)
+        .wrap();
     f.height = 20;
     f.append(report::frame::voucherSignatures(w, h.userName));
     f.pageBreakAfter = true;

@@ -74,7 +74,6 @@ VoucherWindow::VoucherWindow(LoginState& state, ui::WindowHost* host, const Vouc
     : QWidget(parent), state_(state), host_(host), kind_(kind) {
     setObjectName(kind.windowName.toString());
     setWindowTitle(kind.caption.toString());
-    setAttribute(Qt::WA_DeleteOnClose, false);
     buildWindow();
 
     PrintTimer = new QTimer(this);
@@ -91,7 +90,7 @@ VoucherWindow::VoucherWindow(LoginState& state, ui::WindowHost* host, const Vouc
     }
 }
 
-VoucherWindow::~VoucherWindow() { state_.LedgerRef = 0; }
+VoucherWindow::~VoucherWindow() = default;
 
 void VoucherWindow::buildWindow() {
     auto* root = new QVBoxLayout(this);
@@ -288,11 +287,14 @@ void VoucherWindow::showEvent(QShowEvent* event) {
         placed_ = true;
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->move(0, 0);
+        DocNo->setFocus();
     }
 }
 
 void VoucherWindow::closeEvent(QCloseEvent* event) {
-    // Unsaved changes are dropped without a question.
+    // Unsaved changes are dropped without a question. A print still waiting for its second is dropped with
+    // the window; the voucher itself is stored.
+    PrintTimer->stop();
     state_.LedgerRef = 0;
     QWidget::closeEvent(event);
 }
@@ -300,7 +302,13 @@ void VoucherWindow::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------------------
 // New voucher, showing a saved one, totals and marks
 
-void VoucherWindow::NewVoucher() { ui::guardDb(this, [this] { prepareNewVoucher(); }); }
+void VoucherWindow::NewVoucher() {
+    // Should the next new voucher fail to load after a save, the buttons come back so the user can go on.
+    if (!ui::guardDb(this, [this] { prepareNewVoucher(); }) && saving_) {
+        saving_ = false;
+        setButtonsEnabled(true);
+    }
+}
 
 void VoucherWindow::prepareNewVoucher() {
     // Everything is read before anything on the screen changes, so that an error leaves the window as it was.

@@ -646,6 +646,19 @@ private Q_SLOTS:
         QCOMPARE(f.count(), 1);
     }
 
+    void closingDuringThePrintPauseKeepsTheVoucher() {
+        Fixture f;
+        report::PreviewRecorder previews;
+        f.open();
+        f.enterLines();
+        f.click("PrintBill");
+        QCOMPARE(f.count(), 1);
+        f.w->close();
+        QTest::qWait(1300);
+        QCOMPARE(previews.count(), 0);
+        QCOMPARE(f.count(), 1);
+    }
+
     void failedWriteLeavesTheWindowAsItWas() {
         Fixture f;
         f.open();

@@ -177,6 +177,8 @@ void DailyJournal::showEvent(QShowEvent* event) {
 }
 
 void DailyJournal::ShowDayBook() {
+    // The rows shown go first, so a new day book never has to share the memory with the last one.
+    model_->clear();
     DayBook book = loadDayBook(state_.db(), state_.FYID, LedgerDt0->date(), LedgerDt1->date());
     TotalDr->setText(book.debitTotal.format(data::fmt::Grid));
     TotalCr->setText(book.creditTotal.format(data::fmt::Grid));

@@ -1,5 +1,6 @@
 #include "vouchers/FindVoucher.h"
 
+#include "data/Dates.h"
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
@@ -250,10 +251,13 @@ qint64 FindVoucher::currentTranNo() const {
 
 void FindVoucher::updateCurrentVoucher() {
     const FoundVoucher* v = model_->voucherAt(TranGrid->currentIndex().row());
-    ChqBank->setText(v ? v->addedBy : QString());
-    Text2->setText(v ? v->timeAdded.toString(kTimeFormat) : QString());
-    Text1->setText(v ? v->editedBy : QString());
-    Text3->setText(v ? v->timeEdited.toString(kTimeFormat) : QString());
+    std::optional<VoucherAuthors> who;
+    if (v)
+        ui::guardDb(this, [&] { who = voucherAuthors(state_.db(), v->tranNo); });
+    ChqBank->setText(who ? who->addedBy : QString());
+    Text2->setText(who ? data::fromIsoDateTime(who->timeAdded).toString(kTimeFormat) : QString());
+    Text1->setText(who ? who->editedBy : QString());
+    Text3->setText(who ? data::fromIsoDateTime(who->timeEdited).toString(kTimeFormat) : QString());
 }
 
 void FindVoucher::openCurrentVoucher() {

@@ -129,10 +129,10 @@ std::vector<FoundVoucher> findVouchers(const data::Database& db, int tranType, i
     std::vector<FoundVoucher> found;
     if (c.findsNothing)
         return found;
-    // The query is fixed pieces; every value is bound.
+    // The query is fixed pieces; every value is bound. The two joins with Users only decide which vouchers
+    // are listed; the names are read for the row shown (voucherAuthors).
     QString sql = QStringLiteral(
-        "SELECT T.TranNo, T.DocNo, T.TranDate, T.\"Desc\", T.TranType, T.TrAmount, T.FYID, U.UserName, T.TimeAdded, "
-        "U1.UserName, T.TimeEdited, T.Cancel, T.Posted "
+        "SELECT T.TranNo, T.DocNo, T.TranDate, T.\"Desc\", T.TranType, T.TrAmount, T.FYID, T.Cancel, T.Posted "
         "FROM Transactions T "
         "JOIN Users U ON T.UserAdded = U.UserID "
         "JOIN Users U1 ON T.UserEdited = U1.UserID "
@@ -166,24 +166,40 @@ std::vector<FoundVoucher> findVouchers(const data::Database& db, int tranType, i
 
     data::Statement q = db.prepare(sql);
     q.bindAll(values);
+    QString dateText; // neighbours in number order mostly share their date: read it once
+    QDate date;
     while (q.next()) {
         FoundVoucher v;
         v.tranNo = q.int64At(0);
         v.docNo = q.int64At(1);
-        v.tranDate = q.dateAt(2);
+        const QString text = q.textAt(2);
+        if (text != dateText) {
+            dateText = text;
+            date = data::fromIsoDate(text);
+        }
+        v.tranDate = date;
         v.desc = q.textAt(3);
         v.tranType = q.intAt(4);
         v.trAmount = q.moneyAt(5);
         v.fyid = q.intAt(6);
-        v.addedBy = q.textAt(7);
-        v.timeAdded = q.dateTimeAt(8);
-        v.editedBy = q.textAt(9);
-        v.timeEdited = q.dateTimeAt(10);
-        v.cancel = q.boolAt(11);
-        v.posted = q.boolAt(12);
+        v.cancel = q.boolAt(7);
+        v.posted = q.boolAt(8);
         found.push_back(std::move(v));
     }
     return found;
+}
+
+std::optional<VoucherAuthors> voucherAuthors(const data::Database& db, qint64 tranNo) {
+    data::Statement q = db.prepare(QStringLiteral(
+        "SELECT U.UserName, T.TimeAdded, U1.UserName, T.TimeEdited "
+        "FROM Transactions T "
+        "JOIN Users U ON T.UserAdded = U.UserID "
+        "JOIN Users U1 ON T.UserEdited = U1.UserID "
+        "WHERE T.TranNo = ?1"));
+    q.bind(1, tranNo);
+    if (!q.next())
+        return std::nullopt;
+    return VoucherAuthors{q.textAt(0), q.textAt(1), q.textAt(2), q.textAt(3)};
 }
 
 } // namespace vouchers

@@ -10,7 +10,6 @@
 // so "12.5", "12.50" and "12.500" all find 12.50, and "12.505" finds nothing.
 
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -79,7 +78,7 @@ struct VoucherSearchCriteria {
 };
 VoucherSearchCriteria searchCriteria(const SearchForm& form);
 
-// A voucher found, with who added it and who changed it last.
+// A voucher found.
 struct FoundVoucher {
     qint64 tranNo = 0;
     qint64 docNo = 0;
@@ -88,13 +87,20 @@ struct FoundVoucher {
     int tranType = 0;
     data::Money trAmount;
     int fyid = 0;
-    QString addedBy;        // Users.UserName of UserAdded
-    QDateTime timeAdded;
-    QString editedBy;       // Users.UserName of UserEdited
-    QDateTime timeEdited;
     bool cancel = false;
     bool posted = false;
 };
+
+// Who added a voucher and who changed it last, and when (as stored, "yyyy-MM-dd HH:mm:ss"). The search
+// window shows them for the current row only, so they are read for that row alone.
+struct VoucherAuthors {
+    QString addedBy;     // Users.UserName of UserAdded
+    QString timeAdded;
+    QString editedBy;    // Users.UserName of UserEdited
+    QString timeEdited;
+};
+// nullopt when the voucher, or the Users row of either user, does not exist.
+std::optional<VoucherAuthors> voucherAuthors(const data::Database& db, qint64 tranNo);
 
 // The kind's vouchers of the year that meet every given criterion, in voucher-number order. With no
 // criterion: every voucher of the kind in the year. A voucher whose adding or editing user has no Users

@@ -16,3 +16,9 @@ target_sources(corvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FindVoucher.cpp ${CMAKE_CURRENT_LIST_DIR}/FindVoucher.h
   ${CMAKE_CURRENT_LIST_DIR}/VoucherSearchModel.cpp ${CMAKE_CURRENT_LIST_DIR}/VoucherSearchModel.h
 )
+target_sources(corvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PrintVouchersSelection.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintVouchersSelection.h
+)
+target_sources(corvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PrintVouchers.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintVouchers.h
+)

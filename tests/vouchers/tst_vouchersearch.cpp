@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(docNos(findVouchers(t.db(), 41, t.fyid(), searchCriteria(form))), found);
     }
 
-    void rowsCarryWhoAddedAndEdited() {
+    void rowsCarryTheirFields() {
         SearchForm f;
         f.byNumber = true;
         f.numberText = "2";
@@ -266,12 +266,18 @@ private Q_SLOTS:
         QCOMPARE(v.tranType, 41);
         QCOMPARE(v.trAmount.cents(), qint64(25050));
         QCOMPARE(v.fyid, t.fyid());
-        QCOMPARE(v.addedBy, QString("Clerk"));
-        QCOMPARE(v.timeAdded, QDateTime(QDate(2024, 7, 15), QTime(9, 30)));
-        QCOMPARE(v.editedBy, QString("Administrator"));
-        QCOMPARE(v.timeEdited, QDateTime(QDate(2024, 7, 16), QTime(17, 5)));
         QVERIFY(!v.posted);
         QVERIFY(!v.cancel);
+    }
+
+    void authorsOfAVoucher() {
+        const std::optional<VoucherAuthors> who = voucherAuthors(t.db(), second);
+        QVERIFY(who);
+        QCOMPARE(who->addedBy, QString("Clerk"));
+        QCOMPARE(who->timeAdded, QString("2024-07-15 09:30:00"));
+        QCOMPARE(who->editedBy, QString("Administrator"));
+        QCOMPARE(who->timeEdited, QString("2024-07-16 17:05:00"));
+        QVERIFY(!voucherAuthors(t.db(), 999999));
     }
 
     void otherKindsAndYearsAreNotListed() {

@@ -13,6 +13,9 @@
 #include "shell/Navigation.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
+#include "vouchers/DailyJournal.h"
+#include "vouchers/FindVoucher.h"
+#include "vouchers/PrintVouchers.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindow.h"
 
@@ -33,6 +36,18 @@ WindowCatalog productWindows() {
     }
     catalog.add(QStringLiteral("AccLedgers"), WindowMode::Modeless,
                 [](Parent& p) -> QWidget* { return new ledgers::AccLedgers(p, &p); });
+    // The search window of each kind, opened by its voucher window's Find; the chosen voucher goes back to
+    // that open voucher window.
+    for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {
+        catalog.add(kind.searchWindowName.toString(), WindowMode::Modal, [&kind](Parent& p) -> QWidget* {
+            auto* voucherWindow = dynamic_cast<vouchers::VoucherHandOver*>(p.findWindow(kind.windowName.toString()));
+            return new vouchers::FindVoucher(kind, p, voucherWindow, &p);
+        });
+    }
+    catalog.add(QStringLiteral("DailyJournal"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new vouchers::DailyJournal(p, &p); });
+    catalog.add(QStringLiteral("PrintVouchers"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new vouchers::PrintVouchers(p, &p); });
     return catalog;
 }
 

@@ -6,3 +6,4 @@ corvane_add_test(tst_vouchersearch SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_voucher
 corvane_add_test(tst_findvoucher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_findvoucher.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/FakeVoucherHost.h LIBS corvane_gui)
 corvane_add_test(tst_printvouchers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_printvouchers.cpp LIBS corvane_gui)
+corvane_add_test(tst_daybookwiring SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_daybookwiring.cpp LIBS corvane_gui)

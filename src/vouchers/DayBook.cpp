@@ -79,7 +79,7 @@ DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const
     // worked out below once per voucher rather than once per comparison of lines.
     struct LineKey {
         qint64 serial;
-        size_t voucher; // index into vouchers
+        size_t voucher; // index into voucherKeys
     };
     struct VoucherKey {
         QString shortName;
@@ -90,6 +90,8 @@ DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const
     std::vector<VoucherKey> voucherKeys;
     std::vector<size_t> dayStarts; // first voucher of each day, in voucherKeys
     DayBookRow voucher;            // the fields of the last voucher read
+    size_t voucherKey = 0;         // its entry in voucherKeys
+    QHash<qint64, size_t> dayVouchers; // the day's vouchers met so far, should a voucher's lines come apart
     QString dateText;
     QHash<qint64, QString> accountNames; // the same name text is kept once
     while (q.next()) {
@@ -101,6 +103,7 @@ DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const
                 dateText = text;
                 voucher.tranDate = data::fromIsoDate(text);
                 dayStarts.push_back(voucherKeys.size());
+                dayVouchers.clear();
             }
             voucher.tranType = q.intAt(2);
             const KindNames names = kinds.value(voucher.tranType);
@@ -110,7 +113,14 @@ DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const
             voucher.fyid = q.intAt(4);
             voucher.cancel = q.boolAt(5);
             voucher.desc.clear();
-            voucherKeys.push_back({names.shortName, docNo});
+            const auto seen = dayVouchers.constFind(tranNo);
+            if (seen != dayVouchers.cend()) {
+                voucherKey = seen.value();
+            } else {
+                voucherKey = voucherKeys.size();
+                voucherKeys.push_back({names.shortName, docNo});
+                dayVouchers.insert(tranNo, voucherKey);
+            }
         }
         DayBookRow r = voucher;
         r.accCode = q.int64At(6);
@@ -129,7 +139,7 @@ DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const
             book.debitTotal += *r.debit;
         if (r.credit)
             book.creditTotal += *r.credit;
-        keys.push_back({q.int64At(11), voucherKeys.size() - 1});
+        keys.push_back({q.int64At(11), voucherKey});
         book.rows.push_back(std::move(r));
     }
     dayStarts.push_back(voucherKeys.size());

@@ -9,6 +9,10 @@
 
 namespace data {
 
+namespace {
+constexpr int kPageCacheKiB = 64 * 1024;
+} // namespace
+
 QByteArray databaseKey() { return QByteArrayLiteral("Vx7kR2mWq9LtB4nHs6Jd"); }
 
 bool hasProductTables(const Database& db) {
@@ -37,6 +41,9 @@ Database openProductDatabase(const QString& path) {
     }
     if (!hasProductTables(db))
         throw DbError(SQLITE_NOTADB, QStringLiteral("the file is not a database of this system"), path);
+    // Every page is decrypted as it is read; a page cache that holds a year's vouchers keeps searches,
+    // ledgers and the day book from reading and decrypting the same pages again.
+    db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
     return db;
 }
 

@@ -6,6 +6,8 @@
 
 using namespace vouchers;
 
+Q_DECLARE_METATYPE(vouchers::SearchForm)
+
 namespace {
 
 constexpr qint64 kCash = 20101001;
@@ -290,8 +292,6 @@ private:
     int clerk = 0;
     qint64 second = 0;
 };
-
-Q_DECLARE_METATYPE(SearchForm)
 
 QTEST_MAIN(TestVoucherSearch)
 #include "tst_vouchersearch.moc"

@@ -207,7 +207,9 @@ void LoginForm::continueClicked() {
     main->load(std::move(connection_));
     main->setStatusPanel(2, shell::yearPanelText(year.start, year.end));
     main->setWindowTitle(shell::mainWindowCaption(business.name));
-    main->show();
+    // The voucher and report windows are laid out for a screen of 1024 x 768 or more: the main window
+    // takes the whole screen.
+    main->showMaximized();
     mainWindow_ = main;
     handedOver_ = true;
     close();

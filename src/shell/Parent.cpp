@@ -46,7 +46,11 @@ Parent::Parent(shell::WindowCatalog catalog, QWidget* parent)
       sterrowLocation_(shell::SterrowLocation::standard()) {
     setObjectName(QStringLiteral("Parent"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    resize(1000, 700);
+    // The main window fills the screen, as the windows inside it are laid out for 1024 x 768 or more.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    else
+        resize(1024, 768);
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));

@@ -12,7 +12,6 @@ namespace {
 using report::kCentre;
 using report::kLeft;
 
-const QString kAmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
 // The card's grid (mm): a caption, then its box; two pairs share a row, or one pair spans the page.
@@ -102,9 +101,9 @@ report::ReportLayout jobCardLayout(const LoginState& state) {
     card.flag(QStringLiteral("Job Status"), QStringLiteral("Status"), QStringLiteral("Completed"), card.right(), card.rightBox());
     card.nextRow();
     card.field(QStringLiteral("Estimated Cost"), QStringLiteral("EstimatedCost"), card.left(), card.halfBox(), kRowHeight,
-               kAmountFormat);
+               report::frame::kMoneyFormat);
     card.field(QStringLiteral("Value of Job"), QStringLiteral("ValueofWork"), card.right(), card.rightBox(), kRowHeight,
-               kAmountFormat);
+               report::frame::kMoneyFormat);
     card.nextRow();
     card.field(QStringLiteral("Completion Date"), QStringLiteral("CompletionDate"), card.left(), card.halfBox(), kRowHeight,
                kDateFormat);

@@ -9,14 +9,11 @@ namespace {
 using report::kCentre;
 using report::kLeft;
 using report::kRight;
+using report::frame::at;
+using report::frame::kMoneyFormat;
+using Col = report::frame::Column;
 
-const QString kReportMoney = QStringLiteral("#,##0.00;(#,##0.00)");
-
-// Columns on an A4 page in portrait (180 mm between the margins): x and width in millimetres.
-struct Col {
-    double x;
-    double w;
-};
+// Columns on an A4 page in portrait (180 mm between the margins).
 constexpr Col kDate{0, 14};
 constexpr Col kRef{14, 19};
 constexpr Col kDesc{33, 50};
@@ -24,8 +21,6 @@ constexpr Col kDebit{83, 26};
 constexpr Col kCredit{109, 26};
 constexpr Col kBalance{135, 29};
 constexpr Col kSide{165, 15};
-
-QRectF at(Col c, double y, double h) { return {c.x, y, c.w, h}; }
 
 } // namespace
 
@@ -50,19 +45,16 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
     head.addLabel(accLedgerPeriodCaption(h), {0, 15, w, 5}, kCentre).named(QStringLiteral("LedgerDate")).size(9.5);
 
     // Column captions, then the brought-forward line, on every page.
+    l.pageHeader = frame::columnCaptionBand(w, 13);
     report::ReportSection& ph = l.pageHeader;
-    ph.name = QStringLiteral("Section2");
-    ph.height = 13;
-    ph.addBand({0, 0.5, w, 6}).named(QStringLiteral("Shape3"));
-    ph.addLabel(QStringLiteral("Date"), at(kDate, 1, 5)).named(QStringLiteral("Label7")).bold().size(8.5);
-    ph.addLabel(QStringLiteral("Tran. No."), at(kRef, 1, 5)).named(QStringLiteral("Label1")).bold().size(8.5);
-    ph.addLabel(QStringLiteral("Description"), at(kDesc, 1, 5)).named(QStringLiteral("Label2")).bold().size(8.5);
-    ph.addLabel(frame::debitCaption(h.currencySymbol), at(kDebit, 1, 5), kRight).named(QStringLiteral("Lbl1")).bold().size(8.5);
-    ph.addLabel(frame::creditCaption(h.currencySymbol), at(kCredit, 1, 5), kRight).named(QStringLiteral("Lbl2")).bold().size(8.5);
-    ph.addLabel(frame::balanceCaption(h.currencySymbol), {kBalance.x, 1, kSide.x + kSide.w - kBalance.x, 5}, kCentre)
-        .named(QStringLiteral("Lbl3"))
-        .bold()
-        .size(8.5);
+    frame::columnCaption(ph, QStringLiteral("Date"), kDate).named(QStringLiteral("Label7"));
+    frame::columnCaption(ph, QStringLiteral("Tran. No."), kRef).named(QStringLiteral("Label1"));
+    frame::columnCaption(ph, QStringLiteral("Description"), kDesc).named(QStringLiteral("Label2"));
+    frame::debitCreditCaptions(ph, h.currencySymbol, kDebit, kCredit);
+    // The balance caption spans the balance and its side.
+    frame::columnCaption(ph, frame::balanceCaption(h.currencySymbol), Col{kBalance.x, kSide.x + kSide.w - kBalance.x},
+                         kCentre)
+        .named(QStringLiteral("Lbl3"));
     const bool bf = ledger.broughtForward.has_value();
     ph.addLabel(bf ? kBroughtForwardCaption : QString(), at(kDesc, 7.5, 5)).named(QStringLiteral("Bal1")).size(8);
     ph.addLabel(bf ? ledger.broughtForward->abs().format(data::fmt::Grouped) : QString(), at(kBalance, 7.5, 5), kRight)
@@ -77,26 +69,15 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
     d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8);
     // A long description breaks into more lines rather than run into the amounts.
     d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).grow();
-    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kReportMoney, kRight).size(8);
-    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kReportMoney, kRight).size(8);
-    d.addField(QStringLiteral("balance"), at(kBalance, 0, 4.6), kReportMoney, kRight).size(8);
+    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("balance"), at(kBalance, 0, 4.6), kMoneyFormat, kRight).size(8);
     d.addField(QStringLiteral("status"), at(kSide, 0, 4.6)).size(8);
 
     l.pageFooter = frame::pageFooter(w, h.userName);
 
+    l.reportFooter = frame::totalsFooter(w, h.currencySymbol, kDesc, kDebit, kCredit, kMoneyFormat);
     report::ReportSection& f = l.reportFooter;
-    f.name = QStringLiteral("Section5");
-    f.height = 9;
-    f.addBand({0, 1, w, 6.5}).named(QStringLiteral("Shape2"));
-    f.addLabel(frame::totalsCaption(h.currencySymbol), at(kDesc, 1.5, 5.5)).named(QStringLiteral("TtlLbl")).bold().size(8.5);
-    f.addSum(QStringLiteral("debit"), at(kDebit, 1.5, 5.5), kReportMoney, report::SumScope::Report)
-        .named(QStringLiteral("Function1"))
-        .bold()
-        .size(8);
-    f.addSum(QStringLiteral("credit"), at(kCredit, 1.5, 5.5), kReportMoney, report::SumScope::Report)
-        .named(QStringLiteral("Function2"))
-        .bold()
-        .size(8);
     f.addLabel(ledger.closingBalance().format(data::fmt::Grouped), at(kBalance, 1.5, 5.5), kRight)
         .named(QStringLiteral("Total1"))
         .bold()

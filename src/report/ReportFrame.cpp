@@ -7,6 +7,7 @@ namespace report::frame {
 namespace {
 
 constexpr double kFooterFont = 8.0;
+constexpr double kCaptionFont = 8.5;
 
 } // namespace
 
@@ -76,6 +77,44 @@ ReportSection pageFooter(double width, const QString& userName) {
     s.addLabel(kPageNumberText, {2 * third, 2.5, third, 5}, kRight)
         .named(QStringLiteral("PageLbl"))
         .size(kFooterFont);
+    return s;
+}
+
+ReportSection columnCaptionBand(double width, double height) {
+    ReportSection s;
+    s.name = QStringLiteral("Section2");
+    s.height = height;
+    s.addBand({0, 0.5, width, 6}).named(QStringLiteral("Shape3"));
+    return s;
+}
+
+ReportItem& columnCaption(ReportSection& section, const QString& text, Column column, Qt::Alignment alignment) {
+    return section.addLabel(text, at(column, 1, 5), alignment).bold().size(kCaptionFont);
+}
+
+void debitCreditCaptions(ReportSection& section, const QString& symbol, Column debit, Column credit) {
+    columnCaption(section, debitCaption(symbol), debit, kRight).named(QStringLiteral("Lbl1"));
+    columnCaption(section, creditCaption(symbol), credit, kRight).named(QStringLiteral("Lbl2"));
+}
+
+ReportSection totalsFooter(double width, const QString& symbol, Column caption, Column debit, Column credit,
+                           const QString& format) {
+    ReportSection s;
+    s.name = QStringLiteral("Section5");
+    s.height = 9;
+    s.addBand({0, 1, width, 6.5}).named(QStringLiteral("Shape2"));
+    s.addLabel(totalsCaption(symbol), at(caption, 1.5, 5.5))
+        .named(QStringLiteral("TtlLbl"))
+        .bold()
+        .size(kCaptionFont);
+    s.addSum(QStringLiteral("debit"), at(debit, 1.5, 5.5), format, SumScope::Report)
+        .named(QStringLiteral("Function1"))
+        .bold()
+        .size(8);
+    s.addSum(QStringLiteral("credit"), at(credit, 1.5, 5.5), format, SumScope::Report)
+        .named(QStringLiteral("Function2"))
+        .bold()
+        .size(8);
     return s;
 }
 

@@ -7,11 +7,24 @@
 // ("CoName", "PrintByLbl"); place them in a layout as they are, or append() them to a section.
 
 #include <QDate>
+#include <QRectF>
 #include <QString>
 
+#include "data/Money.h"
 #include "report/ReportLayout.h"
 
 namespace report::frame {
+
+// The amount format of the reports' columns and sums ("#,##0.00;(#,##0.00)"), as the items take it.
+inline const QString kMoneyFormat = data::fmt::Report.toString();
+
+// A column of a tabular layout: x and width in millimetres, from the left margin.
+struct Column {
+    double x;
+    double w;
+};
+// The column's box at y with height h in its section.
+inline QRectF at(Column c, double y, double h) { return {c.x, y, c.w, h}; }
 
 // Texts of the page footer of twelve of the fifteen layouts.
 inline const QString kPageNumberText = QStringLiteral("Page  %p  of  %P");
@@ -54,6 +67,20 @@ ReportSection businessBlock(double width, const QString& businessName, const QSt
 // Page footer "Section3" of the twelve reports: a rule, then "Printed By: " + user ("PrintByLbl") on the
 // left, "Date %d" ("DateLbl") in the middle and "Page  %p  of  %P" ("PageLbl") on the right.
 ReportSection pageFooter(double width, const QString& userName);
+
+// Page header "Section2" of the tabular reports: the shaded band "Shape3" the column captions stand on.
+// Add the captions with columnCaption(); `height` leaves room for lines under them.
+ReportSection columnCaptionBand(double width, double height);
+// A column caption on that band: bold, at the band's text line.
+ReportItem& columnCaption(ReportSection& section, const QString& text, Column column, Qt::Alignment alignment = kLeft);
+// The amount captions of a ledger-like report: "Debit " + symbol ("Lbl1") and "Credit " + symbol ("Lbl2").
+void debitCreditCaptions(ReportSection& section, const QString& symbol, Column debit, Column credit);
+
+// Report footer "Section5" of the ledger-like reports: a shaded band ("Shape2") with "Totals  " + symbol
+// ("TtlLbl") over the caption column and the report's sums of "debit" ("Function1") and "credit"
+// ("Function2") in the given format.
+ReportSection totalsFooter(double width, const QString& symbol, Column caption, Column debit, Column credit,
+                           const QString& format);
 
 // Report footer "Section5" of the job card: "Date %d" ("DateLbl") and "Prepared By: " + user ("PrintByLbl").
 ReportSection jobCardFooter(double width, const QString& userName);

@@ -7,18 +7,15 @@ namespace vouchers {
 namespace {
 
 using report::kCentre;
-using report::kLeft;
 using report::kRight;
+using report::frame::at;
+using report::frame::kMoneyFormat;
+using Col = report::frame::Column;
 
-const QString kReportMoney = QStringLiteral("#,##0.00;(#,##0.00)");
 // The totals show a leading minus sign, not parentheses.
-const QString kTotalMoney = QStringLiteral("#,##0.00");
+const QString kTotalMoney = data::fmt::Grouped.toString();
 
-// Columns on an A4 page in landscape (267 mm between the margins): x and width in millimetres.
-struct Col {
-    double x;
-    double w;
-};
+// Columns on an A4 page in landscape (267 mm between the margins).
 constexpr Col kRef{0, 24};
 constexpr Col kDate{24, 18};
 constexpr Col kCode{42, 20};
@@ -26,8 +23,6 @@ constexpr Col kName{63, 62};
 constexpr Col kDesc{126, 79};
 constexpr Col kDebit{205, 31};
 constexpr Col kCredit{236, 31};
-
-QRectF at(Col c, double y, double h) { return {c.x, y, c.w, h}; }
 
 } // namespace
 
@@ -47,23 +42,14 @@ report::ReportLayout gjLayout(const GJHeading& h) {
                                          gjPeriodCaption(h.from, h.to), QStringLiteral("ReportLabel"),
                                          QStringLiteral("LedgerDate"));
 
+    l.pageHeader = frame::columnCaptionBand(w, 7.5);
     report::ReportSection& ph = l.pageHeader;
-    ph.name = QStringLiteral("Section2");
-    ph.height = 7.5;
-    ph.addBand({0, 0.5, w, 6}).named(QStringLiteral("Shape3"));
-    ph.addLabel(QStringLiteral("Tran. No."), at(kRef, 1, 5), kCentre).named(QStringLiteral("Label1")).bold().size(8.5);
-    ph.addLabel(QStringLiteral("Date"), at(kDate, 1, 5), kCentre).named(QStringLiteral("Label7")).bold().size(8.5);
-    ph.addLabel(QStringLiteral(" Acc Code"), at(kCode, 1, 5), kCentre).named(QStringLiteral("Label3")).bold().size(8.5);
-    ph.addLabel(QStringLiteral(" Account Name"), at(kName, 1, 5)).named(QStringLiteral("Label4")).bold().size(8.5);
-    ph.addLabel(QStringLiteral(" Description"), at(kDesc, 1, 5)).named(QStringLiteral("Label2")).bold().size(8.5);
-    ph.addLabel(frame::debitCaption(h.currencySymbol), at(kDebit, 1, 5), kRight)
-        .named(QStringLiteral("Lbl1"))
-        .bold()
-        .size(8.5);
-    ph.addLabel(frame::creditCaption(h.currencySymbol), at(kCredit, 1, 5), kRight)
-        .named(QStringLiteral("Lbl2"))
-        .bold()
-        .size(8.5);
+    frame::columnCaption(ph, QStringLiteral("Tran. No."), kRef, kCentre).named(QStringLiteral("Label1"));
+    frame::columnCaption(ph, QStringLiteral("Date"), kDate, kCentre).named(QStringLiteral("Label7"));
+    frame::columnCaption(ph, QStringLiteral(" Acc Code"), kCode, kCentre).named(QStringLiteral("Label3"));
+    frame::columnCaption(ph, QStringLiteral(" Account Name"), kName).named(QStringLiteral("Label4"));
+    frame::columnCaption(ph, QStringLiteral(" Description"), kDesc).named(QStringLiteral("Label2"));
+    frame::debitCreditCaptions(ph, h.currencySymbol, kDebit, kCredit);
 
     report::ReportSection& d = l.detail;
     d.name = QStringLiteral("Section1");
@@ -73,24 +59,12 @@ report::ReportLayout gjLayout(const GJHeading& h) {
     d.addField(QStringLiteral("acccode"), at(kCode, 0, 4.6), {}, kCentre).size(8);
     d.addField(QStringLiteral("accname"), at(kName, 0, 4.6)).size(8);
     d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8);
-    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kReportMoney, kRight).size(8);
-    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kReportMoney, kRight).size(8);
+    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kMoneyFormat, kRight).size(8);
 
     l.pageFooter = frame::pageFooter(w, h.userName);
 
-    report::ReportSection& f = l.reportFooter;
-    f.name = QStringLiteral("Section5");
-    f.height = 9;
-    f.addBand({0, 1, w, 6.5}).named(QStringLiteral("Shape2"));
-    f.addLabel(frame::totalsCaption(h.currencySymbol), at(kDesc, 1.5, 5.5)).named(QStringLiteral("TtlLbl")).bold().size(8.5);
-    f.addSum(QStringLiteral("debit"), at(kDebit, 1.5, 5.5), kTotalMoney, report::SumScope::Report)
-        .named(QStringLiteral("Function1"))
-        .bold()
-        .size(8);
-    f.addSum(QStringLiteral("credit"), at(kCredit, 1.5, 5.5), kTotalMoney, report::SumScope::Report)
-        .named(QStringLiteral("Function2"))
-        .bold()
-        .size(8);
+    l.reportFooter = frame::totalsFooter(w, h.currencySymbol, kDesc, kDebit, kCredit, kTotalMoney);
     return l;
 }
 

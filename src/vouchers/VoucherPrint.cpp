@@ -10,22 +10,16 @@ namespace vouchers {
 namespace {
 
 using report::kCentre;
-using report::kLeft;
 using report::kRight;
+using report::frame::at;
+using report::frame::kMoneyFormat;
+using Col = report::frame::Column;
 
-const QString kReportMoney = QStringLiteral("#,##0.00;(#,##0.00)");
-
-// Columns on an A4 page in portrait (180 mm between the margins): x and width in millimetres.
-struct Col {
-    double x;
-    double w;
-};
+// Columns on an A4 page in portrait (180 mm between the margins).
 constexpr Col kCode{0, 22};
 constexpr Col kName{24, 86};
 constexpr Col kDebit{112, 33};
 constexpr Col kCredit{147, 33};
-
-QRectF at(Col c, double y, double h) { return {c.x, y, c.w, h}; }
 
 // The red of the cancellation mark, light enough that the description under it stays readable.
 const QColor kCancelledColour(200, 40, 40);
@@ -83,8 +77,8 @@ report::ReportSection voucherLines(bool firstLayout) {
     d.height = firstLayout ? 9.5 : 5.5;
     d.addField(QStringLiteral("acccode"), at(kCode, 0, 5.5)).named(QStringLiteral("AccCode")).size(9);
     d.addField(QStringLiteral("accname"), at(kName, 0, 5.5)).named(QStringLiteral("AccName")).size(9);
-    d.addField(QStringLiteral("debit"), at(kDebit, 0, 5.5), kReportMoney, kRight).named(QStringLiteral("Debit")).size(9);
-    d.addField(QStringLiteral("credit"), at(kCredit, 0, 5.5), kReportMoney, kRight).named(QStringLiteral("Credit")).size(9);
+    d.addField(QStringLiteral("debit"), at(kDebit, 0, 5.5), kMoneyFormat, kRight).named(QStringLiteral("Debit")).size(9);
+    d.addField(QStringLiteral("credit"), at(kCredit, 0, 5.5), kMoneyFormat, kRight).named(QStringLiteral("Credit")).size(9);
     if (firstLayout) {
         d.addField(QStringLiteral("desc"), {kName.x + 3, 5, kName.w - 3, 4}).named(QStringLiteral("LineDesc")).size(7.5).italic().grow();
     }
@@ -96,8 +90,8 @@ report::ReportSection voucherFooter(const VoucherPrintHeading& h, double w) {
     f.name = QStringLiteral("GroupFooter1");
     f.addRule(1, 0, w, 0.3).named(QStringLiteral("Line4"));
     f.addLabel(QStringLiteral("Totals"), {kName.x, 1.5, kName.w, 6}, kRight).named(QStringLiteral("TotLbl")).bold().size(9);
-    f.addSum(QStringLiteral("debit"), at(kDebit, 1.5, 6), kReportMoney).named(QStringLiteral("DebitTot")).bold().size(9);
-    f.addSum(QStringLiteral("credit"), at(kCredit, 1.5, 6), kReportMoney).named(QStringLiteral("CreditTot")).bold().size(9);
+    f.addSum(QStringLiteral("debit"), at(kDebit, 1.5, 6), kMoneyFormat).named(QStringLiteral("DebitTot")).bold().size(9);
+    f.addSum(QStringLiteral("credit"), at(kCredit, 1.5, 6), kMoneyFormat).named(QStringLiteral("CreditTot")).bold().size(9);
     f.addRule(8, 0, w, 0.3).named(QStringLiteral("Line5"));
     f.addLabel(QStringLiteral("Amount in Words :"), {0, 9.5, 36, 5}, Qt::AlignLeft | Qt::AlignTop).bold().size(9);
     // Room for two lines of words.

@@ -6,58 +6,53 @@ namespace {
 
 bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// A new item of that kind at the end of the section's items; the callers fill in the rest.
+ReportItem& addItem(std::vector<ReportItem>& items, ItemKind kind, const QRectF& rect, Qt::Alignment alignment) {
+    ReportItem& it = items.emplace_back();
+    it.kind = kind;
+    it.rect = rect;
+    it.alignment = alignment;
+    return it;
+}
+
 } // namespace
 
 ReportItem& ReportSection::addLabel(const QString& text, const QRectF& rect, Qt::Alignment alignment) {
-    ReportItem it;
-    it.kind = ItemKind::Label;
+    ReportItem& it = addItem(items, ItemKind::Label, rect, alignment);
     it.text = text;
-    it.rect = rect;
-    it.alignment = alignment;
-    return items.emplace_back(std::move(it));
+    return it;
 }
 
 ReportItem& ReportSection::addField(const QString& field, const QRectF& rect, const QString& format,
                                     Qt::Alignment alignment) {
-    ReportItem it;
-    it.kind = ItemKind::Field;
+    ReportItem& it = addItem(items, ItemKind::Field, rect, alignment);
     it.field = field;
-    it.rect = rect;
     it.format = format;
-    it.alignment = alignment;
-    return items.emplace_back(std::move(it));
+    return it;
 }
 
 ReportItem& ReportSection::addFlagText(const QString& field, const QString& text, const QRectF& rect,
                                        Qt::Alignment alignment) {
-    ReportItem it;
-    it.kind = ItemKind::FlagText;
+    ReportItem& it = addItem(items, ItemKind::FlagText, rect, alignment);
     it.field = field;
     it.text = text;
-    it.rect = rect;
-    it.alignment = alignment;
-    return items.emplace_back(std::move(it));
+    return it;
 }
 
 ReportItem& ReportSection::addSum(const QString& field, const QRectF& rect, const QString& format, SumScope scope,
                                   Qt::Alignment alignment) {
-    ReportItem it;
-    it.kind = ItemKind::Sum;
+    ReportItem& it = addItem(items, ItemKind::Sum, rect, alignment);
     it.field = field;
-    it.rect = rect;
     it.format = format;
     it.sumScope = scope;
-    it.alignment = alignment;
-    return items.emplace_back(std::move(it));
+    return it;
 }
 
 ReportItem& ReportSection::addLine(const QLineF& line, double penWidth) {
-    ReportItem it;
-    it.kind = ItemKind::Line;
+    ReportItem& it = addItem(items, ItemKind::Line, QRectF(line.p1(), line.p2()).normalized(), kLeft);
     it.line = line;
-    it.rect = QRectF(line.p1(), line.p2()).normalized();
     it.penWidth = penWidth;
-    return items.emplace_back(std::move(it));
+    return it;
 }
 
 ReportItem& ReportSection::addRule(double y, double x1, double x2, double penWidth) {
@@ -65,12 +60,10 @@ ReportItem& ReportSection::addRule(double y, double x1, double x2, double penWid
 }
 
 ReportItem& ReportSection::addBand(const QRectF& rect, const QColor& fill) {
-    ReportItem it;
-    it.kind = ItemKind::Band;
-    it.rect = rect;
+    ReportItem& it = addItem(items, ItemKind::Band, rect, kLeft);
     it.fill = fill;
     it.penWidth = 0;
-    return items.emplace_back(std::move(it));
+    return it;
 }
 
 ReportItem* ReportSection::item(const QString& itemName) {

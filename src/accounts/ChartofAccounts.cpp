@@ -3,6 +3,7 @@
 #include "accounts/ChartBrowserModel.h"
 #include "accounts/ChartStore.h"
 #include "ui/MessageService.h"
+#include "ui/WindowParts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,21 +27,12 @@ ChartofAccounts::ChartofAccounts(LoginState& state, QWidget* parent)
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
     SearchBox->setMaxLength(250);
     searchLbl->setBuddy(SearchBox);
-    RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
-    RefBttn->setObjectName(QStringLiteral("RefBttn"));
-    RefBttn->setAutoDefault(false);
+    RefBttn = ui::actionButton(QStringLiteral("Refresh"), QStringLiteral("RefBttn"), this);
 
     InvGrid = new QTableView(this);
     InvGrid->setObjectName(QStringLiteral("InvGrid"));
-    InvGrid->setModel(model_);
-    InvGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    InvGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    InvGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    InvGrid->setWordWrap(false);
     // Fixed row heights and column widths keep a long chart quick to show and to narrow.
-    InvGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    InvGrid->verticalHeader()->setDefaultSectionSize(InvGrid->fontMetrics().height() + 6);
-    InvGrid->verticalHeader()->hide();
+    ui::setUpRowGrid(InvGrid, model_);
     InvGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     InvGrid->setColumnHidden(ChartBrowserModel::AccCodeCol, true);
     InvGrid->setColumnHidden(ChartBrowserModel::TypeIdCol, true);

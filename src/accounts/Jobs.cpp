@@ -25,18 +25,11 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/WindowParts.h"
 
 namespace accounts {
 
 namespace {
-
-QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    // Enter in a box must not press a button: every action here is chosen on purpose.
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* makeBox(const QString& name, JobField field, QWidget* parent) {
     auto* e = new QLineEdit(parent);
@@ -116,10 +109,7 @@ Jobs::Jobs(const LoginState& state, QWidget* parent) : QDialog(parent), state_(s
 void Jobs::buildWindow() {
     Heading = new QLabel(QStringLiteral("JOBS"), this);
     Heading->setObjectName(QStringLiteral("Heading"));
-    QFont headingFont = Heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    Heading->setFont(headingFont);
+    ui::makeHeading(Heading, 1.5);
     Heading->setAlignment(Qt::AlignCenter);
 
     JobID = new QLineEdit(this);
@@ -127,10 +117,7 @@ void Jobs::buildWindow() {
     JobID->setVisible(false);
 
     DocNo = makeBox(QStringLiteral("DocNo"), JobField::JobNo, this);
-    TrDate = new QDateEdit(this);
-    TrDate->setObjectName(QStringLiteral("TrDate"));
-    TrDate->setCalendarPopup(true);
-    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    TrDate = ui::datePicker(this, QStringLiteral("TrDate"), QStringLiteral("dd-MM-yyyy"));
     TrDate->setDate(QDate::currentDate());
     Desc = makeTextBox(QStringLiteral("Desc"), JobField::JobDesc, this);
     OrderNo = makeBox(QStringLiteral("OrderNo"), JobField::OrderRefDate, this);
@@ -172,10 +159,10 @@ void Jobs::buildWindow() {
                     showRow(current.row());
             });
 
-    AddBttn = makeButton(QStringLiteral("Add"), QStringLiteral("AddBttn"), this);
-    SaveBttn = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    JobCard = makeButton(QStringLiteral("Job Card"), QStringLiteral("JobCard"), this);
+    AddBttn = ui::actionButton(QStringLiteral("Add"), QStringLiteral("AddBttn"), this);
+    SaveBttn = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
+    CancelBttn = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
+    JobCard = ui::actionButton(QStringLiteral("Job Card"), QStringLiteral("JobCard"), this);
     connect(AddBttn, &QPushButton::clicked, this, &Jobs::addJob);
     connect(SaveBttn, &QPushButton::clicked, this, &Jobs::saveJob);
     connect(CancelBttn, &QPushButton::clicked, this, &Jobs::cancelJob);

@@ -6,6 +6,7 @@
 #include "ui/NumericKeyFilter.h"
 #include "ui/SelectAllOnFocus.h"
 #include "ui/WindowHost.h"
+#include "ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,14 +32,6 @@ const QString kWindowTitle = QStringLiteral("Chart of Accounts");
 const QString kCannotSave = QStringLiteral("Cannot Save");
 const QString kCannotDelete = QStringLiteral("Cannot Delete");
 const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
-
-QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    // Enter in a box must not press a button: every action here is chosen on purpose.
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
     auto* e = new QLineEdit(parent);
@@ -84,10 +77,7 @@ ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget*
 void ModifyAccounts::buildWindow() {
     Heading = new QLabel(QStringLiteral("CHART OF ACCOUNTS"), this);
     Heading->setObjectName(QStringLiteral("Heading"));
-    QFont headingFont = Heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    Heading->setFont(headingFont);
+    ui::makeHeading(Heading, 1.5);
     Heading->setAlignment(Qt::AlignCenter);
 
     // Main account types
@@ -104,11 +94,11 @@ void ModifyAccounts::buildWindow() {
     ValueLbl->setObjectName(QStringLiteral("ValueLbl"));
     CatCodeTxt = makeBox(QStringLiteral("CatCodeTxt"), kNameLimit, L1Frame);
     L1List = makeList(QStringLiteral("L1List"), L1Frame);
-    AddBttn = makeButton(QStringLiteral("Add"), QStringLiteral("AddBttn"), L1Frame);
-    SaveBttn = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
-    CancelBttn = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
-    DelBttn = makeButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
-    PrintBttn[0] = makeButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn0"), L1Frame);
+    AddBttn = ui::actionButton(QStringLiteral("Add"), QStringLiteral("AddBttn"), L1Frame);
+    SaveBttn = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), L1Frame);
+    CancelBttn = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), L1Frame);
+    DelBttn = ui::actionButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), L1Frame);
+    PrintBttn[0] = ui::actionButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn0"), L1Frame);
     {
         auto* codeRow = new QHBoxLayout;
         codeRow->addWidget(MainCode);
@@ -137,11 +127,11 @@ void ModifyAccounts::buildWindow() {
     SubCode->setReadOnly(true);
     SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), kNameLimit, L2Frame);
     L2List = makeList(QStringLiteral("L2List"), L2Frame);
-    AddBttn2 = makeButton(QStringLiteral("Add"), QStringLiteral("AddBttn2"), L2Frame);
-    SaveBttn2 = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
-    CancelBttn2 = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
-    DelBttn2 = makeButton(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
-    PrintBttn[1] = makeButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn1"), L2Frame);
+    AddBttn2 = ui::actionButton(QStringLiteral("Add"), QStringLiteral("AddBttn2"), L2Frame);
+    SaveBttn2 = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn2"), L2Frame);
+    CancelBttn2 = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn2"), L2Frame);
+    DelBttn2 = ui::actionButton(QStringLiteral("Delete"), QStringLiteral("DelBttn2"), L2Frame);
+    PrintBttn[1] = ui::actionButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn1"), L2Frame);
     {
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Sub Account Code"), SubCode);
@@ -165,12 +155,12 @@ void ModifyAccounts::buildWindow() {
     AccCode->setReadOnly(true);
     AccCodeTxt = makeBox(QStringLiteral("AccCodeTxt"), kNameLimit, L3Frame);
     L3List = makeList(QStringLiteral("L3List"), L3Frame);
-    AddBttn3 = makeButton(QStringLiteral("Add"), QStringLiteral("AddBttn3"), L3Frame);
-    SaveBttn3 = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
-    CancelBttn3 = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
-    DelBttn3 = makeButton(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
-    FindBttn = makeButton(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
-    PrintBttn[2] = makeButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn2"), L3Frame);
+    AddBttn3 = ui::actionButton(QStringLiteral("Add"), QStringLiteral("AddBttn3"), L3Frame);
+    SaveBttn3 = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn3"), L3Frame);
+    CancelBttn3 = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn3"), L3Frame);
+    DelBttn3 = ui::actionButton(QStringLiteral("Delete"), QStringLiteral("DelBttn3"), L3Frame);
+    FindBttn = ui::actionButton(QStringLiteral("Find"), QStringLiteral("FindBttn"), L3Frame);
+    PrintBttn[2] = ui::actionButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn2"), L3Frame);
     SCFrame = new QLabel(
         QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));

@@ -7,17 +7,15 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/WindowHost.h"
+#include "ui/WindowParts.h"
 #include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -34,21 +32,9 @@ const QString kSelectAccountTitle = QStringLiteral("Select Account");
 const QString kViewRefusal = QStringLiteral("Select a valid account to view ledger.");
 const QString kPrintRefusal = QStringLiteral("Select a valid account to print ledger.");
 
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name, int width) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(width);
-    return box;
-}
-
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+// The period's date boxes wait for "Period From".
+QDateEdit* periodDate(QWidget* parent, const QString& name) {
+    QDateEdit* d = ui::datePicker(parent, name);
     d->setEnabled(false);
     return d;
 }
@@ -61,10 +47,7 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     setWindowTitle(QStringLiteral("Accounts Ledgers"));
 
     Label5 = new QLabel(QStringLiteral("Account Ledgers"), this);
-    QFont headingFont = Label5->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    Label5->setFont(headingFont);
+    ui::makeHeading(Label5, 1.4);
     Label1 = new QLabel(QStringLiteral("Select Account"), this);
     ACodeTxt = new QLineEdit(this);
     ACodeTxt->setObjectName(QStringLiteral("ACodeTxt"));
@@ -74,8 +57,8 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
 
     DateOpt = new QCheckBox(QStringLiteral("Period From"), this);
     DateOpt->setObjectName(QStringLiteral("DateOpt"));
-    LedgerDt0 = datePicker(this, QStringLiteral("LedgerDt0"));
-    LedgerDt1 = datePicker(this, QStringLiteral("LedgerDt1"));
+    LedgerDt0 = periodDate(this, QStringLiteral("LedgerDt0"));
+    LedgerDt1 = periodDate(this, QStringLiteral("LedgerDt1"));
     auto* label4 = new QLabel(QStringLiteral("To"), this);
 
     ViewBttn = new QPushButton(QStringLiteral("Display"), this);
@@ -98,33 +81,19 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     model_ = new LedgerModel(this);
     LedgerGrid = new QTableView(this);
     LedgerGrid->setObjectName(QStringLiteral("LedgerGrid"));
-    LedgerGrid->setModel(model_);
-    LedgerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LedgerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LedgerGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    LedgerGrid->setWordWrap(false);
-    // Fixed row heights and column widths: nothing is measured over the rows, so a long ledger shows at once.
-    // The amount columns keep the widths of the totals boxes under them; the description takes the rest.
-    LedgerGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    LedgerGrid->verticalHeader()->setDefaultSectionSize(LedgerGrid->fontMetrics().height() + 6);
-    LedgerGrid->verticalHeader()->hide();
+    ui::setUpRowGrid(LedgerGrid, model_);
     LedgerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    LedgerGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LedgerGrid->horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < LedgerModel::ColumnCount; ++c) {
-        LedgerGrid->horizontalHeader()->setSectionResizeMode(c, c == LedgerModel::DescCol ? QHeaderView::Stretch
-                                                                                           : QHeaderView::Fixed);
-        LedgerGrid->setColumnWidth(c, kColumnWidths[c]);
-    }
+    // The amount columns keep the widths of the totals boxes under them; the description takes the rest.
+    ui::setFixedColumns(LedgerGrid, kColumnWidths, LedgerModel::DescCol);
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));
     TtlLbl = new QLabel(QStringLiteral("Totals ") + state_.CurrencySymbol, this);
     TtlLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TotalDr = readOnlyBox(this, QStringLiteral("TotalDr"), kColumnWidths[LedgerModel::DebitCol]);
-    TotalCr = readOnlyBox(this, QStringLiteral("TotalCr"), kColumnWidths[LedgerModel::CreditCol]);
-    Balance = readOnlyBox(this, QStringLiteral("Balance"), kColumnWidths[LedgerModel::BalanceCol]);
-    Status = readOnlyBox(this, QStringLiteral("Status"), kColumnWidths[LedgerModel::StatusCol]);
+    TotalDr = ui::totalBox(this, QStringLiteral("TotalDr"), kColumnWidths[LedgerModel::DebitCol]);
+    TotalCr = ui::totalBox(this, QStringLiteral("TotalCr"), kColumnWidths[LedgerModel::CreditCol]);
+    Balance = ui::totalBox(this, QStringLiteral("Balance"), kColumnWidths[LedgerModel::BalanceCol]);
+    Status = ui::totalBox(this, QStringLiteral("Status"), kColumnWidths[LedgerModel::StatusCol]);
     Status->setAlignment(Qt::AlignLeft);
 
     WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
@@ -147,8 +116,7 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     periodRow->addWidget(ExcelBttn);
     periodRow->addWidget(MultiBttn);
     // The brought-forward line and the totals stand under and over the grid's columns.
-    const int scrollBarRoom =
-        LedgerGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LedgerGrid) + 2 * LedgerGrid->frameWidth();
+    const int scrollBarRoom = ui::scrollBarRoom(LedgerGrid);
     auto* broughtRow = new QHBoxLayout;
     broughtRow->setSpacing(0);
     broughtRow->addWidget(OBLbl1, 1);
@@ -176,6 +144,8 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     layout->addWidget(LedgerGrid, 1);
     layout->addLayout(totalsRow);
     resize(900, 560);
+    // The ledger opens in the top left corner of the main window.
+    ui::openAtTopLeft(this);
 
     // The picker serves the code box and fills the name box beside it from the shared account list.
     picker_ = new CodeBoxPicker(this, state_.db(), state_.AccListRst);
@@ -228,16 +198,6 @@ qint64 AccLedgers::currentTranNo() const {
 int AccLedgers::currentTranType() const {
     const LedgerLine* line = model_->lineAt(LedgerGrid->currentIndex().row());
     return line ? line->tranType : 0;
-}
-
-void AccLedgers::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The ledger opens in the top left corner of the main window.
-    if (!placed_) {
-        placed_ = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->move(0, 0);
-    }
 }
 
 bool AccLedgers::accountChosen(const QString& refusal) {

@@ -89,9 +89,6 @@ public:
     QLabel* TranType = nullptr;    // long reference of the grid's current row
     QLabel* WaitPic = nullptr;     // shown by the spreadsheet export while it runs
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void computeLedger();
     void updateCurrentReference();
@@ -103,7 +100,6 @@ private:
     CodeBoxPicker* picker_ = nullptr;
     LedgerModel* model_ = nullptr;
     VoucherOpener voucherOpener_;
-    bool placed_ = false;
 };
 
 } // namespace ledgers

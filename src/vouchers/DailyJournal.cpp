@@ -3,6 +3,7 @@
 #include "data/Dates.h"
 #include "report/ReportPreview.h"
 #include "ui/DbGuard.h"
+#include "ui/WindowParts.h"
 #include "vouchers/DayBookModel.h"
 #include "vouchers/GJReport.h"
 #include "vouchers/OpenVoucherFromLedger.h"
@@ -10,12 +11,9 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -26,24 +24,6 @@ namespace {
 // The grid's columns in pixels (the description column takes what is left).
 constexpr int kColumnWidths[DayBookModel::ColumnCount] = {80, 70, 90, 200, 220, 100, 100};
 
-QLineEdit* totalBox(QWidget* parent, const QString& name, int width) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(width);
-    return box;
-}
-
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 } // namespace
 
 DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* parent, const QDate& today)
@@ -52,14 +32,11 @@ DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* par
     setWindowTitle(QStringLiteral("Journal Report"));
 
     Label2 = new QLabel(QStringLiteral("Journal Report"), this);
-    QFont headingFont = Label2->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    Label2->setFont(headingFont);
+    ui::makeHeading(Label2, 1.4);
     auto* label1 = new QLabel(QStringLiteral("For Period From"), this);
-    LedgerDt0 = datePicker(this, QStringLiteral("LedgerDt0"));
+    LedgerDt0 = ui::datePicker(this, QStringLiteral("LedgerDt0"));
     auto* label4 = new QLabel(QStringLiteral("To"), this);
-    LedgerDt1 = datePicker(this, QStringLiteral("LedgerDt1"));
+    LedgerDt1 = ui::datePicker(this, QStringLiteral("LedgerDt1"));
     ViewBttn = new QPushButton(QStringLiteral("Display"), this);
     ViewBttn->setObjectName(QStringLiteral("ViewBttn"));
     PrintBttn = new QPushButton(QStringLiteral("Print"), this);
@@ -68,23 +45,10 @@ DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* par
     model_ = new DayBookModel(this);
     GJGrid = new QTableView(this);
     GJGrid->setObjectName(QStringLiteral("GJGrid"));
-    GJGrid->setModel(model_);
-    GJGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GJGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GJGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    GJGrid->setWordWrap(false);
     // Fixed row heights and column widths: nothing is measured over the rows, so a year shows at once.
-    GJGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    GJGrid->verticalHeader()->setDefaultSectionSize(GJGrid->fontMetrics().height() + 6);
-    GJGrid->verticalHeader()->hide();
+    ui::setUpRowGrid(GJGrid, model_);
     GJGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    GJGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    GJGrid->horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < DayBookModel::ColumnCount; ++c) {
-        GJGrid->horizontalHeader()->setSectionResizeMode(c, c == DayBookModel::DescCol ? QHeaderView::Stretch
-                                                                                       : QHeaderView::Fixed);
-        GJGrid->setColumnWidth(c, kColumnWidths[c]);
-    }
+    ui::setFixedColumns(GJGrid, kColumnWidths, DayBookModel::DescCol);
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));
@@ -93,8 +57,8 @@ DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* par
     TtlLbl = new QLabel(QStringLiteral("Totals ") + state_.CurrencySymbol, LedgerTotals);
     TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
     TtlLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TotalDr = totalBox(LedgerTotals, QStringLiteral("TotalDr"), kColumnWidths[DayBookModel::DebitCol]);
-    TotalCr = totalBox(LedgerTotals, QStringLiteral("TotalCr"), kColumnWidths[DayBookModel::CreditCol]);
+    TotalDr = ui::totalBox(LedgerTotals, QStringLiteral("TotalDr"), kColumnWidths[DayBookModel::DebitCol]);
+    TotalCr = ui::totalBox(LedgerTotals, QStringLiteral("TotalCr"), kColumnWidths[DayBookModel::CreditCol]);
 
     auto* periodRow = new QHBoxLayout;
     periodRow->addWidget(label1);
@@ -105,8 +69,7 @@ DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* par
     periodRow->addWidget(ViewBttn);
     periodRow->addWidget(PrintBttn);
     // The totals stand under the grid's amount columns.
-    const int scrollBarRoom =
-        GJGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GJGrid) + 2 * GJGrid->frameWidth();
+    const int scrollBarRoom = ui::scrollBarRoom(GJGrid);
     auto* totalsInside = new QHBoxLayout(LedgerTotals);
     totalsInside->setContentsMargins(0, 0, 0, 0);
     totalsInside->setSpacing(0);
@@ -128,6 +91,8 @@ DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* par
     layout->addWidget(GJGrid, 1);
     layout->addLayout(totalsRow);
     resize(980, 560);
+    // The day book opens in the top left corner of the main window.
+    ui::openAtTopLeft(this);
 
     connect(ViewBttn, &QPushButton::clicked, this, &DailyJournal::display);
     connect(PrintBttn, &QPushButton::clicked, this, &DailyJournal::print);
@@ -164,16 +129,6 @@ qint64 DailyJournal::currentTranNo() const {
 int DailyJournal::currentTranType() const {
     const DayBookRow* row = model_->rowAt(GJGrid->currentIndex().row());
     return row ? row->tranType : 0;
-}
-
-void DailyJournal::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The day book opens in the top left corner of the main window.
-    if (!placed_) {
-        placed_ = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->move(0, 0);
-    }
 }
 
 void DailyJournal::ShowDayBook() {

@@ -60,9 +60,6 @@ public:
     QLineEdit* TotalDr = nullptr;
     QLineEdit* TotalCr = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void ShowDayBook();
     void updateCurrentReference();
@@ -70,7 +67,6 @@ private:
     LoginState& state_;
     ui::WindowHost* host_;
     DayBookModel* model_ = nullptr;
-    bool placed_ = false;
 };
 
 } // namespace vouchers

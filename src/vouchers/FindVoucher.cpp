@@ -4,6 +4,7 @@
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
+#include "ui/WindowParts.h"
 #include "vouchers/VoucherHandOver.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherSearchModel.h"
@@ -28,19 +29,8 @@ namespace {
 constexpr int kColumnWidths[VoucherSearchModel::ColumnCount] = {95, 85, 260, 100, 80, 80};
 const QString kTimeFormat = QStringLiteral("dd-MM-yyyy HH:mm:ss");
 
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& date) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    QDateEdit* d = ui::datePicker(parent, name);
     d->setDate(date);
     return d;
 }
@@ -54,10 +44,7 @@ FindVoucher::FindVoucher(const VoucherKind& kind, LoginState& state, VoucherHand
     setWindowTitle(kind_.searchCaption.toString());
 
     Label2 = new QLabel(kind_.searchHeading.toString(), this);
-    QFont headingFont = Label2->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    Label2->setFont(headingFont);
+    ui::makeHeading(Label2, 1.4);
 
     const QString captions[CriterionCount] = {QStringLiteral("Voucher No."),   QStringLiteral("Period From"),
                                               QStringLiteral("Description"),   QStringLiteral("Posted Status"),
@@ -90,28 +77,15 @@ FindVoucher::FindVoucher(const VoucherKind& kind, LoginState& state, VoucherHand
     model_ = new VoucherSearchModel(this);
     TranGrid = new QTableView(this);
     TranGrid->setObjectName(QStringLiteral("TranGrid"));
-    TranGrid->setModel(model_);
-    TranGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TranGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    TranGrid->setWordWrap(false);
-    TranGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    TranGrid->verticalHeader()->setDefaultSectionSize(TranGrid->fontMetrics().height() + 6);
-    TranGrid->verticalHeader()->hide();
-    TranGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    TranGrid->horizontalHeader()->setHighlightSections(false);
+    ui::setUpRowGrid(TranGrid, model_);
+    ui::setFixedColumns(TranGrid, kColumnWidths, VoucherSearchModel::DescCol);
     TranGrid->horizontalHeader()->setSectionsClickable(true);
-    for (int c = 0; c < VoucherSearchModel::ColumnCount; ++c) {
-        TranGrid->horizontalHeader()->setSectionResizeMode(
-            c, c == VoucherSearchModel::DescCol ? QHeaderView::Stretch : QHeaderView::Fixed);
-        TranGrid->setColumnWidth(c, kColumnWidths[c]);
-    }
     TranGrid->installEventFilter(this);
 
-    ChqBank = readOnlyBox(this, QStringLiteral("ChqBank"));
-    Text2 = readOnlyBox(this, QStringLiteral("Text2"));
-    Text1 = readOnlyBox(this, QStringLiteral("Text1"));
-    Text3 = readOnlyBox(this, QStringLiteral("Text3"));
+    ChqBank = ui::readOnlyBox(this, QStringLiteral("ChqBank"));
+    Text2 = ui::readOnlyBox(this, QStringLiteral("Text2"));
+    Text1 = ui::readOnlyBox(this, QStringLiteral("Text1"));
+    Text3 = ui::readOnlyBox(this, QStringLiteral("Text3"));
     Label3 = new QLabel(QStringLiteral("Click on column header to sort by voucher no. or date."), this);
 
     auto* criteria = new QGridLayout;

@@ -5,6 +5,7 @@
 #include "ui/MessageService.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/WindowParts.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPrint.h"
 
@@ -34,10 +35,7 @@ constexpr int kLeftColumn[] = {21, 31, 27, 28, 41};
 constexpr int kRightColumn[] = {25, 35, 37, 38};
 
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& date) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    QDateEdit* d = ui::datePicker(parent, name);
     d->setDateRange(kFirstDate, kLastDate);
     d->setDate(date);
     return d;
@@ -60,10 +58,7 @@ PrintVouchers::PrintVouchers(LoginState& state, QWidget* parent, const QDate& to
     setWindowTitle(QStringLiteral("Print Vouchers"));
 
     Label2 = new QLabel(QStringLiteral("Print Vouchers"), this);
-    QFont headingFont = Label2->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    Label2->setFont(headingFont);
+    ui::makeHeading(Label2, 1.4);
 
     auto* typeBox = new QGroupBox(QStringLiteral("Voucher Type"), this);
     auto* typeGrid = new QGridLayout(typeBox);

@@ -22,6 +22,7 @@
 #include "ui/NumericKeyFilter.h"
 #include "ui/SelectAllOnFocus.h"
 #include "ui/WindowHost.h"
+#include "ui/WindowParts.h"
 #include "vouchers/AmountInWords.h"
 #include "vouchers/VoucherPrint.h"
 #include "vouchers/VoucherWindowRules.h"
@@ -56,13 +57,6 @@ QLabel* caption(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     return l;
-}
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -100,10 +94,7 @@ void VoucherWindow::buildWindow() {
     auto* top = new QHBoxLayout;
     Label2 = new QLabel(kind_.heading.toString(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    QFont hf = Label2->font();
-    hf.setBold(true);
-    hf.setPointSizeF(hf.pointSizeF() * 1.6);
-    Label2->setFont(hf);
+    ui::makeHeading(Label2, 1.6);
     Label2->setAlignment(Qt::AlignCenter);
     PostPic = new QLabel(this);
     PostPic->setObjectName(QStringLiteral("PostPic"));
@@ -127,14 +118,11 @@ void VoucherWindow::buildWindow() {
     DocNo->setFixedWidth(110);
     ui::NumericKeyFilter::install(DocNo, kDocNoLimit);
     ui::SelectAllOnFocus::install(DocNo);
-    TrDate = new QDateEdit(this);
-    TrDate->setObjectName(QStringLiteral("TrDate"));
-    TrDate->setCalendarPopup(true);
-    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    TrDate = ui::datePicker(this, QStringLiteral("TrDate"), QStringLiteral("dd-MM-yyyy"));
     TrDate->setFixedWidth(130);
     CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
     CancelOption->setObjectName(QStringLiteral("CancelOption"));
-    PostBttn = button(QStringLiteral("PostBttn"), text::kPostVoucher, this);
+    PostBttn = ui::actionButton(text::kPostVoucher, QStringLiteral("PostBttn"), this);
     PostBttn->setMinimumWidth(120);
     Desc = new QLineEdit(this);
     Desc->setObjectName(QStringLiteral("Desc"));
@@ -220,23 +208,23 @@ void VoucherWindow::buildWindow() {
 
     // Buttons.
     auto* buttons = new QHBoxLayout;
-    PrevBttn = button(QStringLiteral("PrevBttn"), QStringLiteral("<<"), this);
+    PrevBttn = ui::actionButton(QStringLiteral("<<"), QStringLiteral("PrevBttn"), this);
     PrevBttn->setToolTip(QStringLiteral("Previous Record"));
-    NextBttn = button(QStringLiteral("NextBttn"), QStringLiteral(">>"), this);
+    NextBttn = ui::actionButton(QStringLiteral(">>"), QStringLiteral("NextBttn"), this);
     NextBttn->setToolTip(QStringLiteral("Next Record"));
     for (QPushButton* b : {PrevBttn, NextBttn}) {
         b->setFixedWidth(44);
         buttons->addWidget(b);
     }
     buttons->addSpacing(12);
-    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save (Ctrl+S)"), this);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
-    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
-    EditBttn = button(QStringLiteral("EditBttn"), QStringLiteral("Find"), this);
-    RetBttn = button(QStringLiteral("RetBttn"), QStringLiteral("Retrieve Last Saved"), this);
-    PrintBill = button(QStringLiteral("PrintBill"), QStringLiteral("Print"), this);
-    CA = button(QStringLiteral("CA"), QStringLiteral("New Account"), this);
+    AddBttn = ui::actionButton(QStringLiteral("Add"), QStringLiteral("AddBttn"), this);
+    SaveBttn = ui::actionButton(QStringLiteral("Save (Ctrl+S)"), QStringLiteral("SaveBttn"), this);
+    CancelBttn = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
+    DelBttn = ui::actionButton(QStringLiteral("Delete"), QStringLiteral("DelBttn"), this);
+    EditBttn = ui::actionButton(QStringLiteral("Find"), QStringLiteral("EditBttn"), this);
+    RetBttn = ui::actionButton(QStringLiteral("Retrieve Last Saved"), QStringLiteral("RetBttn"), this);
+    PrintBill = ui::actionButton(QStringLiteral("Print"), QStringLiteral("PrintBill"), this);
+    CA = ui::actionButton(QStringLiteral("New Account"), QStringLiteral("CA"), this);
     for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill, CA})
         buttons->addWidget(b);
     buttons->addStretch(1);

@@ -1,0 +1,45 @@
+#pragma once
+
+// Small pieces the windows are built of, written once so that a control looks and behaves alike in every
+// window: headings, buttons, date boxes, read-only boxes and the read-only row grids.
+
+#include <QString>
+
+#include <span>
+
+class QAbstractItemModel;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace ui {
+
+// A window's heading: the label's own font, bold and `scale` times as large.
+void makeHeading(QLabel* label, double scale);
+
+// A button that Enter in a box does not press: every action of the window is chosen on purpose.
+QPushButton* actionButton(const QString& text, const QString& name, QWidget* parent);
+
+// A date box with a calendar popup, showing its date in `format`.
+QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& format = QStringLiteral("dd/MM/yyyy"));
+
+// A box that shows a value the user can neither change nor reach with Tab.
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name);
+// A read-only total under an amount column of a grid: right-aligned and as wide as the column.
+QLineEdit* totalBox(QWidget* parent, const QString& name, int width);
+
+// A read-only grid of whole rows with one current row. Its rows have one fixed height and no numbers:
+// nothing is measured over the rows, so a long list shows at once.
+void setUpRowGrid(QTableView* grid, QAbstractItemModel* model);
+// Columns of fixed widths in pixels, captions on the left; `stretchColumn` takes the width that is left.
+void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn);
+// The width a grid's vertical scroll bar and frame take, so that boxes under its columns line up with them.
+int scrollBarRoom(const QTableView* grid);
+
+// The window, an MDI child, opens in the top left corner of the main window the first time it shows.
+void openAtTopLeft(QWidget* window);
+
+} // namespace ui

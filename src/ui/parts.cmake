@@ -1,0 +1,4 @@
+# The pieces windows are built of: headings, buttons, date and read-only boxes, row grids.
+target_sources(corvane_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WindowParts.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowParts.h
+)

@@ -3,9 +3,7 @@
 // preview dialog itself up to its first paint, and writing the pages to a PDF for comparison.
 // Run: acclist_bench [repetitions]
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPicture>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -14,62 +12,26 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
-#include "SynthBook.h"
+#include "BenchSupport.h"
 #include "accounts/AccList.h"
-#include "data/DatabaseFile.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
+#include "synthbook/SynthBook.h"
+#include "synthbook/SynthVouchers.h"
 
-namespace {
-
-QString readFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return QString::fromUtf8(f.readAll());
-}
-
-struct Figures {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    void print(const char* what) {
-        std::sort(ms.begin(), ms.end());
-        std::printf("%-52s n=%3zu  median %8.1f ms   best %8.1f ms   worst %8.1f ms\n", what, ms.size(),
-                    ms[ms.size() / 2], ms.front(), ms.back());
-    }
-};
-
-double timed(const std::function<void()>& work) {
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+using bench::Figures;
+using bench::timed;
 
 int main(int argc, char** argv) {
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (!text.contains(QLatin1String("propagateSizeHints")) && previous)
-            previous(type, context, text);
-    });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::dropSizeHintWarnings();
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int reps = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int reps = bench::repetitions(argc, argv, 15);
 
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Uninstall"));
-    const QString path = dir.filePath(QString::fromLatin1(data::kDatabaseRelativePath));
-    const QString src = QStringLiteral(ACCLIST_BENCH_DB_DIR);
-    data::createProductDatabase(path, readFile(src + QStringLiteral("/schema.sql")),
-                                readFile(src + QStringLiteral("/reference.sql")), QDate(2025, 1, 15));
-    data::Database db = data::openProductDatabase(path);
+    data::Database db = synthbook::createEmptyBook(bench::databasePathIn(dir), QStringLiteral(CORVANE_DB_DIR));
     const synthbook::ChartSize size = synthbook::generateChart(db, 10000, 20250115);
     std::printf("chart: %d main types, %d sub types, %d accounts\n", size.mainTypes, size.subTypes, size.accounts);
 
@@ -100,9 +62,9 @@ int main(int argc, char** argv) {
         }));
     }
     std::printf("pages: %d\n", pages.count());
-    read.print("read the rows of the whole chart");
-    paginate.print("paginate");
-    record.print("record every page (as the preview does on opening)");
+    read.print("read the rows of the whole chart", 52, Figures::Columns::MedianBestWorst);
+    paginate.print("paginate", 52, Figures::Columns::MedianBestWorst);
+    record.print("record every page (as the preview does on opening)", 52, Figures::Columns::MedianBestWorst);
 
     // The preview dialog itself, from the print to its first paint on the screen.
     Figures open;
@@ -120,7 +82,7 @@ int main(int argc, char** argv) {
         t.start();
         report::showPreview(nullptr, layout, rows, context);
     }
-    open.print("print to preview shown (paginate + open + first paint)");
+    open.print("print to preview shown (paginate + open + first paint)", 52, Figures::Columns::MedianBestWorst);
 
     QElapsedTimer pdf;
     pdf.start();

@@ -3,76 +3,32 @@
 // type current (the browser's double-click), opening the chart browser, and each key of a search typed
 // into the browser, up to the repaint. Run: chart_bench [repetitions]
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
-#include "SynthBook.h"
+#include "BenchSupport.h"
 #include "accounts/ChartBrowserModel.h"
 #include "accounts/ChartofAccounts.h"
 #include "accounts/ModifyAccounts.h"
-#include "data/DatabaseFile.h"
 #include "data/LoginState.h"
+#include "synthbook/SynthBook.h"
+#include "synthbook/SynthVouchers.h"
 
-namespace {
-
-QString readFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return QString::fromUtf8(f.readAll());
-}
-
-struct Figures {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    void print(const char* what) {
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * double(ms.size())))]; };
-        std::printf("%-58s n=%4zu  median %7.2f ms   p95 %7.2f ms   max %7.2f ms\n", what, ms.size(), at(0.5), at(0.95),
-                    ms.back());
-    }
-};
-
-double timed(const std::function<void()>& work) {
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// Lets the window lay itself out and paint, as it does before the user sees it.
-void settle() { QCoreApplication::processEvents(); }
-
-} // namespace
+using bench::Figures;
+using bench::settle;
+using bench::timed;
 
 int main(int argc, char** argv) {
-    // The headless platform warns at every window it shows; that says nothing about the chart.
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (!text.contains(QLatin1String("propagateSizeHints")) && previous)
-            previous(type, context, text);
-    });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::dropSizeHintWarnings();
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int reps = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
+    const int reps = bench::repetitions(argc, argv, 30);
 
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Uninstall"));
-    const QString path = dir.filePath(QString::fromLatin1(data::kDatabaseRelativePath));
-    const QString src = QStringLiteral(CHART_BENCH_DB_DIR);
-    data::createProductDatabase(path, readFile(src + QStringLiteral("/schema.sql")),
-                                readFile(src + QStringLiteral("/reference.sql")), QDate(2025, 1, 15));
-    data::Database db = data::openProductDatabase(path);
+    data::Database db = synthbook::createEmptyBook(bench::databasePathIn(dir), QStringLiteral(CORVANE_DB_DIR));
     const synthbook::ChartSize size = synthbook::generateChart(db, 9001, 20250115);
     {
         // One sub type at its limit of 999 accounts, the longest list the chart window can show.
@@ -149,13 +105,13 @@ int main(int argc, char** argv) {
             std::printf("note: the browser lists %d of %d accounts\n", b->model()->totalRows(), accounts);
         delete b;
     }
-    coldOpen.print("chart window, first open in the program (cold)");
-    coldBrowser.print("chart browser, first open in the program (cold)");
-    open.print("chart window ModifyAccounts: open and paint");
-    jump.print("chart window: make an account of a 999-account sub type current");
-    browserOpen.print("chart browser ChartofAccounts: open and paint");
-    keys.print("chart browser: one search key (press, release, repaint)");
-    refresh.print("chart browser: Refresh (reads the chart again)");
-    clearKey.print("chart browser: key that empties the search");
+    coldOpen.print("chart window, first open in the program (cold)", 58);
+    coldBrowser.print("chart browser, first open in the program (cold)", 58);
+    open.print("chart window ModifyAccounts: open and paint", 58);
+    jump.print("chart window: make an account of a 999-account sub type current", 58);
+    browserOpen.print("chart browser ChartofAccounts: open and paint", 58);
+    keys.print("chart browser: one search key (press, release, repaint)", 58);
+    refresh.print("chart browser: Refresh (reads the chart again)", 58);
+    clearKey.print("chart browser: key that empties the search", 58);
     return 0;
 }

@@ -4,24 +4,19 @@
 // every kind's year, alone and with criteria, and its Find.
 // Run: daybook_bench [repetitions] [book file] [--cache-mb N]
 // Without a file the book is built in a temporary folder. --cache-mb sets the connection's page cache (the
-// default is SQLite's 2 MB), to compare with the connection as the product opens it.
+// default is the one the product's connection keeps).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
-#include "data/DatabaseFile.h"
+#include "BenchSupport.h"
 #include "report/Paginator.h"
-#include "synthbook/SynthVouchers.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/DayBook.h"
 #include "vouchers/FindVoucher.h"
@@ -29,75 +24,19 @@
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherSearch.h"
 
-namespace {
-
-struct Stats {
-    double min = 0;
-    double median = 0;
-    double max = 0;
-};
-
-Stats measure(int repetitions, const std::function<void()>& run) {
-    std::vector<double> ms;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2], ms.back()};
-}
-
-void print(const QString& what, const Stats& s) {
-    std::printf("%-62s min %8.1f ms   median %8.1f ms   max %8.1f ms\n", qPrintable(what), s.min, s.median, s.max);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    int cacheMb = 0;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QStringLiteral("--cache-mb") && i + 1 < args.size()) {
-            cacheMb = args[i + 1].toInt();
-            args.remove(i, 2);
-            --i;
-        }
-    }
-    const int repetitions = !args.isEmpty() ? std::max(1, args[0].toInt()) : 10;
+    const bench::BookArguments args = bench::bookArguments(app.arguments().mid(1), 10);
+    const int repetitions = args.repetitions;
 
     QTemporaryDir dir;
-    const QString path = args.size() > 1 ? args[1] : dir.filePath(QStringLiteral("book.mdb"));
-    if (!QFileInfo::exists(path)) {
-        QElapsedTimer t;
-        t.start();
-        const synthbook::VoucherBook b = synthbook::createSynthBook(path, QStringLiteral(CORVANE_DB_DIR));
-        std::printf("built the book: %d accounts, %d jobs, %d vouchers, %d lines in %.1f s\n", b.accounts, b.jobs,
-                    b.vouchers, b.lines, static_cast<double>(t.elapsed()) / 1000.0);
-    }
-    data::Database db = data::openProductDatabase(path);
-    if (cacheMb > 0)
-        db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheMb * 1024));
-    std::printf("page cache %s\n", cacheMb > 0 ? qPrintable(QStringLiteral("%1 MB").arg(cacheMb)) : "default (2 MB)");
-
-    LoginState state;
-    state.VRELconn = &db;
-    {
-        data::Statement st = db.prepare(QStringLiteral(
-            "SELECT FYID, FinancialYearStart, FinancialYearEnd FROM FinancialYear ORDER BY FYID LIMIT 1"));
-        st.next();
-        state.FYID = st.intAt(0);
-        state.FYStart = st.dateAt(1);
-        state.FYEnd = st.dateAt(2);
-    }
-    state.VRELUser = 1;
-    state.UName = QStringLiteral("Administrator");
-    state.BizName = db.scalar(QStringLiteral("SELECT name FROM BusinessInfo")).toString();
-    state.CurrencySymbol = db.scalar(QStringLiteral("SELECT ccode FROM BusinessInfo")).toString();
+    data::Database db = bench::openBook(args, dir);
+    LoginState state = bench::bookLogin(db);
+    // One line a measurement: its name, then the fastest, the median and the slowest run.
+    const auto print = [](const QString& what, const bench::Figures& f) {
+        f.print(what, 62, bench::Figures::Columns::MinMedianMax);
+    };
 
     const QDate monthFrom(2025, 1, 1);
     const QDate monthTo(2025, 1, 31);
@@ -113,10 +52,10 @@ int main(int argc, char** argv) {
                     qPrintable(year.creditTotal.format(data::fmt::Report)));
     }
     // Each run reads a day book and lets it go, as the window does before it reads the next one.
-    print(QStringLiteral("day book query, a month"), measure(repetitions, [&] {
+    print(QStringLiteral("day book query, a month"), bench::measure(repetitions, [&] {
               (void)vouchers::loadDayBook(db, state.FYID, monthFrom, monthTo);
           }));
-    print(QStringLiteral("day book query, the whole year"), measure(repetitions, [&] {
+    print(QStringLiteral("day book query, the whole year"), bench::measure(repetitions, [&] {
               (void)vouchers::loadDayBook(db, state.FYID, yearFrom, yearTo);
           }));
 
@@ -127,7 +66,7 @@ int main(int argc, char** argv) {
     auto display = [&](const QDate& from, const QDate& to) {
         window.LedgerDt0->setDate(from);
         window.LedgerDt1->setDate(to);
-        return measure(repetitions, [&] {
+        return bench::measure(repetitions, [&] {
             window.display();
             window.GJGrid->viewport()->repaint();
             app.processEvents();
@@ -146,7 +85,7 @@ int main(int argc, char** argv) {
     window.display();
     const vouchers::DayBook& month = window.GJQry();
     int pages = 0;
-    print(QStringLiteral("GJ report: layout, rows and pagination of a month"), measure(repetitions, [&] {
+    print(QStringLiteral("GJ report: layout, rows and pagination of a month"), bench::measure(repetitions, [&] {
               const report::Pages p = report::paginate(vouchers::gjLayout(heading), vouchers::gjRows(month));
               pages = p.count();
           }));
@@ -156,8 +95,9 @@ int main(int argc, char** argv) {
     double worst = 0;
     for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {
         size_t found = 0;
-        const Stats s = measure(repetitions, [&] { found = vouchers::findVouchers(db, kind.tranType, state.FYID).size(); });
-        worst = std::max(worst, s.max);
+        const bench::Figures s =
+            bench::measure(repetitions, [&] { found = vouchers::findVouchers(db, kind.tranType, state.FYID).size(); });
+        worst = std::max(worst, s.max());
         print(QStringLiteral("search, the year of %1 (%2 vouchers)").arg(kind.searchWindowName).arg(found), s);
     }
     std::printf("  slowest kind, worst run: %.1f ms\n", worst);
@@ -165,7 +105,7 @@ int main(int argc, char** argv) {
     const vouchers::VoucherKind& cashReceipts = *vouchers::findKind(37);
     auto criteria = [&](const char* what, const vouchers::SearchForm& form) {
         size_t found = 0;
-        print(QStringLiteral("search of FindCRV, %1").arg(QString::fromLatin1(what)), measure(repetitions, [&] {
+        print(QStringLiteral("search of FindCRV, %1").arg(QString::fromLatin1(what)), bench::measure(repetitions, [&] {
                   found = vouchers::findVouchers(db, 37, state.FYID, vouchers::searchCriteria(form)).size();
               }));
         std::printf("  found: %zu\n", found);
@@ -190,14 +130,14 @@ int main(int argc, char** argv) {
     search.resize(760, 520);
     search.show();
     app.processEvents();
-    print(QStringLiteral("search window Find, the year of FindCRV (query + list + paint)"), measure(repetitions, [&] {
+    print(QStringLiteral("search window Find, the year of FindCRV (query + list + paint)"), bench::measure(repetitions, [&] {
               search.find();
               search.TranGrid->viewport()->repaint();
               app.processEvents();
           }));
     search.SelectOpt[vouchers::FindVoucher::ByDescription]->setChecked(true);
     search.Desc->setText(QStringLiteral("freight"));
-    print(QStringLiteral("search window Find, description \"freight\""), measure(repetitions, [&] {
+    print(QStringLiteral("search window Find, description \"freight\""), bench::measure(repetitions, [&] {
               search.find();
               search.TranGrid->viewport()->repaint();
               app.processEvents();

@@ -3,55 +3,28 @@
 // query and list refresh alone, opening a voucher grid of 300 rows and an opening-balances grid of
 // 10,500 rows, and scrolling the 300 rows page by page and row by row. Run: lines_bench [repetitions]
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
-#include "synthbook/SynthBook.h"
+#include "BenchSupport.h"
 #include "accounts/AccountPicker.h"
 #include "accounts/AccountPickerModel.h"
 #include "accounts/AccountSearch.h"
 #include "accounts/LineGrid.h"
 #include "data/AccountList.h"
-#include "data/DatabaseFile.h"
+#include "synthbook/SynthBook.h"
+#include "synthbook/SynthVouchers.h"
+
+using bench::Figures;
+using bench::settle;
+using bench::timed;
 
 namespace {
-
-QString readFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return QString::fromUtf8(f.readAll());
-}
-
-struct Figures {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    void print(const char* what) {
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * double(ms.size())))]; };
-        std::printf("%-62s n=%4zu  median %7.2f ms   p95 %7.2f ms   max %7.2f ms\n", what, ms.size(), at(0.5), at(0.95),
-                    ms.back());
-    }
-};
-
-double timed(const std::function<void()>& work) {
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-void settle() { QCoreApplication::processEvents(); }
 
 // A voucher-like window: the grid, its totals and notice.
 struct Host {
@@ -84,23 +57,13 @@ std::vector<accounts::GridLine> someLines(const data::AccountList& list, int cou
 } // namespace
 
 int main(int argc, char** argv) {
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (!text.contains(QLatin1String("propagateSizeHints")) && previous)
-            previous(type, context, text);
-    });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::dropSizeHintWarnings();
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int reps = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int reps = bench::repetitions(argc, argv, 20);
 
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Uninstall"));
-    const QString path = dir.filePath(QString::fromLatin1(data::kDatabaseRelativePath));
-    const QString src = QStringLiteral(CORVANE_DB_DIR);
-    data::createProductDatabase(path, readFile(src + QStringLiteral("/schema.sql")),
-                                readFile(src + QStringLiteral("/reference.sql")), QDate(2025, 1, 15));
-    data::Database db = data::openProductDatabase(path);
+    data::Database db = synthbook::createEmptyBook(bench::databasePathIn(dir), QStringLiteral(CORVANE_DB_DIR));
     synthbook::generateChart(db, 10000, 20250115);
     const data::AccountList list = data::AccountList::load(db);
     std::printf("chart: %zu accounts; %d repetitions\n", list.accounts().size(), reps);
@@ -190,15 +153,15 @@ int main(int argc, char** argv) {
         delete ob;
     }
 
-    queryAll.print("picker query + list refresh: empty text (10,000 rows)");
-    queryWide.print("picker query + list refresh: \"1\" (most rows)");
-    queryNarrow.print("picker query + list refresh: \"cash\"");
-    keys.print("account cell: one key (press, release: query, refresh; repaint)");
-    emptyingKey.print("account cell: key that empties the cell (lists all again)");
-    firstOpen.print("voucher grid, 300 rows: first open in the program (cold)");
-    open300.print("voucher grid, 300 rows: open and paint");
-    openOb.print("opening balances grid, 10,500 rows: open and paint");
-    pageScroll.print("voucher grid: scroll one page and repaint");
-    rowScroll.print("voucher grid: scroll one row and repaint");
+    queryAll.print("picker query + list refresh: empty text (10,000 rows)", 62);
+    queryWide.print("picker query + list refresh: \"1\" (most rows)", 62);
+    queryNarrow.print("picker query + list refresh: \"cash\"", 62);
+    keys.print("account cell: one key (press, release: query, refresh; repaint)", 62);
+    emptyingKey.print("account cell: key that empties the cell (lists all again)", 62);
+    firstOpen.print("voucher grid, 300 rows: first open in the program (cold)", 62);
+    open300.print("voucher grid, 300 rows: open and paint", 62);
+    openOb.print("opening balances grid, 10,500 rows: open and paint", 62);
+    pageScroll.print("voucher grid: scroll one page and repaint", 62);
+    rowScroll.print("voucher grid: scroll one row and repaint", 62);
     return 0;
 }

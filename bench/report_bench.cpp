@@ -1,14 +1,13 @@
 // Times the pagination of a report of 10,000 detail rows under two group levels (10 main types x 20 sub
 // types x 50 accounts), with amount columns, group and report sums and the page footer of the frame, and
 // for comparison the writing of the same pages to a PDF file. Run: report_bench [repetitions]
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+
+#include "BenchSupport.h"
 
 #include "report/Paginator.h"
 #include "report/ReportFrame.h"
@@ -72,31 +71,25 @@ ReportRow benchRows() {
     return root;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
+    bench::useOffscreenUnlessSet();
     QGuiApplication app(argc, argv);
-    const int reps = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int reps = bench::repetitions(argc, argv, 15);
     const ReportLayout layout = benchLayout();
     const ReportRow rows = benchRows();
     const ReportContext context{QDate(2025, 1, 15)};
 
-    std::vector<double> times;
+    bench::Figures times;
     int pageCount = 0;
     for (int i = 0; i < reps; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const Pages pages = paginate(layout, rows, context);
-        times.push_back(t.nsecsElapsed() / 1e6);
+        Pages pages;
+        times.add(bench::timed([&] { pages = paginate(layout, rows, context); }));
         pageCount = pages.count();
     }
     std::printf("paginate 10,000 rows (3 levels): %d pages, median %.1f ms, best %.1f ms over %d runs\n", pageCount,
-                median(times), *std::min_element(times.begin(), times.end()), reps);
+                times.median(), times.min(), reps);
 
     const Pages pages = paginate(layout, rows, context);
     QTemporaryDir dir;

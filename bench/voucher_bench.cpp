@@ -6,16 +6,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "accounts/LineGrid.h"
 #include "data/AccountList.h"
 #include "data/DatabaseFile.h"
@@ -28,25 +27,10 @@
 #include "vouchers/VoucherWindow.h"
 #include "vouchers/VoucherWindowRules.h"
 
+using bench::Figures;
+using bench::timed;
+
 namespace {
-
-struct Figures {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    void print(const char* what) {
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * double(ms.size())))]; };
-        std::printf("%-66s n=%4zu  median %7.2f ms   p95 %7.2f ms   max %7.2f ms\n", what, ms.size(), at(0.5), at(0.95),
-                    ms.back());
-    }
-};
-
-double timed(const std::function<void()>& work) {
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 class NoHost final : public ui::WindowHost {
 public:
@@ -76,14 +60,12 @@ std::vector<vouchers::VoucherLine> voucherLines(const data::AccountList& list, i
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int reps = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
+    const int reps = bench::repetitions(argc, argv, 30);
 
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Uninstall"));
-    const QString path = dir.filePath(QString::fromLatin1(data::kDatabaseRelativePath));
+    const QString path = bench::databasePathIn(dir);
     QElapsedTimer build;
     build.start();
     const synthbook::VoucherBook book = synthbook::createSynthBook(path, QStringLiteral(CORVANE_DB_DIR));
@@ -188,13 +170,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    saveNew.print("store: checks + write of a new 300-line voucher");
-    saveAgain.print("store: a saved 300-line voucher written again (all lines changed)");
-    load.print("store: load a saved 300-line voucher");
-    loadBook.print("store: load a voucher of the generated book");
-    printRows.print("print rows of one 300-line voucher");
-    windowSave.print("window: Save of 300 lines (checks, write, next new voucher, paint)");
-    windowLoad.print("window: EditingRecord of a 300-line voucher (paint)");
-    windowBrowse.print("window: Previous (the voucher before, paint)");
+    saveNew.print("store: checks + write of a new 300-line voucher", 66);
+    saveAgain.print("store: a saved 300-line voucher written again (all lines changed)", 66);
+    load.print("store: load a saved 300-line voucher", 66);
+    loadBook.print("store: load a voucher of the generated book", 66);
+    printRows.print("print rows of one 300-line voucher", 66);
+    windowSave.print("window: Save of 300 lines (checks, write, next new voucher, paint)", 66);
+    windowLoad.print("window: EditingRecord of a 300-line voucher (paint)", 66);
+    windowBrowse.print("window: Previous (the voucher before, paint)", 66);
     return 0;
 }

@@ -258,7 +258,7 @@ VoucherBook generateVouchers(const data::Database& db, const VoucherOptions& o) 
     return book;
 }
 
-VoucherBook createSynthBook(const QString& path, const QString& dbDir, int accounts, const VoucherOptions& vouchers) {
+data::Database createEmptyBook(const QString& path, const QString& dbDir) {
     auto read = [](const QString& file) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
@@ -267,7 +267,11 @@ VoucherBook createSynthBook(const QString& path, const QString& dbDir, int accou
     };
     data::createProductDatabase(path, read(dbDir + QStringLiteral("/schema.sql")),
                                 read(dbDir + QStringLiteral("/reference.sql")), QDate(2025, 1, 15));
-    data::Database db = data::openProductDatabase(path);
+    return data::openProductDatabase(path);
+}
+
+VoucherBook createSynthBook(const QString& path, const QString& dbDir, int accounts, const VoucherOptions& vouchers) {
+    data::Database db = createEmptyBook(path, dbDir);
     db.exec(QStringLiteral("PRAGMA cache_size = -65536"));
     data::Transaction tx(db);
     generateChart(db, accounts, vouchers.seed);

@@ -44,9 +44,13 @@ struct VoucherBook {
 // the cash account of the book. The caller owns the transaction.
 VoucherBook generateVouchers(const data::Database& db, const VoucherOptions& options);
 
-// A whole book in a new database file: schema and reference data from `dbDir` (schema.sql,
-// reference.sql), the year 1 July 2024 to 30 June 2025, a chart of `accounts` accounts (generateChart of
-// SynthBook.h, same seed) and the vouchers, in one transaction. The file must not exist.
+// A new database file with an empty chart, returned open: schema and reference data from `dbDir`
+// (schema.sql, reference.sql) and the year 1 July 2024 to 30 June 2025 with its opening-balance voucher.
+// The file must not exist. Throws std::runtime_error when a script cannot be read.
+data::Database createEmptyBook(const QString& path, const QString& dbDir);
+
+// A whole book in a new database file: createEmptyBook, then a chart of `accounts` accounts
+// (generateChart of SynthBook.h, same seed) and the vouchers, in one transaction. The file must not exist.
 VoucherBook createSynthBook(const QString& path, const QString& dbDir, int accounts = 600,
                             const VoucherOptions& vouchers = {});
 

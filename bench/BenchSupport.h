@@ -1,0 +1,78 @@
+#pragma once
+
+// What every benchmark does alike: starting headless, reading its repetitions, timing runs and printing
+// their figures, and making or opening the database it times.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "data/Database.h"
+#include "data/LoginState.h"
+
+class QTemporaryDir;
+
+namespace bench {
+
+// Runs without a screen unless QT_QPA_PLATFORM names a platform. Call before the application is made.
+void useOffscreenUnlessSet();
+// The headless platform warns at every window it shows; that says nothing about what is timed.
+void dropSizeHintWarnings();
+// The repetitions asked for as the first argument, at least one; `fallback` when there is none.
+int repetitions(int argc, char** argv, int fallback);
+// Lets windows lay themselves out and paint, as they do before the user sees them.
+void settle();
+
+// Milliseconds that one run of `work` takes.
+double timed(const std::function<void()>& work);
+
+// The times of repeated runs of one measurement, in milliseconds.
+class Figures {
+public:
+    void add(double ms) { ms_.push_back(ms); }
+    std::size_t count() const { return ms_.size(); }
+    double min() const;
+    double median() const;
+    double p95() const;
+    double max() const;
+
+    // The columns of a printed line, after the name.
+    enum class Columns {
+        MedianP95Max,    // n=  median  p95  max, two decimals
+        MinMedianMax,    // min  median  max, one decimal
+        MedianBestWorst, // n=  median  best  worst, one decimal
+    };
+    // One line: the name padded to `width`, then the columns.
+    void print(const QString& what, int width, Columns columns = Columns::MedianP95Max) const;
+
+private:
+    double at(double quantile) const;
+    std::vector<double> ms_;
+};
+
+// `runs` runs of `work`, timed one by one.
+Figures measure(int runs, const std::function<void()>& work);
+
+// The product's database file in a temporary folder (Uninstall/Uninstall.MDB), its Uninstall folder made.
+QString databasePathIn(const QTemporaryDir& dir);
+
+// The arguments of a benchmark on the synthetic book: [repetitions] [book file] [--cache-mb N].
+struct BookArguments {
+    int repetitions = 10;
+    QString bookFile; // empty: none given
+    int cacheMb = 0;  // 0: the page cache the product's connection keeps
+};
+BookArguments bookArguments(QStringList args, int fallbackRepetitions);
+
+// Opens the book file of the arguments, or a book.mdb in `folder` when they name none, building the
+// synthetic book there first when the file does not exist, and sets the page cache the arguments ask
+// for; says what it did.
+data::Database openBook(const BookArguments& args, const QTemporaryDir& folder);
+
+// The administrator logged in to the book's first year, with the business name and currency symbol.
+LoginState bookLogin(data::Database& db);
+
+} // namespace bench

@@ -2,7 +2,7 @@
 
 #include "accounts/ChartBrowserModel.h"
 #include "accounts/ChartStore.h"
-#include "ui/MessageService.h"
+#include "ui/DbGuard.h"
 #include "ui/WindowParts.h"
 
 #include <QEvent>
@@ -59,12 +59,8 @@ ChartofAccounts::ChartofAccounts(LoginState& state, QWidget* parent)
 }
 
 void ChartofAccounts::refresh() {
-    try {
-        model_->setRows(ChartStore(state_.db()).browserRows());
-    } catch (const data::DbError& e) {
+    if (!ui::guardDb(this, [this] { model_->setRows(ChartStore(state_.db()).browserRows()); }))
         model_->setRows({});
-        ui::inform(this, QStringLiteral("Chart of Accounts"), e.describe());
-    }
     applied_.clear();
     SearchBox->clear();
 }

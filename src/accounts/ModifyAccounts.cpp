@@ -2,6 +2,7 @@
 
 #include "accounts/AccList.h"
 #include "accounts/ChartofAccounts.h"
+#include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/SelectAllOnFocus.h"
@@ -29,8 +30,6 @@ constexpr int kMainCodeLimit = 3;
 constexpr int kNameLimit = 255;
 
 const QString kWindowTitle = QStringLiteral("Chart of Accounts");
-const QString kCannotSave = QStringLiteral("Cannot Save");
-const QString kCannotDelete = QStringLiteral("Cannot Delete");
 const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
 
 QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
@@ -57,7 +56,7 @@ ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget*
     setModal(true);
     buildWindow();
 
-    guarded(kWindowTitle, [this] {
+    ui::guardDb(this, [this] {
         natures_ = store_.natures();
         {
             const QSignalBlocker block(FSList);
@@ -216,29 +215,19 @@ void ModifyAccounts::buildWindow() {
     connect(DelBttn3, &QPushButton::clicked, this, &ModifyAccounts::deleteAccount);
     connect(FindBttn, &QPushButton::clicked, this, &ModifyAccounts::openBrowser);
     connect(L1List, &QListWidget::currentRowChanged, this, [this](int row) {
-        guarded(kWindowTitle, [this, row] { showMainType(row); });
+        ui::guardDb(this, [this, row] { showMainType(row); });
     });
     connect(L2List, &QListWidget::currentRowChanged, this, [this](int row) {
-        guarded(kWindowTitle, [this, row] { showSubType(row); });
+        ui::guardDb(this, [this, row] { showSubType(row); });
     });
     connect(L3List, &QListWidget::currentRowChanged, this, &ModifyAccounts::showAccountRow);
-    connect(FSList, &QComboBox::currentTextChanged, this, [this] { guarded(kWindowTitle, [this] { natureChanged(); }); });
-    connect(MainCode, &QLineEdit::textChanged, this, [this] { guarded(kWindowTitle, [this] { mainCodeChanged(); }); });
+    connect(FSList, &QComboBox::currentTextChanged, this, [this] { ui::guardDb(this, [this] { natureChanged(); }); });
+    connect(MainCode, &QLineEdit::textChanged, this, [this] { ui::guardDb(this, [this] { mainCodeChanged(); }); });
 
     // The window sees the keys before its controls do (Ctrl+N, Ctrl+S and Esc of the account frame).
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w->window() == this)
             w->installEventFilter(this);
-    }
-}
-
-template <typename F> bool ModifyAccounts::guarded(const QString& title, F&& action) {
-    try {
-        action();
-        return true;
-    } catch (const data::DbError& e) {
-        ui::inform(this, title, e.describe());
-        return false;
     }
 }
 
@@ -452,7 +441,7 @@ void ModifyAccounts::addMainType() {
     MainCode->clear();
     CatCodeTxt->clear();
     // The new main type has no sub types and no accounts yet.
-    guarded(kWindowTitle, [this] { loadSubTypes(0, std::nullopt); });
+    ui::guardDb(this, [this] { loadSubTypes(0, std::nullopt); });
     updateFrames();
     FSList->setFocus();
 }
@@ -465,14 +454,14 @@ void ModifyAccounts::saveMainType() {
     edit.codeText = MainCode->text();
     edit.name = CatCodeTxt->text();
     ChartSaveResult result;
-    if (!guarded(kCannotSave, [&] { result = store_.saveMainType(edit); }))
+    if (!ui::guardDb(this, [&] { result = store_.saveMainType(edit); }))
         return;
     if (!result.ok()) {
         refuse(*result.refusal);
         return;
     }
     addingMain_ = false;
-    guarded(kWindowTitle, [&] { loadMainTypes(static_cast<int>(result.code)); });
+    ui::guardDb(this, [&] { loadMainTypes(static_cast<int>(result.code)); });
     updateFrames();
     L1List->setFocus();
 }
@@ -482,7 +471,7 @@ void ModifyAccounts::cancelMainType() {
         return;
     const std::optional<int> keep = currentTypeId();
     addingMain_ = false;
-    guarded(kWindowTitle, [&] { loadMainTypes(keep); });
+    ui::guardDb(this, [&] { loadMainTypes(keep); });
     updateFrames();
     L1List->setFocus();
 }
@@ -490,7 +479,7 @@ void ModifyAccounts::cancelMainType() {
 void ModifyAccounts::deleteMainType() {
     const std::optional<int> typeId = currentTypeId();
     std::optional<ChartRefusal> refusal;
-    if (!guarded(kCannotDelete, [&] { refusal = store_.checkDeleteMainType(typeId); }))
+    if (!ui::guardDb(this, [&] { refusal = store_.checkDeleteMainType(typeId); }))
         return;
     if (refusal) {
         refuse(*refusal);
@@ -498,11 +487,11 @@ void ModifyAccounts::deleteMainType() {
     }
     if (!ui::confirm(this, kDeleteConfirmation, QStringLiteral("Are you sure, you want to delete this selected main account type?")))
         return;
-    if (!guarded(kCannotDelete, [&] { refusal = store_.deleteMainType(*typeId); }))
+    if (!ui::guardDb(this, [&] { refusal = store_.deleteMainType(*typeId); }))
         return;
     if (refusal)
         refuse(*refusal);
-    guarded(kWindowTitle, [&] { loadMainTypes(std::nullopt); });
+    ui::guardDb(this, [&] { loadMainTypes(std::nullopt); });
     updateFrames();
 }
 
@@ -513,7 +502,7 @@ void ModifyAccounts::addSubType() {
     if (addingSub_ || !currentTypeId())
         return;
     std::optional<int> code;
-    if (!guarded(kWindowTitle, [&] { code = store_.proposeSubTypeCode(*currentTypeId()); }))
+    if (!ui::guardDb(this, [&] { code = store_.proposeSubTypeCode(*currentTypeId()); }))
         return;
     addingSub_ = true;
     subRow_ = -1;
@@ -524,7 +513,7 @@ void ModifyAccounts::addSubType() {
     SubCode->setText(code ? QString::number(*code) : QString());
     SubCatCodeTxt->clear();
     // The new sub type has no accounts yet.
-    guarded(kWindowTitle, [&] { loadAccounts(0, std::nullopt); });
+    ui::guardDb(this, [&] { loadAccounts(0, std::nullopt); });
     updateFrames();
     SubCatCodeTxt->setFocus();
 }
@@ -537,14 +526,14 @@ void ModifyAccounts::saveSubType() {
     edit.codeText = SubCode->text();
     edit.name = SubCatCodeTxt->text();
     ChartSaveResult result;
-    if (!guarded(kCannotSave, [&] { result = store_.saveSubType(edit); }))
+    if (!ui::guardDb(this, [&] { result = store_.saveSubType(edit); }))
         return;
     if (!result.ok()) {
         refuse(*result.refusal);
         return;
     }
     addingSub_ = false;
-    guarded(kWindowTitle, [&] { loadSubTypes(edit.typeId, static_cast<int>(result.code)); });
+    ui::guardDb(this, [&] { loadSubTypes(edit.typeId, static_cast<int>(result.code)); });
     updateFrames();
     L2List->setFocus();
 }
@@ -554,7 +543,7 @@ void ModifyAccounts::cancelSubType() {
         return;
     const std::optional<int> keep = currentLevel2Id();
     addingSub_ = false;
-    guarded(kWindowTitle, [&] { loadSubTypes(currentTypeId().value_or(0), keep); });
+    ui::guardDb(this, [&] { loadSubTypes(currentTypeId().value_or(0), keep); });
     updateFrames();
     L2List->setFocus();
 }
@@ -562,7 +551,7 @@ void ModifyAccounts::cancelSubType() {
 void ModifyAccounts::deleteSubType() {
     const std::optional<int> level2Id = currentLevel2Id();
     std::optional<ChartRefusal> refusal;
-    if (!guarded(kCannotDelete, [&] { refusal = store_.checkDeleteSubType(level2Id); }))
+    if (!ui::guardDb(this, [&] { refusal = store_.checkDeleteSubType(level2Id); }))
         return;
     if (refusal) {
         refuse(*refusal);
@@ -570,11 +559,11 @@ void ModifyAccounts::deleteSubType() {
     }
     if (!ui::confirm(this, kDeleteConfirmation, QStringLiteral("Are you sure, you want to delete this selected sub account type?")))
         return;
-    if (!guarded(kCannotDelete, [&] { refusal = store_.deleteSubType(*level2Id); }))
+    if (!ui::guardDb(this, [&] { refusal = store_.deleteSubType(*level2Id); }))
         return;
     if (refusal)
         refuse(*refusal);
-    guarded(kWindowTitle, [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); });
+    ui::guardDb(this, [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); });
     updateFrames();
 }
 
@@ -587,7 +576,7 @@ void ModifyAccounts::addAccount() {
         return;
     const int level2Id = *currentLevel2Id();
     std::optional<qint64> code;
-    if (!guarded(kWindowTitle, [&] { code = store_.proposeAccountCode(level2Id); }))
+    if (!ui::guardDb(this, [&] { code = store_.proposeAccountCode(level2Id); }))
         return;
     addingAcc_ = true;
     accRow_ = -1;
@@ -610,14 +599,14 @@ void ModifyAccounts::saveAccount() {
     edit.codeText = AccCode->text();
     edit.name = AccCodeTxt->text();
     ChartSaveResult result;
-    if (!guarded(kCannotSave, [&] { result = store_.saveAccount(edit); }))
+    if (!ui::guardDb(this, [&] { result = store_.saveAccount(edit); }))
         return;
     if (!result.ok()) {
         refuse(*result.refusal);
         return;
     }
     addingAcc_ = false;
-    guarded(kWindowTitle, [&] { loadAccounts(edit.level2Id, result.code); });
+    ui::guardDb(this, [&] { loadAccounts(edit.level2Id, result.code); });
     updateFrames();
     AddBttn3->setFocus();
 }
@@ -627,7 +616,7 @@ void ModifyAccounts::cancelAccount() {
         return;
     const std::optional<qint64> keep = currentAccCode();
     addingAcc_ = false;
-    guarded(kWindowTitle, [&] { loadAccounts(currentLevel2Id().value_or(0), keep); });
+    ui::guardDb(this, [&] { loadAccounts(currentLevel2Id().value_or(0), keep); });
     updateFrames();
     L3List->setFocus();
 }
@@ -635,7 +624,7 @@ void ModifyAccounts::cancelAccount() {
 void ModifyAccounts::deleteAccount() {
     const std::optional<qint64> accCode = currentAccCode();
     std::optional<ChartRefusal> refusal;
-    if (!guarded(kCannotDelete, [&] { refusal = store_.checkDeleteAccount(accCode); }))
+    if (!ui::guardDb(this, [&] { refusal = store_.checkDeleteAccount(accCode); }))
         return;
     if (refusal) {
         refuse(*refusal);
@@ -645,11 +634,11 @@ void ModifyAccounts::deleteAccount() {
     if (!ui::confirm(this, kDeleteConfirmation,
                      QStringLiteral("Are you sure, you want to delete this selected account, ") + name + QStringLiteral("?")))
         return;
-    if (!guarded(kCannotDelete, [&] { refusal = store_.deleteAccount(*accCode); }))
+    if (!ui::guardDb(this, [&] { refusal = store_.deleteAccount(*accCode); }))
         return;
     if (refusal)
         refuse(*refusal);
-    guarded(kWindowTitle, [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); });
+    ui::guardDb(this, [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); });
     updateFrames();
 }
 
@@ -666,7 +655,7 @@ void ModifyAccounts::openBrowser() {
 
 void ModifyAccounts::showAccount(int typeId, int level2Id, qint64 accCode) {
     addingMain_ = addingSub_ = addingAcc_ = false;
-    guarded(kWindowTitle, [&] {
+    ui::guardDb(this, [&] {
         loadMainTypes(typeId);
         if (currentTypeId() == typeId) {
             loadSubTypes(typeId, level2Id);

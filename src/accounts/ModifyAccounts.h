@@ -83,7 +83,6 @@ private:
     void updateFrames();
     void refuse(const ChartRefusal& refusal);
     void focusField(ChartField field);
-    template <typename F> bool guarded(const QString& title, F&& action);
 
     LoginState& state_;
     ui::WindowHost* host_;

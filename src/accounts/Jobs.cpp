@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,12 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTextCursor>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "accounts/JobCard.h"
@@ -40,26 +37,11 @@ QLineEdit* makeBox(const QString& name, JobField field, QWidget* parent) {
     return e;
 }
 
-// Several-line boxes: a QPlainTextEdit has no length limit of its own and does not select its text when
-// it gets the focus, so both are added here.
-class TextBoxBehaviour : public QObject {
+// Several-line boxes: a QPlainTextEdit has no length limit of its own, so one is added here.
+class TextBoxLimit : public QObject {
 public:
-    TextBoxBehaviour(QPlainTextEdit* box, int limit) : QObject(box), box_(box), limit_(limit) {
-        box->installEventFilter(this);
-        connect(box, &QPlainTextEdit::textChanged, this, &TextBoxBehaviour::keepWithinLimit);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::FocusIn) {
-            // A click places the cursor after the focus arrives, which would undo a selection made now.
-            QPointer<QPlainTextEdit> guard(box_);
-            QTimer::singleShot(0, box_, [guard] {
-                if (guard && guard->hasFocus())
-                    guard->selectAll();
-            });
-        }
-        return QObject::eventFilter(watched, event);
+    TextBoxLimit(QPlainTextEdit* box, int limit) : QObject(box), box_(box), limit_(limit) {
+        connect(box, &QPlainTextEdit::textChanged, this, &TextBoxLimit::keepWithinLimit);
     }
 
 private:
@@ -85,7 +67,8 @@ QPlainTextEdit* makeTextBox(const QString& name, JobField field, QWidget* parent
     auto* e = new QPlainTextEdit(parent);
     e->setObjectName(name);
     e->setTabChangesFocus(true);
-    new TextBoxBehaviour(e, jobFieldLimit(field));
+    new TextBoxLimit(e, jobFieldLimit(field));
+    ui::SelectAllOnFocus::install(e);
     return e;
 }
 

@@ -3,11 +3,12 @@
 #include <QObject>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace ui {
 
-// Text boxes of editing windows select all their text when they get the focus, by any means (Tab, a click,
-// or the window moving the focus), so that typing replaces what was there.
+// Text boxes of editing windows, of one line or of several, select all their text when they get the focus,
+// by any means (Tab, a click, or the window moving the focus), so that typing replaces what was there.
 class SelectAllOnFocus : public QObject {
     Q_OBJECT
 public:
@@ -15,6 +16,7 @@ public:
 
     // Installs the behaviour on the box; the box owns the filter.
     static void install(QLineEdit* box);
+    static void install(QPlainTextEdit* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

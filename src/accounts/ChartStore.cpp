@@ -39,6 +39,41 @@ bool exists(const data::Database& db, const QString& sql, qint64 key) {
     return st.next();
 }
 
+// The next code under a parent: the parent's digits, then child numbers from 1 to span - 1. Only the highest
+// code of the parent counts, and only codes that carry the parent's digits, so a stray row can never push a
+// proposal into another parent's codes. None when the last child number is taken.
+std::optional<qint64> nextChildCode(const data::Database& db, const QString& highestSql, qint64 parent, qint64 span) {
+    const qint64 first = parent * span + 1;
+    const QVariant highest = db.scalar(highestSql, {parent, first, first + span - 2});
+    if (highest.isNull())
+        return first;
+    const qint64 h = highest.toLongLong();
+    if (h % span == span - 1)
+        return std::nullopt;
+    return h + 1;
+}
+
+// Changes a row's name; a refusal when the row has gone from the chart meanwhile.
+std::optional<ChartRefusal> rename(const data::Database& db, const QString& sql, const QString& name, qint64 key,
+                                   const QString& goneText, ChartField field) {
+    db.run(sql, {name, key});
+    if (db.changes() == 0)
+        return ChartRefusal{kCannotSave, goneText, field};
+    return std::nullopt;
+}
+
+// Deletes a row once its check passes, in one transaction, so that nothing the check read changes before the
+// delete.
+template <typename Check>
+std::optional<ChartRefusal> deleteChecked(const data::Database& db, Check check, const QString& sql, qint64 key) {
+    Transaction tx(db);
+    if (auto refusal = check())
+        return refusal;
+    db.run(sql, {key});
+    tx.commit();
+    return std::nullopt;
+}
+
 // The sub type is in the chart under that main type, and the main type is there too.
 bool subTypeUnder(const data::Database& db, int level2Id, int typeId) {
     Statement st = db.prepare(QStringLiteral("SELECT 1 FROM AccLevel2 JOIN AccLevel1 ON AccLevel1.TypeID = AccLevel2.TypeID "
@@ -133,31 +168,16 @@ std::optional<int> ChartStore::proposeMainTypeCode(const Nature& nature) const {
 }
 
 std::optional<int> ChartStore::proposeSubTypeCode(int typeId) const {
-    // Only codes that carry the main type's digits count, so a stray row can never push a proposal into
-    // another main type's codes.
-    const qint64 first = qint64(typeId) * 100 + 1;
-    const QVariant highest = db_.scalar(
-        QStringLiteral("SELECT MAX(Level2ID) FROM AccLevel2 WHERE TypeID = ?1 AND Level2ID BETWEEN ?2 AND ?3"),
-        {typeId, first, first + 98});
-    if (highest.isNull())
-        return static_cast<int>(first);
-    const qint64 h = highest.toLongLong();
-    if (h % 100 == 99)
-        return std::nullopt;
-    return static_cast<int>(h + 1);
+    const std::optional<qint64> code = nextChildCode(
+        db_, QStringLiteral("SELECT MAX(Level2ID) FROM AccLevel2 WHERE TypeID = ?1 AND Level2ID BETWEEN ?2 AND ?3"),
+        typeId, 100);
+    return code ? std::optional<int>(static_cast<int>(*code)) : std::nullopt;
 }
 
 std::optional<qint64> ChartStore::proposeAccountCode(int level2Id) const {
-    const qint64 first = qint64(level2Id) * 1000 + 1;
-    const QVariant highest = db_.scalar(
-        QStringLiteral("SELECT MAX(AccCode) FROM AccLevel3 WHERE Level2ID = ?1 AND AccCode BETWEEN ?2 AND ?3"),
-        {level2Id, first, first + 998});
-    if (highest.isNull())
-        return first;
-    const qint64 h = highest.toLongLong();
-    if (h % 1000 == 999)
-        return std::nullopt;
-    return h + 1;
+    return nextChildCode(
+        db_, QStringLiteral("SELECT MAX(AccCode) FROM AccLevel3 WHERE Level2ID = ?1 AND AccCode BETWEEN ?2 AND ?3"),
+        level2Id, 1000);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -230,11 +250,10 @@ ChartSaveResult ChartStore::saveMainType(const MainTypeEdit& edit) const {
                 {code, edit.name, nature.natureId});
     } else {
         // The code and the nature are fixed once saved: only the name changes.
-        db_.run(QStringLiteral("UPDATE AccLevel1 SET Type = ?1 WHERE TypeID = ?2"), {edit.name, *edit.currentTypeId});
-        if (db_.changes() == 0)
-            return {ChartRefusal{kCannotSave, QStringLiteral("This main account type is no longer in the chart."),
-                                 ChartField::MainName},
-                    0};
+        if (auto refusal = rename(db_, QStringLiteral("UPDATE AccLevel1 SET Type = ?1 WHERE TypeID = ?2"), edit.name,
+                                  *edit.currentTypeId, QStringLiteral("This main account type is no longer in the chart."),
+                                  ChartField::MainName))
+            return {refusal, 0};
     }
     tx.commit();
     return {std::nullopt, code};
@@ -266,10 +285,10 @@ ChartSaveResult ChartStore::saveSubType(const SubTypeEdit& edit) const {
         tx.commit();
         return {std::nullopt, *code};
     }
-    db_.run(QStringLiteral("UPDATE AccLevel2 SET L2AccName = ?1 WHERE Level2ID = ?2"), {edit.name, *edit.currentLevel2Id});
-    if (db_.changes() == 0)
-        return {ChartRefusal{kCannotSave, QStringLiteral("This sub account type is no longer in the chart."), ChartField::SubName},
-                0};
+    if (auto refusal = rename(db_, QStringLiteral("UPDATE AccLevel2 SET L2AccName = ?1 WHERE Level2ID = ?2"), edit.name,
+                              *edit.currentLevel2Id, QStringLiteral("This sub account type is no longer in the chart."),
+                              ChartField::SubName))
+        return {refusal, 0};
     tx.commit();
     return {std::nullopt, *edit.currentLevel2Id};
 }
@@ -299,10 +318,10 @@ ChartSaveResult ChartStore::saveAccount(const AccountEdit& edit) const {
         tx.commit();
         return {std::nullopt, *code};
     }
-    db_.run(QStringLiteral("UPDATE AccLevel3 SET AccName = ?1 WHERE AccCode = ?2"), {edit.name, *edit.currentAccCode});
-    if (db_.changes() == 0)
-        return {ChartRefusal{kCannotSave, QStringLiteral("This account is no longer in the chart."), ChartField::AccountName},
-                0};
+    if (auto refusal = rename(db_, QStringLiteral("UPDATE AccLevel3 SET AccName = ?1 WHERE AccCode = ?2"), edit.name,
+                              *edit.currentAccCode, QStringLiteral("This account is no longer in the chart."),
+                              ChartField::AccountName))
+        return {refusal, 0};
     tx.commit();
     return {std::nullopt, *edit.currentAccCode};
 }
@@ -345,30 +364,18 @@ std::optional<ChartRefusal> ChartStore::checkDeleteAccount(std::optional<qint64>
 }
 
 std::optional<ChartRefusal> ChartStore::deleteMainType(int typeId) const {
-    Transaction tx(db_);
-    if (auto refusal = checkDeleteMainType(typeId))
-        return refusal;
-    db_.run(QStringLiteral("DELETE FROM AccLevel1 WHERE TypeID = ?1"), {typeId});
-    tx.commit();
-    return std::nullopt;
+    return deleteChecked(db_, [&] { return checkDeleteMainType(typeId); },
+                         QStringLiteral("DELETE FROM AccLevel1 WHERE TypeID = ?1"), typeId);
 }
 
 std::optional<ChartRefusal> ChartStore::deleteSubType(int level2Id) const {
-    Transaction tx(db_);
-    if (auto refusal = checkDeleteSubType(level2Id))
-        return refusal;
-    db_.run(QStringLiteral("DELETE FROM AccLevel2 WHERE Level2ID = ?1"), {level2Id});
-    tx.commit();
-    return std::nullopt;
+    return deleteChecked(db_, [&] { return checkDeleteSubType(level2Id); },
+                         QStringLiteral("DELETE FROM AccLevel2 WHERE Level2ID = ?1"), level2Id);
 }
 
 std::optional<ChartRefusal> ChartStore::deleteAccount(qint64 accCode) const {
-    Transaction tx(db_);
-    if (auto refusal = checkDeleteAccount(accCode))
-        return refusal;
-    db_.run(QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = ?1"), {accCode});
-    tx.commit();
-    return std::nullopt;
+    return deleteChecked(db_, [&] { return checkDeleteAccount(accCode); },
+                         QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = ?1"), accCode);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 namespace backup {
@@ -32,19 +33,14 @@ data::Database openLive(const QString& live) {
     }
 }
 
-// Opens with the key and runs the engine's integrity check, whatever tables the file holds.
-void checkIntegrity(const QString& path) {
-    try {
-        data::Database db(path, data::databaseKey());
-        data::Statement check = db.prepare(QStringLiteral("PRAGMA integrity_check"));
-        QStringList problems;
-        while (check.next())
-            problems << check.textAt(0);
-        if (problems != QStringList{QStringLiteral("ok")})
-            throw CopyError(QStringLiteral("the safety copy failed the integrity check (%1)").arg(problems.join(QStringLiteral("; "))));
-    } catch (const data::DbError& e) {
-        throw CopyError(QStringLiteral("the safety copy cannot be read back (%1)").arg(e.message()));
-    }
+// What keeps a restore or a compaction from going on: the main program holds the data, or the lock
+// cannot be taken at all.
+std::optional<OpResult> lockRefusal(const data::DatabaseLock& lock) {
+    if (lock.status() == data::DatabaseLock::Status::Busy)
+        return OpResult{Outcome::InUse, {}, {}};
+    if (!lock.isHeld())
+        return failed(lock.errorText());
+    return std::nullopt;
 }
 
 } // namespace
@@ -93,7 +89,9 @@ QString BackupOps::makeSafetyCopy(bool rawCopyOfUnreadableFile) const {
             data::Database source(live, data::databaseKey());
             exportCompactedCopy(source, temp.path());
         }
-        checkIntegrity(temp.path());
+        // Opened with the key alone: the check holds whatever tables the file has.
+        checkCopyIntegrity(QStringLiteral("the safety copy"),
+                           [&] { return data::Database(temp.path(), data::databaseKey()); });
     } catch (const data::DbError& e) {
         // Data that cannot even be read is what a restore is for; it is kept byte for byte instead,
         // so that restoring over it loses nothing.
@@ -115,13 +113,19 @@ QString BackupOps::makeSafetyCopy(bool rawCopyOfUnreadableFile) const {
     }
 }
 
-void BackupOps::replaceLiveWith(const QString& built) const {
+void BackupOps::replaceLiveWithCopyOf(const QString& source) const {
     const QString live = liveDatabasePath();
-    verifyProductDatabase(built);
-    copyPermissions(live, built);
+    TemporaryDatabaseFile temp(dataFolder(), QStringLiteral("Uninstall.MDB.new-"));
+    {
+        data::Database from = data::openProductDatabase(source);
+        exportCompactedCopy(from, temp.path());
+    }
+    verifyProductDatabase(temp.path());
+    copyPermissions(live, temp.path());
     // Every connection to the old file is closed by now; a journal left of it must not meet the new file.
     removeJournal(live);
-    replaceFile(built, live);
+    replaceFile(temp.path(), live);
+    temp.handedOver();
     syncFolder(dataFolder());
 }
 
@@ -135,23 +139,15 @@ OpResult BackupOps::restoreFrom(const QString& source) const {
         return failed(QStringLiteral("the folder %1 cannot be made").arg(native(dataFolder())));
 
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Exclusive);
-    if (lock.status() == data::DatabaseLock::Status::Busy)
-        return {Outcome::InUse, {}, {}};
-    if (!lock.isHeld())
-        return failed(lock.errorText());
+    if (auto refusal = lockRefusal(lock))
+        return *refusal;
 
     QString safety;
     try {
         // With no live file there is nothing to keep: restoring is how lost data comes back.
         if (QFileInfo::exists(live))
             safety = makeSafetyCopy(/*rawCopyOfUnreadableFile*/ true);
-        TemporaryDatabaseFile temp(dataFolder(), QStringLiteral("Uninstall.MDB.new-"));
-        {
-            data::Database backup = data::openProductDatabase(source);
-            exportCompactedCopy(backup, temp.path());
-        }
-        replaceLiveWith(temp.path());
-        temp.handedOver();
+        replaceLiveWithCopyOf(source);
         return done(safety);
     } catch (const std::exception& e) {
         return failed(reasonOf(e), safety);
@@ -164,23 +160,15 @@ OpResult BackupOps::compactAndRepair() const {
         return failed(QStringLiteral("your data %1 does not exist").arg(native(live)));
 
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Exclusive);
-    if (lock.status() == data::DatabaseLock::Status::Busy)
-        return {Outcome::InUse, {}, {}};
-    if (!lock.isHeld())
-        return failed(lock.errorText());
+    if (auto refusal = lockRefusal(lock))
+        return *refusal;
 
     QString safety;
     try {
         openLive(live).close();
         safety = makeSafetyCopy(/*rawCopyOfUnreadableFile*/ false);
         // The new live file is compacted from the safety copy, so the two hold the same data for sure.
-        TemporaryDatabaseFile temp(dataFolder(), QStringLiteral("Uninstall.MDB.new-"));
-        {
-            data::Database copy = data::openProductDatabase(safety);
-            exportCompactedCopy(copy, temp.path());
-        }
-        replaceLiveWith(temp.path());
-        temp.handedOver();
+        replaceLiveWithCopyOf(safety);
         return done(safety);
     } catch (const std::exception& e) {
         return failed(reasonOf(e), safety);

@@ -55,8 +55,8 @@ private:
     QDateTime now() const;
     // Keeps a safety copy of the live database in the data folder, under a name no other file has.
     QString makeSafetyCopy(bool rawCopyOfUnreadableFile) const;
-    // Checks the complete file `built` and renames it over the live database.
-    void replaceLiveWith(const QString& built) const;
+    // Writes a compacted copy of the database `source`, checks it and renames it over the live database.
+    void replaceLiveWithCopyOf(const QString& source) const;
 
     QString folder_;
     Clock clock_;

@@ -71,18 +71,22 @@ QString productDatabaseProblem(const QString& path) {
     }
 }
 
-void verifyProductDatabase(const QString& path) {
+void checkCopyIntegrity(const QString& what, const std::function<data::Database()>& open) {
     try {
-        data::Database db = data::openProductDatabase(path);
+        data::Database db = open();
         data::Statement check = db.prepare(QStringLiteral("PRAGMA integrity_check"));
         QStringList problems;
         while (check.next())
             problems << check.textAt(0);
         if (problems != QStringList{QStringLiteral("ok")})
-            throw CopyError(QStringLiteral("the new copy failed the integrity check (%1)").arg(problems.join(QStringLiteral("; "))));
+            throw CopyError(QStringLiteral("%1 failed the integrity check (%2)").arg(what, problems.join(QStringLiteral("; "))));
     } catch (const data::DbError& e) {
-        throw CopyError(QStringLiteral("the new copy cannot be read back (%1)").arg(e.message()));
+        throw CopyError(QStringLiteral("%1 cannot be read back (%2)").arg(what, e.message()));
     }
+}
+
+void verifyProductDatabase(const QString& path) {
+    checkCopyIntegrity(QStringLiteral("the new copy"), [&] { return data::openProductDatabase(path); });
 }
 
 bool sameFile(const QString& a, const QString& b) {

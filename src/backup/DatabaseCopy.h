@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace backup {
@@ -26,6 +27,10 @@ QString reasonOf(const std::exception& e);
 // even while another program writes to the source. The header's user_version (the schema's version)
 // is not part of what the engine exports and is copied along with it.
 void exportCompactedCopy(const data::Database& source, const QString& target);
+
+// Opens a copy just written with `open` and runs the engine's integrity check on it. A copy that cannot be
+// opened or read back, or that fails the check, throws CopyError naming it by `what` ("the new copy").
+void checkCopyIntegrity(const QString& what, const std::function<data::Database()>& open);
 
 // Checks that a file is a sound database of this system: it opens with the key, holds this system's
 // tables and passes the engine's integrity check. Throws CopyError.

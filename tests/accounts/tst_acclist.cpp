@@ -1,9 +1,9 @@
 #include "FakeMessages.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 
 #include "accounts/AccList.h"
 #include "accounts/ModifyAccounts.h"
-#include "ui/WindowHost.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,18 +67,6 @@ QString nameBeside(const report::Pages& pages, const QString& code) {
     }
     return {};
 }
-
-int pdfPageCount(const QByteArray& pdf) {
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return static_cast<int>(QString::fromLatin1(pdf).count(page));
-}
-
-class FakeHost final : public ui::WindowHost {
-public:
-    QWidget* showWindow(const QString&) override { return nullptr; }
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    void rearmAccountTimer() override {}
-};
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -143,7 +130,7 @@ private Q_SLOTS:
         TestDb t;
         smallChart(t);
         LoginState state = t.login();
-        FakeHost host;
+        RecordingHost host;
         FakeMessages messages;
         report::PreviewRecorder previews;
         ModifyAccounts window(state, &host);

@@ -20,9 +20,6 @@ QList<qint64> codes(const QString& list) {
     return out;
 }
 
-int count(const TestDb& t, const QString& table) {
-    return t.db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
-}
 
 } // namespace
 
@@ -184,7 +181,7 @@ private Q_SLOTS:
         t.addMainType(101, QStringLiteral("Fixed Assets"), kNonCurrentAssets);
         ChartStore store(t.db());
         MainTypeEdit edit{adding, current ? std::optional<int>(current) : std::nullopt, nature, code, name};
-        const int before = count(t, QStringLiteral("AccLevel1"));
+        const int before = t.rowCount(QStringLiteral("AccLevel1"));
         const ChartSaveResult result = store.saveMainType(edit);
         if (message.isEmpty()) {
             QVERIFY2(result.ok(), qPrintable(result.refusal ? result.refusal->message : QString()));
@@ -195,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(result.refusal->title, QStringLiteral("Cannot Save"));
         QCOMPARE(result.refusal->message, message);
         QCOMPARE(int(result.refusal->focus), focus);
-        QCOMPARE(count(t, QStringLiteral("AccLevel1")), before);
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel1")), before);
         QCOMPARE(t.db().scalar(QStringLiteral("SELECT Type FROM AccLevel1 WHERE TypeID = 101")).toString(),
                  QStringLiteral("Fixed Assets"));
     }
@@ -259,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(r.refusal->title, QStringLiteral("Cannot Save"));
         QCOMPARE(r.refusal->message, message);
         QCOMPARE(r.refusal->focus, ChartField::SubName);
-        QCOMPARE(count(t, QStringLiteral("AccLevel2")), 1);
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel2")), 1);
     }
 
     void accountSaveRefusals_data() {
@@ -302,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(!r.ok());
         QCOMPARE(r.refusal->message, message);
         QCOMPARE(int(r.refusal->focus), focus);
-        QCOMPARE(count(t, QStringLiteral("AccLevel3")), 1);
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel3")), 1);
         QCOMPARE(store.account(10101001)->name, QStringLiteral("Cash in Hand"));
     }
 
@@ -365,9 +362,9 @@ private Q_SLOTS:
             QVERIFY(done);
             QCOMPARE(done->message, message);
         }
-        QCOMPARE(count(t, QStringLiteral("AccLevel1")), 1);
-        QCOMPARE(count(t, QStringLiteral("AccLevel2")), 1);
-        QCOMPARE(count(t, QStringLiteral("AccLevel3")), 4);
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel1")), 1);
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel2")), 1);
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel3")), 4);
     }
 
     void deletesRowsWithoutChildren() {
@@ -378,8 +375,8 @@ private Q_SLOTS:
         QVERIFY(!store.deleteAccount(10101001));
         QVERIFY(!store.deleteSubType(10101));
         QVERIFY(!store.deleteMainType(101));
-        QCOMPARE(count(t, QStringLiteral("AccLevel1")) + count(t, QStringLiteral("AccLevel2")) +
-                     count(t, QStringLiteral("AccLevel3")),
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel1")) + t.rowCount(QStringLiteral("AccLevel2")) +
+                     t.rowCount(QStringLiteral("AccLevel3")),
                  0);
         // A deleted code is not proposed again once a higher one exists, but the first code comes back
         // when the parent is empty (nothing higher is left).

@@ -1,5 +1,6 @@
 #include "FakeMessages.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 
 #include "accounts/JobCard.h"
 #include "accounts/JobStore.h"
@@ -25,13 +26,6 @@
 using namespace accounts;
 
 namespace {
-
-template <typename T> T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
 
 int jobCount(const TestDb& t) { return t.db().scalar(QStringLiteral("SELECT count(*) FROM Jobs")).toInt(); }
 

@@ -1,4 +1,5 @@
 #include "FakeMessages.h"
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "accounts/AccountPicker.h"
@@ -13,12 +14,9 @@
 
 using data::Money;
 using namespace accounts;
+using namespace testbook;
 
 namespace {
-
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kBank = 20101002;
-constexpr qint64 kSales = 50101001;
 
 // A window carrying the grid, its totals and one other control to move the focus to.
 class Host : public QWidget {

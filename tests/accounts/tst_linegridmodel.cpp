@@ -1,3 +1,4 @@
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "accounts/LineGridModel.h"
@@ -7,13 +8,9 @@
 
 using data::Money;
 using namespace accounts;
+using namespace testbook;
 
 namespace {
-
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kSales = 50101001;
-
-std::optional<Money> cents(qint64 c) { return Money::fromCents(c); }
 
 GridLine line(qint64 code, std::optional<Money> debit = {}, std::optional<Money> credit = {}) {
     return {0, code, code == kCash ? QStringLiteral("Cash in hand") : QStringLiteral("Sales"), QString(), debit, credit};

@@ -1,10 +1,10 @@
 #include "FakeMessages.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 
 #include "accounts/ChartBrowserModel.h"
 #include "accounts/ChartofAccounts.h"
 #include "accounts/ModifyAccounts.h"
-#include "ui/WindowHost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,21 +23,6 @@ using namespace accounts;
 
 namespace {
 
-class FakeHost final : public ui::WindowHost {
-public:
-    QWidget* showWindow(const QString&) override { return nullptr; }
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    void rearmAccountTimer() override { ++rearmed; }
-    int rearmed = 0;
-};
-
-template <typename T> T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
-
 // A double-click as the user makes it: a click that makes the row current, then the double-click event.
 // (QTest's own double-click does not reach a fresh item view reliably.)
 void doubleClick(QAbstractItemView* view, const QPoint& at) {
@@ -45,10 +30,6 @@ void doubleClick(QAbstractItemView* view, const QPoint& at) {
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &dbl);
-}
-
-int count(const TestDb& t, const char* table) {
-    return t.db().scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(table)).toInt();
 }
 
 // The chart window on a test database, shown and active so that keys and focus behave as on a screen.
@@ -71,7 +52,7 @@ struct Chart {
     }
 
     LoginState state;
-    FakeHost host;
+    RecordingHost host;
     FakeMessages messages;
     ModifyAccounts window;
 };
@@ -166,7 +147,7 @@ private Q_SLOTS:
         QTest::mouseClick(c.button("SaveBttn"), Qt::LeftButton);
         QCOMPARE(c.messages.lastText(),
                  QStringLiteral("Value of main type code for this account type nature must be from 100 to 199"));
-        QCOMPARE(count(t, "AccLevel1"), 1);
+        QCOMPARE(t.rowCount("AccLevel1"), 1);
 
         c.box("MainCode")->setText(QStringLiteral("150"));
         c.messages.clear();
@@ -204,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(c.window.currentTypeId(), std::optional<int>(101));
         QCOMPARE(c.box("CatCodeTxt")->text(), QStringLiteral("Property"));
         QCOMPARE(c.focus(), c.list("L1List"));
-        QCOMPARE(count(t, "AccLevel1"), 2);
+        QCOMPARE(t.rowCount("AccLevel1"), 2);
 
         // Cancel without Add drops an unsaved name and keeps the row.
         c.list("L1List")->setCurrentRow(1);
@@ -278,7 +259,7 @@ private Q_SLOTS:
         QTest::mouseClick(c.button("CancelBttn2"), Qt::LeftButton);
         QVERIFY(!c.window.addingSub());
         QCOMPARE(c.window.currentLevel2Id(), std::optional<int>(10199));
-        QCOMPARE(count(t, "AccLevel2"), 1);
+        QCOMPARE(t.rowCount("AccLevel2"), 1);
     }
 
     void accountKeysAndCtrlNTwice() {
@@ -303,12 +284,12 @@ private Q_SLOTS:
         QVERIFY(c.window.addingAccount());
         QCOMPARE(c.box("AccCode")->text(), QStringLiteral("10101002"));
         QCOMPARE(c.box("AccCodeTxt")->text(), QStringLiteral("Bank"));
-        QCOMPARE(count(t, "AccLevel3"), 1);
+        QCOMPARE(t.rowCount("AccLevel3"), 1);
         QCOMPARE(c.messages.count(), 0);
 
         c.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!c.window.addingAccount());
-        QCOMPARE(count(t, "AccLevel3"), 2);
+        QCOMPARE(t.rowCount("AccLevel3"), 2);
         QCOMPARE(t.db().scalar(QStringLiteral("SELECT AccName || '/' || Level1ID || '/' || Level2ID FROM AccLevel3 "
                                               "WHERE AccCode = 10101002"))
                      .toString(),
@@ -326,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(!c.window.addingAccount());
         QVERIFY(c.window.isVisible());
         QCOMPARE(c.focus(), c.list("L3List"));
-        QCOMPARE(count(t, "AccLevel3"), 2);
+        QCOMPARE(t.rowCount("AccLevel3"), 2);
         // Ctrl with another modifier is not the shortcut.
         c.key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!c.window.addingAccount());
@@ -342,7 +323,7 @@ private Q_SLOTS:
         QTest::mouseClick(c.button("SaveBttn3"), Qt::LeftButton);
         QCOMPARE(c.messages.lastText(),
                  QStringLiteral("You have added maximum number of accounts in the selected sub account type."));
-        QCOMPARE(count(t, "AccLevel3"), 1);
+        QCOMPARE(t.rowCount("AccLevel3"), 1);
     }
 
     void escNeverClosesAndClosingRebuildsTheList() {
@@ -386,10 +367,10 @@ private Q_SLOTS:
         QCOMPARE(c.messages.lastText(), QStringLiteral("Are you sure, you want to delete this selected account, Old Bank?"));
         QVERIFY(c.messages.last().question);
         QCOMPARE(c.messages.last().icon, ui::Icon::None);
-        QCOMPARE(count(t, "AccLevel3"), 2);
+        QCOMPARE(t.rowCount("AccLevel3"), 2);
         c.messages.answer(ui::Answer::Yes);
         QTest::mouseClick(c.button("DelBttn3"), Qt::LeftButton);
-        QCOMPARE(count(t, "AccLevel3"), 1);
+        QCOMPARE(t.rowCount("AccLevel3"), 1);
         QCOMPARE(c.list("L3List")->count(), 1);
         QCOMPARE(c.window.currentAccCode(), std::optional<qint64>(10101001));
 
@@ -405,7 +386,7 @@ private Q_SLOTS:
         c.messages.answer(ui::Answer::Yes);
         QTest::mouseClick(c.button("DelBttn"), Qt::LeftButton);
         QCOMPARE(c.messages.lastText(), QStringLiteral("Are you sure, you want to delete this selected main account type?"));
-        QCOMPARE(count(t, "AccLevel1") + count(t, "AccLevel2") + count(t, "AccLevel3"), 0);
+        QCOMPARE(t.rowCount("AccLevel1") + t.rowCount("AccLevel2") + t.rowCount("AccLevel3"), 0);
         QVERIFY(!c.frame("L2Frame")->isEnabled());
     }
 

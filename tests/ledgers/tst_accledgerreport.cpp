@@ -1,3 +1,4 @@
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "ledgers/AccLedgerReport.h"
@@ -8,11 +9,9 @@
 
 using data::Money;
 using namespace ledgers;
+using namespace testbook;
 
 namespace {
-
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kSales = 50101001;
 
 AccLedgerHeading heading(bool periodOn) {
     AccLedgerHeading h;

@@ -1,11 +1,12 @@
 #include "FakeMessages.h"
+#include "TestBook.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 
 #include "ledgers/AccLedgers.h"
 #include "ledgers/CodeBoxPicker.h"
 #include "ledgers/LedgerModel.h"
 #include "report/ReportPreview.h"
-#include "ui/WindowHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,24 +19,11 @@
 #include <QTest>
 
 using ledgers::AccLedgers;
+using namespace testbook;
 
 namespace {
 
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kSales = 50101001;
 const QDate kToday(2024, 8, 20); // inside the test year 2024-07-01 .. 2025-06-30
-
-// A main window that records which windows were asked for; it opens none.
-class FakeHost final : public ui::WindowHost {
-public:
-    QWidget* showWindow(const QString& name) override {
-        shown << name;
-        return nullptr;
-    }
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    void rearmAccountTimer() override {}
-    QStringList shown;
-};
 
 QString gridText(const AccLedgers& w, int row, int col) {
     return w.LedgerGrid->model()->index(row, col).data().toString();
@@ -294,7 +282,7 @@ private Q_SLOTS:
         for (const bool refused : {true, false}) {
             messages.clear();
             LoginState s = t.login(refused ? op : 1);
-            FakeHost host;
+            RecordingHost host;
             AccLedgers w(s, &host, nullptr, kToday);
             w.ACodeTxt->setText(QString::number(kCash));
             w.display();

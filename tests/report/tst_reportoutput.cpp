@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "ReportFixtures.h"
+#include "TestHelpers.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
@@ -17,12 +18,6 @@
 using namespace report;
 
 namespace {
-
-// Page objects of a PDF file ("/Type /Page", not the "/Type /Pages" tree node).
-int pdfPageCount(const QByteArray& pdf) {
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return static_cast<int>(QString::fromLatin1(pdf).count(page));
-}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);

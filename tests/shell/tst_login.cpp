@@ -49,9 +49,6 @@ struct Login {
     LoginForm form;
 };
 
-int countRows(TestDb& t, const QString& table) {
-    return t.db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
-}
 
 } // namespace
 
@@ -254,9 +251,9 @@ private Q_SLOTS:
         while (accounts.next())
             left << accounts.int64At(0);
         QCOMPARE(left, (QList<qint64>{10101001, 10102001}));
-        QCOMPARE(countRows(t, QStringLiteral("AccLevel2")), 1);
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel2")), 1);
         QCOMPARE(t.db().scalar(QStringLiteral("SELECT Level2ID FROM AccLevel2")).toInt(), 10101);
-        QCOMPARE(countRows(t, QStringLiteral("AccLevel1")), 1);
+        QCOMPARE(t.rowCount(QStringLiteral("AccLevel1")), 1);
         QCOMPARE(messages.count(), 0);
     }
 

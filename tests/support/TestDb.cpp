@@ -41,6 +41,10 @@ TestDb::TestDb(const QDate& today) {
     }
 }
 
+int TestDb::rowCount(const QString& table) const {
+    return db_.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+}
+
 LoginState TestDb::login(int userId) {
     LoginState s;
     s.VRELconn = &db_;

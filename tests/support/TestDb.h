@@ -25,6 +25,9 @@ public:
     QDate yearStart() const { return yearStart_; }
     QDate yearEnd() const { return yearEnd_; }
 
+    // The rows in a table.
+    int rowCount(const QString& table) const;
+
     // A login state for a user (1 = administrator) in the database's first year, with the account list loaded.
     LoginState login(int userId = 1);
 

@@ -8,6 +8,7 @@
 // at each step.
 #include "../shell/ShellFixture.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -37,12 +37,7 @@ namespace {
 
 QString folder;
 
-void shot(const QString& name) {
-    QTest::qWait(250);
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    const QString path = QDir(folder).filePath(name);
-    std::printf("%s %s\n", screen.save(path) ? "saved" : "could not save", qPrintable(path));
-}
+void shot(const QString& name) { saveScreenShot(folder, name); }
 
 // Runs `act` on the modal window an action is about to open.
 void whenModal(int afterMs, const std::function<void(QWidget*)>& act) {
@@ -64,20 +59,11 @@ void doubleClickRow(QTableView* grid, int row, int column) {
     QTest::qWait(300);
 }
 
-int rowOf(const QAbstractItemModel* model, int column, const QString& text) {
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, column).data().toString() == text)
-            return r;
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(folder);
+    folder = screenShotFolder(argc, argv);
 
     // The test year runs from 1 July 2024 to 30 June 2025.
     TestDb t(QDate(2024, 9, 15));

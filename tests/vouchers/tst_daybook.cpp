@@ -1,5 +1,6 @@
 #include "FakeMessages.h"
 #include "FakeVoucherHost.h"
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "report/Paginator.h"
@@ -20,12 +21,10 @@
 using vouchers::DailyJournal;
 using vouchers::DayBook;
 using vouchers::DayBookRow;
+using namespace testbook;
 
 namespace {
 
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kSales = 50101001;
-constexpr qint64 kRent = 75101001;
 const QDate kToday(2024, 7, 10); // inside the test year 2024-07-01 .. 2025-06-30
 
 // A row as "ref|code|debit|credit" with amounts in cents and "-" for an empty amount.

@@ -2,7 +2,9 @@
 // Reports menu, from a voucher window's Find, and from a day-book row into the real voucher windows.
 #include "../shell/ShellFixture.h"
 #include "FakeMessages.h"
+#include "TestBook.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 
 #include "report/ReportPreview.h"
 #include "vouchers/DailyJournal.h"
@@ -21,10 +23,9 @@
 
 #include <functional>
 
-namespace {
+using namespace testbook;
 
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kSales = 50101001;
+namespace {
 
 // Runs `act` on the modal window that the next step opens, once it is up.
 void onNextModal(const std::function<void(QWidget*)>& act) {
@@ -36,13 +37,6 @@ void onNextModal(const std::function<void(QWidget*)>& act) {
         }
         act(modal);
     });
-}
-
-int rowOf(const QAbstractItemModel* model, int column, const QString& text) {
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, column).data().toString() == text)
-            return r;
-    return -1;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FakeMessages.h"
 #include "FakeVoucherHost.h"
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "vouchers/FindVoucher.h"
@@ -18,11 +19,10 @@
 
 using vouchers::FindVoucher;
 using vouchers::VoucherKind;
+using namespace testbook;
 
 namespace {
 
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kRent = 75101001;
 const QDate kToday(2024, 8, 1);
 
 QList<qint64> listed(const FindVoucher& w) {

@@ -1,4 +1,5 @@
 #include "FakeMessages.h"
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "report/ReportPreview.h"
@@ -14,11 +15,10 @@
 #include <QTest>
 
 using namespace vouchers;
+using namespace testbook;
 
 namespace {
 
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kSales = 50101001;
 const QDate kToday(2024, 8, 20);
 
 QList<qint64> printedNumbers(const report::PreviewRecorder& previews) {

@@ -1,3 +1,4 @@
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "report/Paginator.h"
@@ -13,17 +14,12 @@
 
 using data::Money;
 using namespace vouchers;
+using namespace testbook;
 
 namespace {
 
-constexpr int kGJ = 41;
-constexpr int kSale = 31;
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kSales = 50101001;
-constexpr qint64 kRent = 75101001;
 constexpr qint64 kPostage = 75101002;
 
-std::optional<Money> cents(qint64 c) { return Money::fromCents(c); }
 VoucherLine line(qint64 code, const QString& name, std::optional<Money> dr, std::optional<Money> cr,
                  const QString& desc = {}) {
     return {0, code, name, desc, dr, cr};

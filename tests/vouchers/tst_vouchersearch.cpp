@@ -1,3 +1,4 @@
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "vouchers/VoucherSearch.h"
@@ -8,10 +9,9 @@ using namespace vouchers;
 
 Q_DECLARE_METATYPE(vouchers::SearchForm)
 
-namespace {
+using namespace testbook;
 
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kRent = 75101001;
+namespace {
 
 QList<qint64> docNos(const std::vector<FoundVoucher>& found) {
     QList<qint64> out;

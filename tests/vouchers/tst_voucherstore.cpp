@@ -1,3 +1,4 @@
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "data/Dates.h"
@@ -8,16 +9,9 @@
 
 using data::Money;
 using namespace vouchers;
+using namespace testbook;
 
 namespace {
-
-constexpr int kGJ = 41;
-constexpr int kSale = 31;
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kSales = 50101001;
-constexpr qint64 kBank = 20101002;
-
-std::optional<Money> cents(qint64 c) { return Money::fromCents(c); }
 
 // A fresh database with three accounts.
 struct Fixture {
@@ -43,9 +37,6 @@ struct Fixture {
         h.fyid = t.fyid();
         h.posted = true;
         return h;
-    }
-    int count(const QString& table) const {
-        return db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
     }
 };
 
@@ -148,12 +139,12 @@ private Q_SLOTS:
         Fixture f;
         f.db().exec(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON SubTransactions "
                                    "WHEN NEW.AccCode = 20101002 BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
-        const int headers = f.count(QStringLiteral("Transactions"));
+        const int headers = f.t.rowCount(QStringLiteral("Transactions"));
         std::vector<VoucherLine> lines = twoLines(500);
         lines.push_back({0, kBank, QStringLiteral("Bank"), QString(), cents(1), std::nullopt});
         QVERIFY_THROWS_EXCEPTION(data::DbError, writeVoucher(f.db(), f.header(1), lines, 1));
-        QCOMPARE(f.count(QStringLiteral("Transactions")), headers);
-        QCOMPARE(f.count(QStringLiteral("SubTransactions")), 0);
+        QCOMPARE(f.t.rowCount(QStringLiteral("Transactions")), headers);
+        QCOMPARE(f.t.rowCount(QStringLiteral("SubTransactions")), 0);
         QVERIFY(!f.db().inTransaction());
 
         // The same for a saved voucher: its stored header and lines stay as they were.
@@ -172,15 +163,15 @@ private Q_SLOTS:
     void duplicateNumberIsRefused() {
         Fixture f;
         const qint64 three = writeVoucher(f.db(), f.header(3), twoLines(100), 1);
-        const int headers = f.count(QStringLiteral("Transactions"));
+        const int headers = f.t.rowCount(QStringLiteral("Transactions"));
         try {
             writeVoucher(f.db(), f.header(3), twoLines(200), 1);
             QFAIL("a second voucher 3 was stored");
         } catch (const DuplicateVoucherNumber& e) {
             QCOMPARE(e.docNo(), 3LL);
         }
-        QCOMPARE(f.count(QStringLiteral("Transactions")), headers);
-        QCOMPARE(f.count(QStringLiteral("SubTransactions")), 2);
+        QCOMPARE(f.t.rowCount(QStringLiteral("Transactions")), headers);
+        QCOMPARE(f.t.rowCount(QStringLiteral("SubTransactions")), 2);
         QVERIFY(!f.db().inTransaction());
 
         // The same number in another kind or another year is another voucher.
@@ -262,7 +253,7 @@ private Q_SLOTS:
         VoucherHeader h = f.header(1);
         h.tranNo = tranNo;
         QVERIFY_THROWS_EXCEPTION(VoucherMissing, writeVoucher(f.db(), h, twoLines(100), 1));
-        QCOMPARE(f.count(QStringLiteral("SubTransactions")), 0);
+        QCOMPARE(f.t.rowCount(QStringLiteral("SubTransactions")), 0);
     }
 
     void deleteRemovesLines() {

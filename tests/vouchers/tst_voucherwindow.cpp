@@ -1,11 +1,12 @@
 #include "FakeMessages.h"
+#include "TestBook.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 
 #include "accounts/LineGrid.h"
 #include "report/ReportPreview.h"
 #include "shell/WindowCatalog.h"
 #include "ui/DbGuard.h"
-#include "ui/WindowHost.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindow.h"
 #include "vouchers/VoucherWindowRules.h"
@@ -24,29 +25,10 @@
 
 #include <memory>
 
-using data::Money;
 using namespace vouchers;
+using namespace testbook;
 
 namespace {
-
-constexpr int kGJ = 41;
-constexpr int kSale = 31;
-constexpr qint64 kCash = 20101001;
-constexpr qint64 kBank = 20101002;
-constexpr qint64 kSales = 50101001;
-
-std::optional<Money> cents(qint64 c) { return Money::fromCents(c); }
-
-class FakeHost final : public ui::WindowHost {
-public:
-    QStringList shown;
-    QWidget* showWindow(const QString& name) override {
-        shown << name;
-        return nullptr;
-    }
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    void rearmAccountTimer() override {}
-};
 
 const char* const kButtons[] = {"CA", "AddBttn", "SaveBttn", "CancelBttn", "DelBttn", "EditBttn", "RetBttn", "PrintBill"};
 
@@ -56,7 +38,7 @@ struct Fixture {
     TestDb t{QDate::currentDate()};
     LoginState state;
     FakeMessages messages;
-    FakeHost host;
+    RecordingHost host;
     std::unique_ptr<VoucherWindow> w;
 
     Fixture() {
@@ -86,12 +68,7 @@ struct Fixture {
         return *w;
     }
 
-    template <typename T> T* c(const char* name) const {
-        T* x = w->findChild<T*>(QString::fromLatin1(name));
-        if (!x)
-            qFatal("no control %s", name);
-        return x;
-    }
+    template <typename T> T* c(const char* name) const { return child<T>(w.get(), name); }
     QPushButton* b(const char* name) const { return c<QPushButton>(name); }
     QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
     QString docNo() const { return box("DocNo")->text(); }

@@ -1,3 +1,4 @@
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "data/Money.h"
@@ -8,11 +9,9 @@
 
 using data::Money;
 using namespace vouchers;
+using namespace testbook;
 
 namespace {
-
-constexpr int kGJ = 41;
-constexpr int kSale = 31;
 
 Money rs(qint64 units) { return Money::fromCents(units * 100); }
 

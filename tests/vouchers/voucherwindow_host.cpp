@@ -7,6 +7,7 @@
 // picture of the screen at each step into the folder.
 #include "../shell/ShellFixture.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 
 #include "accounts/LineGrid.h"
 #include "report/Paginator.h"
@@ -32,12 +33,7 @@ namespace {
 
 QString folder;
 
-void shot(const QString& name) {
-    QTest::qWait(250);
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    const QString path = QDir(folder).filePath(name);
-    std::printf("%s %s\n", screen.save(path) ? "saved" : "could not save", qPrintable(path));
-}
+void shot(const QString& name) { saveScreenShot(folder, name); }
 
 // Grabs the modal window that an action is about to open, then lets `close` end it.
 void whenModal(int afterMs, const QString& name, const std::function<void(QWidget*)>& close) {
@@ -109,9 +105,7 @@ void typeLine(accounts::LineGrid* grid, int row, const QString& code, const QStr
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(folder);
+    folder = screenShotFolder(argc, argv);
 
     TestDb t(QDate::currentDate());
     t.addAccountWithParents(20101001, QStringLiteral("Cash in hand"), 20);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/WindowHost.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractItemModel;
+
+// Small pieces that tests of windows and of what they print share.
+
+// A stand-in main window: it records the windows a window asks for and how often the account list is
+// rebuilt, and opens nothing.
+class RecordingHost final : public ui::WindowHost {
+public:
+    QWidget* showWindow(const QString& name) override {
+        shown << name;
+        return nullptr;
+    }
+    QWidget* findWindow(const QString&) override { return nullptr; }
+    void rearmAccountTimer() override { ++rearmed; }
+
+    QStringList shown;
+    int rearmed = 0;
+};
+
+// The control of that name inside a window; the test stops when there is none, as nothing after could pass.
+template <typename T> T* child(const QWidget* window, const char* name) {
+    T* c = window->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+// The first row whose cell in `column` shows `text`, or -1.
+int rowOf(const QAbstractItemModel* model, int column, const QString& text);
+
+// The pages of a PDF file: its page objects ("/Type /Page", not the "/Type /Pages" tree node).
+int pdfPageCount(const QByteArray& pdf);
+
+// The folder a program that drives windows on a screen writes into: its first argument, or the current
+// folder; made when missing. Its standard output is left unbuffered, so that what it says comes in order.
+QString screenShotFolder(int argc, char** argv);
+
+// Saves a picture of the whole screen as `name` in `folder` and says so on the standard output (for the
+// programs that drive windows on a screen).
+void saveScreenShot(const QString& folder, const QString& name);

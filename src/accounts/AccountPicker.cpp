@@ -81,7 +81,7 @@ void AccountPicker::keyPressEvent(QKeyEvent* e) {
         returnToOwner();
         return;
     case Qt::Key_Escape:
-        returnToOwner();
+        escapeToOwner();
         return;
     default:
         QListView::keyPressEvent(e);
@@ -109,6 +109,13 @@ void AccountPicker::returnToOwner() {
         owner_->setFocus(Qt::OtherFocusReason);
 }
 
+void AccountPicker::escapeToOwner() {
+    if (QWidget* back = returnTo_.data(); back && inOwner(back))
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        returnToOwner();
+}
+
 bool AccountPicker::inOwner(const QWidget* w) const {
     return w && owner_ && (w == owner_ || owner_->isAncestorOf(w));
 }
@@ -118,6 +125,7 @@ void AccountPicker::onFocusChanged(QWidget* old, QWidget* now) {
     const bool ownerLost = inOwner(old) && !inOwner(now);
     if (listLost) {
         pickerFocus_ = false;
+        returnTo_ = nullptr;
         hide();
     }
     if (ownerLost) {

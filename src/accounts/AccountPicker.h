@@ -15,8 +15,9 @@ namespace accounts {
 // The account picker's drop-down list (AccCodeList): accounts shown as "code  name", narrowed by a
 // contains-filter as the user types in the control it serves (its owner: a grid's account cell or a code
 // box). Down or Up in the owner moves into the list; Enter, Tab or a double-click copies the account
-// (accountChosen) and returns to the owner; Esc returns without copying. The list hides when it loses the
-// focus, and on the hide timer (IListTimer) once neither the owner nor the list has the focus.
+// (accountChosen) and returns to the owner; Esc returns without copying, to the widget the focus came from
+// when the owner named one (setReturnFocus), else to the owner. The list hides when it loses the focus,
+// and on the hide timer (IListTimer) once neither the owner nor the list has the focus.
 class AccountPicker : public QListView {
     Q_OBJECT
 public:
@@ -46,6 +47,10 @@ public:
     std::optional<AccountChoice> currentChoice() const;
     // The list takes the focus with its current account selected.
     void takeFocus();
+    // Where Esc in the list gives the focus back to, while that widget exists: a cell editor of the owner
+    // that stays open with its text while the user looks through the list. Forgotten when the list loses
+    // the focus.
+    void setReturnFocus(QWidget* w) { returnTo_ = w; }
 
 Q_SIGNALS:
     void accountChosen(qint64 code, const QString& name);
@@ -62,9 +67,11 @@ private:
     bool inOwner(const QWidget* w) const;
     void chooseCurrent();
     void returnToOwner();
+    void escapeToOwner();
 
     const data::Database* db_ = nullptr;
     QPointer<QWidget> owner_;
+    QPointer<QWidget> returnTo_;
     AccountPickerModel* model_;
     QTimer hideTimer_;
     bool pickerFocus_ = false;

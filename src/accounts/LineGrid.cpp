@@ -2,6 +2,7 @@
 
 #include "ui/MessageService.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +44,10 @@ protected:
         if (editor && event->type() == QEvent::KeyPress &&
             grid_->editorKeyPress(editor, static_cast<QKeyEvent*>(event)))
             return true;
+        // Losing the focus would commit and close the editor: not while the user looks through the
+        // account list, which either copies an account or hands the cell back as typed.
+        if (editor && event->type() == QEvent::FocusOut && grid_->parkEditor(editor))
+            return false;
         const bool done = QStyledItemDelegate::eventFilter(object, event);
         if (editor && event->type() == QEvent::KeyRelease)
             grid_->editorKeyRelease(editor);
@@ -76,8 +81,23 @@ LineGrid::LineGrid(const LineGridConfig& config, QWidget* parent)
     picker_->setOwner(this);
     connect(picker_, &AccountPicker::accountChosen, this, [this](qint64 code, const QString& name) {
         const QModelIndex cur = currentIndex();
-        if (cur.isValid())
-            model_->chooseAccount(cur.row(), code, name);
+        if (!cur.isValid())
+            return;
+        // The chosen account replaces whatever was typed: the open edit is dropped, not committed.
+        if (QWidget* editor = takeParkedEditor())
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        model_->chooseAccount(cur.row(), code, name);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!parkedEditor_ || old != picker_.data())
+            return;
+        if (now == parkedEditor_) {
+            parkedEditor_ = nullptr; // an ordinary edit again
+            return;
+        }
+        // The focus left the list for somewhere else: the edit ends as if the editor had lost the focus.
+        if (QWidget* editor = takeParkedEditor())
+            finishEdit(editor);
     });
 
     dTot_ = new QLineEdit(parent);
@@ -107,6 +127,8 @@ LineGrid::LineGrid(const LineGridConfig& config, QWidget* parent)
 }
 
 LineGrid::~LineGrid() {
+    // Nothing is committed on the way out, whatever the focus does while the list goes.
+    parkedEditor_ = nullptr;
     // The list lives in the host window but serves only this grid.
     delete picker_.data();
     // Totals that no host took into its layout belong to the grid.
@@ -290,6 +312,26 @@ void LineGrid::editorKeyRelease(QWidget* editor) {
     const QModelIndex cur = currentIndex();
     if (cur.isValid() && cur.column() == LineGridModel::AccCodeCol && indexWidget(cur) == editor)
         picker_->filter(editorText(editor));
+}
+
+bool LineGrid::parkEditor(QWidget* editor) {
+    const QModelIndex cur = currentIndex();
+    if (!picker_ || QApplication::focusWidget() != picker_.data() || !cur.isValid() ||
+        cur.column() != LineGridModel::AccCodeCol || indexWidget(cur) != editor)
+        return false;
+    parkedEditor_ = editor;
+    picker_->setReturnFocus(editor);
+    return true;
+}
+
+QWidget* LineGrid::takeParkedEditor() {
+    QWidget* editor = parkedEditor_.data();
+    parkedEditor_ = nullptr;
+    if (picker_)
+        picker_->setReturnFocus(nullptr);
+    // Only an editor that is still open for its cell.
+    const QModelIndex cur = currentIndex();
+    return editor && cur.isValid() && indexWidget(cur) == editor ? editor : nullptr;
 }
 
 void LineGrid::finishEdit(QWidget* editor) {

@@ -23,7 +23,10 @@ namespace accounts {
 //  - totalsChanged: after every refresh of the totals, for a host that shows more (amount in words).
 // Keys: Enter moves to the next cell (from the last column to the first cell of the next row); after an
 // Enter, Tab does the same, after any other key Tab leaves the grid. Esc abandons a cell edit and
-// refreshes the totals. Delete removes the rows selected by their row selectors.
+// refreshes the totals. Delete removes the rows selected by their row selectors. Down or Up in an account
+// cell, or a click in the picker's list, moves into the list with the cell's edit left open: a chosen
+// account replaces the typed text, Esc goes back to the edit as typed, and the focus going anywhere else
+// ends the edit as leaving the cell does.
 class LineGrid : public QTableView {
     Q_OBJECT
 public:
@@ -73,6 +76,11 @@ private:
     bool editorKeyPress(QWidget* editor, QKeyEvent* e);
     void editorKeyRelease(QWidget* editor);
     void finishEdit(QWidget* editor);
+    // The account cell's editor stays open while the focus goes from it into the picker's list; true when
+    // it was kept so.
+    bool parkEditor(QWidget* editor);
+    // The kept editor, if it is still open, and forgets it.
+    QWidget* takeParkedEditor();
     void moveToNextCell();
     void requestSave(const QKeyEvent* e);
     void placePicker(const QModelIndex& index);
@@ -85,6 +93,7 @@ private:
     QPointer<QLineEdit> dTot_;
     QPointer<QLineEdit> cTot_;
     QPointer<QLabel> diffLbl_;
+    QPointer<QWidget> parkedEditor_; // the account cell's open editor while the list has the focus
     bool tabMovesInGrid_ = false; // set by Enter, cleared by any other character key
 };
 

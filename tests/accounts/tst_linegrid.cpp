@@ -397,6 +397,8 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         QCOMPARE(focused(), picker);
         press(Qt::Key_Escape);
+        QVERIFY(focused() != grid() && grid()->isAncestorOf(focused())); // back in the cell's edit
+        press(Qt::Key_Escape);
         QCOMPARE(focused(), grid());
         QVERIFY(model()->isBlankRow(0));
 
@@ -407,6 +409,110 @@ private Q_SLOTS:
         QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(model()->isBlankRow(1));
         QCOMPARE(focused(), grid());
+    }
+
+    // Going into the list, by Down or Up or by a click, keeps the cell's edit open: Esc in the list hands
+    // the cell back as typed, and the user goes on typing there.
+    void escapeInTheListKeepsTheCellAsTyped_data() {
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<bool>("hadAccount");
+        QTest::newRow("down, blank row") << false << false;
+        QTest::newRow("down, row with an account") << false << true;
+        QTest::newRow("click, blank row") << true << false;
+        QTest::newRow("click, row with an account") << true << true;
+    }
+    void escapeInTheListKeepsTheCellAsTyped() {
+        QFETCH(bool, byClick);
+        QFETCH(bool, hadAccount);
+        AccountPicker* picker = grid()->picker();
+        if (hadAccount)
+            enterLine(4, kCash);
+        goTo(4, 0);
+        type(QStringLiteral("sal"));
+        QVERIFY(picker->isVisible());
+        auto* editor = qobject_cast<QLineEdit*>(focused());
+        QVERIFY(editor && grid()->isAncestorOf(editor));
+        if (byClick) {
+            const QRect r = picker->visualRect(picker->accountModel()->index(0));
+            QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, r.center());
+        } else {
+            press(Qt::Key_Down);
+        }
+        QCOMPARE(focused(), picker);
+        QVERIFY(grid()->isEditing());
+        press(Qt::Key_Escape);
+        QCOMPARE(focused(), editor);
+        QCOMPARE(editor->text(), QStringLiteral("sal"));
+        QVERIFY(grid()->isEditing());
+        QCOMPARE(grid()->currentIndex(), model()->index(4, 0));
+        QCOMPARE(cell(4, 0), hadAccount ? QString::number(kCash) : QString()); // nothing accepted yet
+        type(QStringLiteral("es"));
+        QCOMPARE(editor->text(), QStringLiteral("sales"));
+        QCOMPARE(picker->accountModel()->rowCount(), 1);
+        // Esc in the cell then abandons the edit as usual.
+        press(Qt::Key_Escape);
+        QVERIFY(!grid()->isEditing());
+        QCOMPARE(cell(4, 0), hadAccount ? QString::number(kCash) : QString());
+        QCOMPARE(messages_->count(), 0);
+    }
+
+    // Choosing in the list replaces the partial text with the account; the text itself is never
+    // offered to the cell.
+    void choosingAfterPartialText_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("enter") << "enter";
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("double-click") << "double-click";
+    }
+    void choosingAfterPartialText() {
+        QFETCH(QString, how);
+        AccountPicker* picker = grid()->picker();
+        enterLine(2, kCash, QStringLiteral("10"));
+        goTo(2, 0);
+        type(QStringLiteral("sal"));
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), picker);
+        QCOMPARE(picker->currentChoice()->code, kSales);
+        if (how == "enter") {
+            press(Qt::Key_Return);
+        } else if (how == "tab") {
+            press(Qt::Key_Tab);
+        } else {
+            const QRect r = picker->visualRect(picker->currentIndex());
+            QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, r.center());
+        }
+        QCOMPARE(focused(), grid());
+        QVERIFY(!grid()->isEditing());
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(cell(2, 0), QString::number(kSales));
+        QCOMPARE(cell(2, 1), QStringLiteral("Sales"));
+        QCOMPARE(cell(2, 3), QStringLiteral("10.00"));
+        QCOMPARE(grid()->currentIndex(), model()->index(2, 0));
+        QCOMPARE(messages_->count(), 0);
+    }
+
+    // Leaving the list for another control ends the cell's edit as leaving the cell does: a full code
+    // is accepted, a partial text refused.
+    void leavingTheListEndsTheEdit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("full code") << "50101001" << "50101001" << "Sales";
+        QTest::newRow("partial text") << "sal" << "" << "";
+    }
+    void leavingTheListEndsTheEdit() {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        goTo(3, 0);
+        type(typed);
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), grid()->picker());
+        host_->other->setFocus();
+        QVERIFY(!grid()->isEditing());
+        QCOMPARE(cell(3, 0), code);
+        QCOMPARE(cell(3, 1), name);
+        QCOMPARE(messages_->count(), 0);
     }
 
     // A typed code is checked against the shared list when the cell is left.

@@ -405,23 +405,27 @@ std::vector<ChartTreeMainType> ChartStore::chartTree(std::optional<int> typeId, 
     if (tree.empty())
         return tree;
 
+    // The rows of a lower level in the chosen part of the chart: under the one sub type, under the one main
+    // type, or all of them.
+    const auto levelRows = [&](const QString& select, const QString& whereSubType, const QString& whereMainType,
+                               const QString& order) {
+        Statement st = db_.prepare(select + (level2Id ? whereSubType : typeId ? whereMainType : QString()) + order);
+        if (level2Id)
+            st.bind(1, *level2Id);
+        else if (typeId)
+            st.bind(1, *typeId);
+        return st;
+    };
+
     struct SubPlace {
         std::size_t main;
         std::size_t sub;
     };
     QHash<int, SubPlace> subAt;
     {
-        QString sql = QStringLiteral("SELECT Level2ID, L2AccName, TypeID FROM AccLevel2");
-        if (level2Id)
-            sql += QStringLiteral(" WHERE Level2ID = ?1");
-        else if (typeId)
-            sql += QStringLiteral(" WHERE TypeID = ?1");
-        sql += QStringLiteral(" ORDER BY Level2ID");
-        Statement st = db_.prepare(sql);
-        if (level2Id)
-            st.bind(1, *level2Id);
-        else if (typeId)
-            st.bind(1, *typeId);
+        Statement st = levelRows(QStringLiteral("SELECT Level2ID, L2AccName, TypeID FROM AccLevel2"),
+                                 QStringLiteral(" WHERE Level2ID = ?1"), QStringLiteral(" WHERE TypeID = ?1"),
+                                 QStringLiteral(" ORDER BY Level2ID"));
         while (st.next()) {
             const auto m = mainAt.constFind(st.intAt(2));
             if (m == mainAt.constEnd())
@@ -434,17 +438,10 @@ std::vector<ChartTreeMainType> ChartStore::chartTree(std::optional<int> typeId, 
     if (subAt.isEmpty())
         return tree;
     {
-        QString sql = QStringLiteral("SELECT AccCode, AccName, Level1ID, Level2ID FROM AccLevel3");
-        if (level2Id)
-            sql += QStringLiteral(" WHERE Level2ID = ?1");
-        else if (typeId)
-            sql += QStringLiteral(" WHERE Level2ID IN (SELECT Level2ID FROM AccLevel2 WHERE TypeID = ?1)");
-        sql += QStringLiteral(" ORDER BY AccCode");
-        Statement st = db_.prepare(sql);
-        if (level2Id)
-            st.bind(1, *level2Id);
-        else if (typeId)
-            st.bind(1, *typeId);
+        Statement st = levelRows(QStringLiteral("SELECT AccCode, AccName, Level1ID, Level2ID FROM AccLevel3"),
+                                 QStringLiteral(" WHERE Level2ID = ?1"),
+                                 QStringLiteral(" WHERE Level2ID IN (SELECT Level2ID FROM AccLevel2 WHERE TypeID = ?1)"),
+                                 QStringLiteral(" ORDER BY AccCode"));
         while (st.next()) {
             const auto s = subAt.constFind(st.intAt(3));
             if (s == subAt.constEnd())

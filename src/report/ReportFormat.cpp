@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <optional>
+
 #include "data/Dates.h"
 #include "data/Money.h"
 #include "report/ReportLayout.h"
@@ -34,6 +36,27 @@ int decimalsOf(const QString& format) {
     for (qsizetype i = point + 1; i < positive.size() && (positive[i] == u'0' || positive[i] == u'#'); ++i)
         ++n;
     return n;
+}
+
+// Replaces every two-character code "%x" that `expansion` knows (it gives the text for x); other text,
+// unknown codes included, stays as it is.
+template <typename Expansion> QString expandCodes(const QString& text, Expansion expansion) {
+    if (!text.contains(u'%'))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'%' && i + 1 < text.size()) {
+            if (const std::optional<QString> expanded = expansion(text[i + 1])) {
+                out += *expanded;
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
 }
 
 } // namespace
@@ -104,64 +127,26 @@ bool isTrueFlag(const QVariant& value) {
 
 QString expandDateCodes(const QString& text, const QDate& date, const QString& dateFormat,
                         const QString& longDateFormat) {
-    if (!text.contains(u'%'))
-        return text;
-    QString out;
-    out.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'%' && i + 1 < text.size()) {
-            const QChar code = text[i + 1];
-            if (code == u'd') {
-                out += data::formatDate(date, dateFormat);
-                ++i;
-                continue;
-            }
-            if (code == u'D') {
-                out += data::formatDate(date, longDateFormat);
-                ++i;
-                continue;
-            }
-            if (code == u'%') {
-                // Kept doubled so that the page pass still sees a literal percent sign.
-                out += QStringLiteral("%%");
-                ++i;
-                continue;
-            }
+    return expandCodes(text, [&](QChar code) -> std::optional<QString> {
+        switch (code.unicode()) {
+        case u'd': return data::formatDate(date, dateFormat);
+        case u'D': return data::formatDate(date, longDateFormat);
+        // Kept doubled so that the page pass still sees a literal percent sign.
+        case u'%': return QStringLiteral("%%");
+        default: return std::nullopt;
         }
-        out += c;
-    }
-    return out;
+    });
 }
 
 QString expandPageCodes(const QString& text, int page, int pageCount) {
-    if (!text.contains(u'%'))
-        return text;
-    QString out;
-    out.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'%' && i + 1 < text.size()) {
-            const QChar code = text[i + 1];
-            if (code == u'p') {
-                out += QString::number(page);
-                ++i;
-                continue;
-            }
-            if (code == u'P') {
-                out += QString::number(pageCount);
-                ++i;
-                continue;
-            }
-            if (code == u'%') {
-                out += u'%';
-                ++i;
-                continue;
-            }
+    return expandCodes(text, [&](QChar code) -> std::optional<QString> {
+        switch (code.unicode()) {
+        case u'p': return QString::number(page);
+        case u'P': return QString::number(pageCount);
+        case u'%': return QStringLiteral("%");
+        default: return std::nullopt;
         }
-        out += c;
-    }
-    return out;
+    });
 }
 
 } // namespace report

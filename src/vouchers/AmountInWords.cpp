@@ -32,11 +32,11 @@ const WordTables& tables() {
     return t;
 }
 
-constexpr qint64 kLimitCents = 100'000'000'000'000'000LL; // 10^15 in cents
+constexpr quint64 kLimitUnits = 1'000'000'000'000'000ULL; // 10^15: sixteen digits and more have no words
 
 // The words of a whole number of at most fifteen digits followed by the hundredths. The number is
 // read from its last digit to its first, every piece going in front of what is already there.
-QString wordsOf(qint64 whole, int hundredths) {
+QString wordsOf(quint64 whole, int hundredths) {
     const WordTables& w = tables();
     QString r = QStringLiteral("and ") + QString::number(hundredths).rightJustified(2, u'0') + QStringLiteral("/100");
     const QString s = QString::number(whole);
@@ -86,6 +86,14 @@ QString wordsOf(qint64 whole, int hundredths) {
     return r;
 }
 
+// Both overloads end here, with the amount already taken apart into its sign, whole units and cents.
+QString signedWordsOf(bool negative, quint64 whole, int cents) {
+    if (whole >= kLimitUnits)
+        return QString::fromLatin1(kAmountInWordsError);
+    const QString words = wordsOf(whole, cents);
+    return negative && (whole > 0 || cents > 0) ? QStringLiteral("minus ") + words : words;
+}
+
 } // namespace
 
 QString AmountInWords(double amount) {
@@ -95,17 +103,21 @@ QString AmountInWords(double amount) {
     // fifteen-digit amount, while the whole part and the fraction of a double are both exact.
     const double magnitude = std::fabs(amount);
     const double wholePart = std::floor(magnitude);
-    qint64 whole = static_cast<qint64>(wholePart);
+    auto whole = static_cast<quint64>(wholePart);
     qint64 cents = std::llround((magnitude - wholePart) * 100.0);
     if (cents == 100) {
+        // The carry can take an amount just under the limit over it, which the limit check then sees.
         ++whole;
         cents = 0;
     }
-    // Rounding to cents can carry an amount just under the limit over it.
-    if (whole * 100 + cents >= kLimitCents)
-        return QString::fromLatin1(kAmountInWordsError);
-    const QString words = wordsOf(whole, static_cast<int>(cents));
-    return amount < 0 && (whole > 0 || cents > 0) ? QStringLiteral("minus ") + words : words;
+    return signedWordsOf(amount < 0, whole, static_cast<int>(cents));
+}
+
+QString AmountInWords(data::Money amount) {
+    // The magnitude in unsigned arithmetic, so that even the most negative count of cents has one.
+    const qint64 c = amount.cents();
+    const quint64 magnitude = c < 0 ? 0 - static_cast<quint64>(c) : static_cast<quint64>(c);
+    return signedWordsOf(c < 0, magnitude / 100, static_cast<int>(magnitude % 100));
 }
 
 } // namespace vouchers

@@ -182,7 +182,7 @@ void saveLines(const Database& db, qint64 tranNo, const std::vector<VoucherLine>
 qint64 writeVoucher(const Database& db, const VoucherHeader& header, const std::vector<VoucherLine>& lines, int user,
                     const QDateTime& now) {
     const Money total = debitTotal(lines);
-    const QString words = AmountInWords(total.toDouble()) + QStringLiteral(" only.");
+    const QString words = AmountInWords(total) + QStringLiteral(" only.");
     const QString stamp = data::toIsoDateTime(now);
 
     data::Transaction tx(db, data::Transaction::Kind::Immediate);

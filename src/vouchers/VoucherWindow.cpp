@@ -356,7 +356,7 @@ void VoucherWindow::EditingRecord() {
 }
 
 void VoucherWindow::showTotals(const accounts::LineTotals& totals) {
-    AmtWords->setText(state_.CurrencyName + u' ' + AmountInWords(totals.debit.toDouble()) + QStringLiteral(" only."));
+    AmtWords->setText(state_.CurrencyName + u' ' + AmountInWords(totals.debit) + QStringLiteral(" only."));
 }
 
 void VoucherWindow::setPosted(bool posted) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+using data::Money;
 using vouchers::AmountInWords;
 
 class TestAmountInWords : public QObject {
@@ -90,6 +91,63 @@ private Q_SLOTS:
         for (int c = 0; c < 100; ++c) {
             const double amount = 12 + c / 100.0;
             QCOMPARE(AmountInWords(amount), QStringLiteral("twelve and %1/100").arg(c, 2, 10, QChar(u'0')));
+        }
+    }
+
+    // Totals as the voucher holds them, in cents: the words carry their exact hundredths also where a
+    // double has no such value (from about 7 * 10^13 up), and up to the last fifteen-digit amount.
+    void moneyWords_data() {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("words");
+        const QString nines = QStringLiteral(
+            "nine hundred ninety-nine trillion, nine hundred ninety-nine billion, nine hundred ninety-nine million, "
+            "nine hundred ninety-nine thousand, nine hundred ninety-nine");
+        QTest::newRow("70515512379030.90, two debit lines of 14 characters")
+            << Q_INT64_C(7051551237903090)
+            << "seventy trillion, five hundred fifteen billion, five hundred twelve million, three hundred "
+               "seventy-nine thousand, thirty and 90/100";
+        QTest::newRow("70368744177664.01")
+            << Q_INT64_C(7036874417766401)
+            << "seventy trillion, three hundred sixty-eight billion, seven hundred forty-four million, one hundred "
+               "seventy-seven thousand, six hundred sixty-four and 01/100";
+        QTest::newRow("200000000000000.05") << Q_INT64_C(20000000000000005) << "two hundred trillion and 05/100";
+        QTest::newRow("199999999999998.00, two lines of 99999999999999")
+            << Q_INT64_C(19999999999999800)
+            << "one hundred ninety-nine trillion, nine hundred ninety-nine billion, nine hundred ninety-nine million, "
+               "nine hundred ninety-nine thousand, nine hundred ninety-eight and 00/100";
+        QTest::newRow("999999999999999.99") << Q_INT64_C(99999999999999999) << nines + QStringLiteral(" and 99/100");
+        QTest::newRow("-999999999999999.99") << Q_INT64_C(-99999999999999999)
+                                             << QStringLiteral("minus ") + nines + QStringLiteral(" and 99/100");
+        QTest::newRow("1234.50") << Q_INT64_C(123450) << "one thousand, two hundred thirty-four and 50/100";
+        QTest::newRow("-5.25") << Q_INT64_C(-525) << "minus five and 25/100";
+        QTest::newRow("0") << Q_INT64_C(0) << "zero and 00/100";
+        QTest::newRow("10^15") << Q_INT64_C(100000000000000000) << "#Error#";
+        QTest::newRow("-10^15") << Q_INT64_C(-100000000000000000) << "#Error#";
+        QTest::newRow("largest count of cents") << std::numeric_limits<qint64>::max() << "#Error#";
+        QTest::newRow("smallest count of cents") << std::numeric_limits<qint64>::min() << "#Error#";
+    }
+    void moneyWords() {
+        QFETCH(qint64, cents);
+        QFETCH(QString, words);
+        QCOMPARE(AmountInWords(Money::fromCents(cents)), words);
+    }
+
+    // Every cent of the largest amount that has words shows as it is.
+    void moneyHundredthsAreExact() {
+        const QString nines = AmountInWords(Money::fromCents(Q_INT64_C(99999999999999900)));
+        QVERIFY(nines.endsWith(QStringLiteral(" and 00/100")));
+        const QString stem = nines.chopped(6);
+        for (int c = 0; c < 100; ++c) {
+            const Money amount = Money::fromCents(Q_INT64_C(99999999999999900) + c);
+            QCOMPARE(AmountInWords(amount), stem + QStringLiteral("%1/100").arg(c, 2, 10, QChar(u'0')));
+        }
+    }
+
+    // Where a double holds the amount to the cent, both forms give the same words.
+    void moneyAndDoubleAgree() {
+        for (qint64 c = -2'000'000; c <= 200'000'000; c += 9973) {
+            const QString w = AmountInWords(Money::fromCents(c));
+            QVERIFY2(w == AmountInWords(static_cast<double>(c) / 100.0), qPrintable(w));
         }
     }
 };

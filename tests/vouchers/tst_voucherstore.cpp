@@ -124,6 +124,38 @@ private Q_SLOTS:
         QVERIFY(v->lines[0].serial < v->lines[1].serial && v->lines[1].serial < v->lines[2].serial);
     }
 
+    // The stored words carry the exact cents of the debit total, also for totals too large for a double
+    // to hold to the cent; two amounts within the grid's 14 characters reach them.
+    void wordsOfLargeTotals_data() {
+        QTest::addColumn<qint64>("firstCents");
+        QTest::addColumn<qint64>("secondCents");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("70515512379030 + 0.90") << Q_INT64_C(7051551237903000) << Q_INT64_C(90)
+                                               << "three hundred seventy-nine thousand, thirty and 90/100 only.";
+        QTest::newRow("70368744177664 + 0.01") << Q_INT64_C(7036874417766400) << Q_INT64_C(1)
+                                               << "one hundred seventy-seven thousand, six hundred sixty-four and 01/100 only.";
+        QTest::newRow("99999999999999 + 99999999999.99")
+            << Q_INT64_C(9999999999999900) << Q_INT64_C(9999999999999)
+            << "nine hundred ninety-nine thousand, nine hundred ninety-eight and 99/100 only.";
+    }
+    void wordsOfLargeTotals() {
+        QFETCH(qint64, firstCents);
+        QFETCH(qint64, secondCents);
+        QFETCH(QString, ending);
+        Fixture f;
+        const qint64 tranNo = writeVoucher(
+            f.db(), f.header(1),
+            {{0, kCash, QStringLiteral("Cash in hand"), QString(), cents(firstCents), std::nullopt},
+             {0, kBank, QStringLiteral("Bank"), QString(), cents(secondCents), std::nullopt},
+             {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(firstCents + secondCents)}},
+            1);
+        const auto v = loadVoucher(f.db(), tranNo, kGJ, f.t.fyid());
+        QVERIFY(v);
+        QCOMPARE(v->header.trAmount, Money::fromCents(firstCents + secondCents));
+        QVERIFY2(v->header.wordsAmt.endsWith(ending), qPrintable(v->header.wordsAmt));
+        QCOMPARE(v->header.wordsAmt, AmountInWords(Money::fromCents(firstCents + secondCents)) + QStringLiteral(" only."));
+    }
+
     void voucherWithoutLines() {
         Fixture f;
         const qint64 tranNo = writeVoucher(f.db(), f.header(1), {}, 1);

@@ -250,6 +250,15 @@ private Q_SLOTS:
         QCOMPARE(f.box("DTot")->text(), QStringLiteral("1234.50"));
         QCOMPARE(f.c<QLabel>("AmtWords")->text(),
                  QStringLiteral("Pakistani Rupees one thousand, two hundred thirty-four and 50/100 only."));
+        // Exact cents also for a total that a double cannot hold to the cent (two debits of at most
+        // 14 characters).
+        f.w->grid()->setLines({{0, kCash, QStringLiteral("Cash in hand"), QString(), cents(7051551237903000), std::nullopt},
+                               {0, kBank, QStringLiteral("Bank"), QString(), cents(90), std::nullopt},
+                               {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(7051551237903090)}});
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("70515512379030.90"));
+        QCOMPARE(f.c<QLabel>("AmtWords")->text(),
+                 QStringLiteral("Pakistani Rupees seventy trillion, five hundred fifteen billion, five hundred twelve "
+                                "million, three hundred seventy-nine thousand, thirty and 90/100 only."));
 
         Fixture g;
         g.state.AutoPost = false;

@@ -265,11 +265,12 @@ void AccLedgers::print() {
     heading.periodOn = DateOpt->isChecked();
     heading.from = LedgerDt0->date();
     heading.to = LedgerDt1->date();
-    heading.today = today_;
+    const QDate printed = clock_ ? clock_() : QDate::currentDate();
+    heading.today = printed;
     heading.currencySymbol = state_.CurrencySymbol;
     heading.userName = state_.UName;
     const Ledger& ledger = model_->ledger();
-    report::showPreview(this, accLedgerLayout(ledger, heading), accLedgerRows(ledger), report::ReportContext{today_});
+    report::showPreview(this, accLedgerLayout(ledger, heading), accLedgerRows(ledger), report::ReportContext{printed});
 }
 
 void AccLedgers::exportToExcel() {

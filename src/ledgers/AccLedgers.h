@@ -36,10 +36,16 @@ class LedgerModel;
 class AccLedgers : public QWidget {
     Q_OBJECT
 public:
-    // `today` decides the default period and the report's heading; it is the current date but for tests.
+    // `today` decides the default period shown at load; it is the current date but for tests.
     AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent = nullptr,
                const QDate& today = QDate::currentDate());
     ~AccLedgers() override;
+
+    // The date of printing, read each time Print runs: the report's heading without a period and its
+    // "Date" line. The window may have been open since an earlier day. Tests set their own (an empty
+    // clock restores the current date).
+    using Clock = std::function<QDate()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
 
     // The drill-down of a grid row: opens the voucher of that row (its TranNo and TranType) after the
     // kind's right, through vouchers::OpenVoucherFromLedger and the window host. Another opener can be set
@@ -97,6 +103,7 @@ private:
     LoginState& state_;
     ui::WindowHost* host_;
     QDate today_;
+    Clock clock_;
     CodeBoxPicker* picker_ = nullptr;
     LedgerModel* model_ = nullptr;
     VoucherOpener voucherOpener_;

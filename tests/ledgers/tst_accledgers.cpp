@@ -247,6 +247,35 @@ private Q_SLOTS:
         QCOMPARE(w.LedgerGrid->model()->rowCount(), 1);
     }
 
+    // The printed ledger carries the day it is printed, not the day the window was opened; the default
+    // period stays the one of the opening day.
+    void printCarriesTheDateOfPrinting() {
+        LoginState s = t.login();
+        AccLedgers w(s, nullptr, nullptr, kToday);
+        QDate printDay(2024, 9, 3);
+        w.setClock([&printDay] { return printDay; });
+        w.ACodeTxt->setText(QString::number(kCash));
+        report::PreviewRecorder previews;
+        w.PrintBttn->click();
+        QCOMPARE(previews.count(), 1);
+        QCOMPARE(previews.lastContext().date, printDay);
+        const report::Page first = previews.lastPages().pages.front();
+        QCOMPARE(first.findNamed("LedgerDate")->text, QString("Ledger For The Period Ended On  September 03, 2024"));
+        QCOMPARE(first.findNamed("DateLbl")->text, QString("Date 03/09/2024"));
+        QCOMPARE(w.LedgerDt0->date(), kToday);
+        QCOMPARE(w.LedgerDt1->date(), kToday);
+        // The window stays open overnight: the next print reads the date again.
+        printDay = printDay.addDays(1);
+        w.PrintBttn->click();
+        QCOMPARE(previews.count(), 2);
+        QCOMPARE(previews.lastPages().pages.front().findNamed("LedgerDate")->text,
+                 QString("Ledger For The Period Ended On  September 04, 2024"));
+        // Without a clock of its own the window prints with the current date.
+        w.setClock({});
+        w.PrintBttn->click();
+        QCOMPARE(previews.lastContext().date, QDate::currentDate());
+    }
+
     void doubleClickOpensTheVoucherOfTheRow() {
         LoginState s = t.login();
         AccLedgers w(s, nullptr, nullptr, kToday);

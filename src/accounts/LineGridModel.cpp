@@ -14,10 +14,6 @@ const QString kSelectAccount = QStringLiteral("Select Account");
 const QString kSelectForDescription = QStringLiteral("Select account before entering description.");
 const QString kSelectForAmount = QStringLiteral("Select account before entering amount.");
 
-QString amountText(const std::optional<Money>& m, const QString& format) {
-    return m ? m->format(format) : QString();
-}
-
 } // namespace
 
 LineGridConfig LineGridConfig::voucher() {
@@ -128,9 +124,9 @@ QString LineGridModel::cellText(int row, int column) const {
     case DescCol:
         return l->desc;
     case DebitCol:
-        return amountText(l->debit, config_.amountFormat);
+        return data::formatOrBlank(l->debit, config_.amountFormat);
     case CreditCol:
-        return amountText(l->credit, config_.amountFormat);
+        return data::formatOrBlank(l->credit, config_.amountFormat);
     default:
         return {};
     }

@@ -48,6 +48,11 @@ private:
     qint64 cents_ = 0;
 };
 
+// A Null amount shows as an empty text; any other is formatted with the pattern, as Money::format.
+inline QString formatOrBlank(const std::optional<Money>& amount, QStringView pattern) {
+    return amount ? amount->format(pattern) : QString();
+}
+
 // The display formats used across the product.
 namespace fmt {
 inline constexpr QStringView Grid = u"0.00;(0.00)";

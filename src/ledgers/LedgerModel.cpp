@@ -8,8 +8,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd-mm-yy");
 
-QString amountText(const std::optional<Money>& m) { return m ? m->format(data::fmt::Grid) : QString(); }
-
 } // namespace
 
 void LedgerModel::setLedger(Ledger ledger) {
@@ -51,8 +49,8 @@ QString LedgerModel::text(const LedgerLine& line, int column) {
     case DateCol: return data::formatDate(line.tranDate, kDateFormat);
     case RefCol: return line.tranRefShort;
     case DescCol: return line.desc;
-    case DebitCol: return amountText(line.debit);
-    case CreditCol: return amountText(line.credit);
+    case DebitCol: return data::formatOrBlank(line.debit, data::fmt::Grid);
+    case CreditCol: return data::formatOrBlank(line.credit, data::fmt::Grid);
     case BalanceCol: return line.balance().format(data::fmt::Grid);
     case StatusCol: return line.status();
     default: return {};

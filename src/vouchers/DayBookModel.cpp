@@ -8,8 +8,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd-mm-yy");
 
-QString amountText(const std::optional<data::Money>& m) { return m ? m->format(data::fmt::Grid) : QString(); }
-
 } // namespace
 
 void DayBookModel::setDayBook(DayBook book) {
@@ -52,8 +50,8 @@ QString DayBookModel::text(const DayBookRow& row, int column) {
     case CodeCol: return QString::number(row.accCode);
     case NameCol: return row.accName;
     case DescCol: return row.desc;
-    case DebitCol: return amountText(row.debit);
-    case CreditCol: return amountText(row.credit);
+    case DebitCol: return data::formatOrBlank(row.debit, data::fmt::Grid);
+    case CreditCol: return data::formatOrBlank(row.credit, data::fmt::Grid);
     default: return {};
     }
 }

@@ -200,12 +200,15 @@ int AccLedgers::currentTranType() const {
     return line ? line->tranType : 0;
 }
 
-bool AccLedgers::accountChosen(const QString& refusal) {
-    if (!Acc->text().isEmpty())
-        return true;
-    ui::inform(this, kSelectAccountTitle, refusal);
-    ACodeTxt->setFocus(Qt::OtherFocusReason);
-    return false;
+bool AccLedgers::showChosenLedger(const QString& refusal) {
+    if (Acc->text().isEmpty()) {
+        ui::inform(this, kSelectAccountTitle, refusal);
+        ACodeTxt->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    const bool computed = ui::guardDb(this, [this] { computeLedger(); });
+    picker_->hideList();
+    return computed;
 }
 
 void AccLedgers::computeLedger() {
@@ -245,19 +248,11 @@ void AccLedgers::updateCurrentReference() {
     TranType->setText(line ? line->tranRefLong : QString());
 }
 
-void AccLedgers::display() {
-    if (!accountChosen(kViewRefusal))
-        return;
-    ui::guardDb(this, [this] { computeLedger(); });
-    picker_->hideList();
-}
+void AccLedgers::display() { showChosenLedger(kViewRefusal); }
 
 void AccLedgers::print() {
-    if (!accountChosen(kPrintRefusal))
+    if (!showChosenLedger(kPrintRefusal))
         return;
-    if (!ui::guardDb(this, [this] { computeLedger(); }))
-        return;
-    picker_->hideList();
     AccLedgerHeading heading;
     heading.businessName = state_.BizName;
     heading.accCode = ACodeTxt->text();
@@ -274,11 +269,8 @@ void AccLedgers::print() {
 }
 
 void AccLedgers::exportToExcel() {
-    if (!accountChosen(kViewRefusal))
+    if (!showChosenLedger(kViewRefusal))
         return;
-    if (!ui::guardDb(this, [this] { computeLedger(); }))
-        return;
-    picker_->hideList();
     // The spreadsheet export of the ledger is not part of this build yet: the ledger is computed and shown.
 }
 

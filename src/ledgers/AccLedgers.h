@@ -98,7 +98,9 @@ public:
 private:
     void computeLedger();
     void updateCurrentReference();
-    bool accountChosen(const QString& refusal);
+    // Display, Print and Excel start alike: without an account the refusal shows and the code box takes
+    // the focus; else the ledger is computed afresh and the picker's list closes. True when it was computed.
+    bool showChosenLedger(const QString& refusal);
 
     LoginState& state_;
     ui::WindowHost* host_;

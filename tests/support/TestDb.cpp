@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <map>
+
 namespace {
 
 QString readFile(const QString& path) {
@@ -14,6 +16,24 @@ QString readFile(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
     return QString::fromUtf8(f.readAll());
+}
+
+// Running the scripts is most of what a fresh database costs, and a test process makes hundreds. So each
+// process builds the database once for each first day it is asked for, and every TestDb starts as a copy
+// of that file: all of them carry the same key, so a plain copy opens as a database of its own.
+QString templateFor(const QDate& today) {
+    static QTemporaryDir folder; // removed when the process ends
+    static std::map<QDate, QString> built;
+    if (const auto it = built.find(today); it != built.end())
+        return it->second;
+    if (!folder.isValid())
+        qFatal("no temporary folder");
+    const QString path = folder.filePath(QStringLiteral("fresh-%1.mdb").arg(today.toString(Qt::ISODate)));
+    const QString src = TestDb::dbSourceDir();
+    data::createProductDatabase(path, readFile(src + QStringLiteral("/schema.sql")),
+                                readFile(src + QStringLiteral("/reference.sql")), today);
+    built.emplace(today, path);
+    return path;
 }
 
 } // namespace
@@ -28,9 +48,8 @@ TestDb::TestDb(const QDate& today) {
         qFatal("no temporary folder");
     QDir(dir_.path()).mkpath(QStringLiteral("Uninstall"));
     path_ = dir_.filePath(QString::fromLatin1(data::kDatabaseRelativePath));
-    const QString src = dbSourceDir();
-    data::createProductDatabase(path_, readFile(src + QStringLiteral("/schema.sql")),
-                                readFile(src + QStringLiteral("/reference.sql")), today);
+    if (!QFile::copy(templateFor(today), path_))
+        qFatal("cannot copy the fresh database to %s", qPrintable(path_));
     db_ = data::openProductDatabase(path_);
     data::Statement st = db_.prepare(
         QStringLiteral("SELECT FYID, FinancialYearStart, FinancialYearEnd FROM FinancialYear ORDER BY FYID LIMIT 1"));

@@ -12,7 +12,8 @@
 
 // A fresh database of this system in a temporary folder, made from db/schema.sql and db/reference.sql,
 // with one financial year (1 July 2024 to 30 June 2025 unless another day is given) and small helpers
-// to add chart rows, jobs and vouchers.
+// to add chart rows, jobs and vouchers. The scripts run once a process for each day given; each TestDb
+// is a copy of that file.
 class TestDb {
 public:
     explicit TestDb(const QDate& today = QDate(2025, 1, 15));

@@ -120,7 +120,7 @@ bool isNumericJobNo(const QString& text) {
 std::optional<JobRefusal> checkJob(const Job& job) {
     // A number of more than eight digits is as unusable as one with a letter in it.
     if (!isNumericJobNo(job.jobNo))
-        return JobRefusal{kCannotSave, kJobNoNotNumeric, JobField::JobNo};
+        return JobRefusal{kCannotSave, kJobNoNotNumeric, JobField::None}; // nothing else changes
     if (!job.jobDate.isValid())
         return JobRefusal{kCannotSave, QStringLiteral("The job date is not a valid date. Choose the date of the job."),
                           JobField::JobDate};

@@ -55,6 +55,12 @@ QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& forma
     return d;
 }
 
+QDateEdit* entryDatePicker(QWidget* parent, const QString& name, const QString& format) {
+    QDateEdit* d = datePicker(parent, name, format);
+    d->setDateRange(kFirstEntryDate, kLastEntryDate);
+    return d;
+}
+
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);

@@ -3,6 +3,7 @@
 // Small pieces the windows are built of, written once so that a control looks and behaves alike in every
 // window: headings, buttons, date boxes, read-only boxes and the read-only row grids.
 
+#include <QDate>
 #include <QString>
 
 #include <span>
@@ -25,6 +26,11 @@ QPushButton* actionButton(const QString& text, const QString& name, QWidget* par
 
 // A date box with a calendar popup, showing its date in `format`.
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& format = QStringLiteral("dd/MM/yyyy"));
+// The dates of entries (vouchers, jobs, the voucher-printing period) lie from 1 January 2000 to
+// 31 December 2030; a date box for them accepts nothing outside.
+inline const QDate kFirstEntryDate(2000, 1, 1);
+inline const QDate kLastEntryDate(2030, 12, 31);
+QDateEdit* entryDatePicker(QWidget* parent, const QString& name, const QString& format = QStringLiteral("dd/MM/yyyy"));
 
 // A box that shows a value the user can neither change nor reach with Tab.
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name);

@@ -27,16 +27,13 @@ namespace {
 // The number boxes hold at most 8 characters; their key filter is set at 10, so its limit is never reached.
 constexpr int kSerialLength = 8;
 constexpr int kSerialKeyLimit = 10;
-const QDate kFirstDate(2000, 1, 1);
-const QDate kLastDate(2030, 12, 31);
 
 // The kind options in two columns, top to bottom.
 constexpr int kLeftColumn[] = {21, 31, 27, 28, 41};
 constexpr int kRightColumn[] = {25, 35, 37, 38};
 
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& date) {
-    QDateEdit* d = ui::datePicker(parent, name);
-    d->setDateRange(kFirstDate, kLastDate);
+    QDateEdit* d = ui::entryDatePicker(parent, name);
     d->setDate(date);
     return d;
 }

@@ -10,6 +10,7 @@
 #include "report/ReportPreview.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -126,12 +127,14 @@ private Q_SLOTS:
 
         // The job number must be numeric; a refusal keeps the new job pending.
         QTest::keyClicks(w.box("DocNo"), QStringLiteral("7b"));
-        w.box("JobValue")->setText(QStringLiteral("to be agreed"));
+        w.box("JobValue")->setFocus();
+        QTest::keyClicks(w.box("JobValue"), QStringLiteral("to be agreed"));
         w.click("SaveBttn");
         QCOMPARE(w.messages.lastTitle(), QStringLiteral("Cannot Save"));
         QCOMPARE(w.messages.lastText(), QStringLiteral("Job No. must be a numeric figure."));
         QCOMPARE(w.messages.last().icon, ui::Icon::Information);
-        QCOMPARE(w.focus(), w.box("DocNo"));
+        // Nothing else changes: the focus is not sent back to the number.
+        QVERIFY(w.focus() != w.box("DocNo"));
         QVERIFY(w.window.adding());
         QVERIFY(w.addingState());
         QCOMPARE(jobCount(t), 1);
@@ -257,6 +260,12 @@ private Q_SLOTS:
         QCOMPARE(w.box("PartyContact")->maxLength(), 100);
         QCOMPARE(w.box("EstCost")->maxLength(), 250);
         QCOMPARE(w.box("CompDate")->maxLength(), 250);
+        // The job date accepts only 1 January 2000 to 31 December 2030.
+        auto* jobDate = child<QDateEdit>(&w.window, "TrDate");
+        QCOMPARE(jobDate->minimumDate(), QDate(2000, 1, 1));
+        QCOMPARE(jobDate->maximumDate(), QDate(2030, 12, 31));
+        jobDate->setDate(QDate(1999, 12, 31));
+        QCOMPARE(jobDate->date(), QDate(2000, 1, 1));
         w.text("Remarks")->setFocus();
         QTest::keyClicks(w.text("Remarks"), QString(260, u'r'));
         QCOMPARE(w.text("Remarks")->toPlainText().size(), 250);

@@ -37,7 +37,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("focus");
 
         const QString notNumeric = QStringLiteral("Job No. must be a numeric figure.");
-        const int jobNo = static_cast<int>(JobField::JobNo);
+        // A refused job number changes nothing else: the focus stays where it is.
+        const int keepFocus = static_cast<int>(JobField::None);
         const auto with = [](auto change) {
             Job j = validJob();
             change(j);
@@ -46,16 +47,16 @@ private Q_SLOTS:
         QTest::newRow("valid") << validJob() << QString() << 0;
         QTest::newRow("leading zeros kept") << validJob(QStringLiteral("0042")) << QString() << 0;
         QTest::newRow("eight digits") << validJob(QStringLiteral("12345678")) << QString() << 0;
-        QTest::newRow("empty job no") << validJob(QString()) << notNumeric << jobNo;
-        QTest::newRow("letter") << validJob(QStringLiteral("12a")) << notNumeric << jobNo;
-        QTest::newRow("decimal point") << validJob(QStringLiteral("1.5")) << notNumeric << jobNo;
-        QTest::newRow("sign") << validJob(QStringLiteral("-3")) << notNumeric << jobNo;
-        QTest::newRow("blank inside") << validJob(QStringLiteral(" 12")) << notNumeric << jobNo;
-        QTest::newRow("nine digits") << validJob(QStringLiteral("123456789")) << notNumeric << jobNo;
-        QTest::newRow("arabic-indic digits") << validJob(QString::fromUtf8("\u0661\u0662")) << notNumeric << jobNo;
+        QTest::newRow("empty job no") << validJob(QString()) << notNumeric << keepFocus;
+        QTest::newRow("letter") << validJob(QStringLiteral("12a")) << notNumeric << keepFocus;
+        QTest::newRow("decimal point") << validJob(QStringLiteral("1.5")) << notNumeric << keepFocus;
+        QTest::newRow("sign") << validJob(QStringLiteral("-3")) << notNumeric << keepFocus;
+        QTest::newRow("blank inside") << validJob(QStringLiteral(" 12")) << notNumeric << keepFocus;
+        QTest::newRow("nine digits") << validJob(QStringLiteral("123456789")) << notNumeric << keepFocus;
+        QTest::newRow("arabic-indic digits") << validJob(QString::fromUtf8("\u0661\u0662")) << notNumeric << keepFocus;
         // The job number is checked first, even when another box is wrong too.
         QTest::newRow("job no before lengths")
-            << with([](Job& j) { j.jobNo = QStringLiteral("x"); j.remarks = QString(300, u'r'); }) << notNumeric << jobNo;
+            << with([](Job& j) { j.jobNo = QStringLiteral("x"); j.remarks = QString(300, u'r'); }) << notNumeric << keepFocus;
         QTest::newRow("no job date") << with([](Job& j) { j.jobDate = QDate(); })
                                      << QStringLiteral("The job date is not a valid date. Choose the date of the job.")
                                      << static_cast<int>(JobField::JobDate);

@@ -227,6 +227,9 @@ private Q_SLOTS:
         QVERIFY(!f.c<QCheckBox>("PostOpt")->isVisible());
         QCOMPARE(f.box("DocNo")->maxLength(), 10);
         QCOMPARE(f.box("Desc")->maxLength(), 250);
+        // The voucher date accepts only 1 January 2000 to 31 December 2030.
+        QCOMPARE(f.c<QDateEdit>("TrDate")->minimumDate(), QDate(2000, 1, 1));
+        QCOMPARE(f.c<QDateEdit>("TrDate")->maximumDate(), QDate(2030, 12, 31));
 
         // A new voucher: number 1, today, 300 blank lines, zero totals and the words of zero.
         QCOMPARE(f.docNo(), QStringLiteral("1"));

@@ -19,8 +19,6 @@ public:
     constexpr bool isZero() const { return cents_ == 0; }
     constexpr bool isNegative() const { return cents_ < 0; }
     constexpr Money abs() const { return Money(cents_ < 0 ? -cents_ : cents_); }
-    // Only for interfaces that take a double (amount in words); never for arithmetic.
-    double toDouble() const { return static_cast<double>(cents_) / 100.0; }
 
     // Reads a typed amount: an optional sign, digits, and at most two decimals ("12", "-3.5", ".75").
     // Thousands separators are accepted when allowGrouping is set ("1,234.50"). Anything else,

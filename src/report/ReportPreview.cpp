@@ -1,10 +1,11 @@
 #include "report/ReportPreview.h"
 
+#include "ui/MessageService.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -42,8 +43,8 @@ void addPdfExport(QPrintPreviewDialog& dialog, const Pages& pages) {
         const bool ok = writePdf(pages, path);
         QGuiApplication::restoreOverrideCursor();
         if (!ok)
-            QMessageBox::information(&dialog, QStringLiteral("Export to PDF"),
-                                     QStringLiteral("The report could not be written to %1.").arg(path));
+            ui::inform(&dialog, QStringLiteral("Export to PDF"),
+                       QStringLiteral("The report could not be written to %1.").arg(path));
     });
 }
 

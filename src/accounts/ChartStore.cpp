@@ -1,5 +1,7 @@
 #include "accounts/ChartStore.h"
 
+#include "data/Text.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -18,17 +20,14 @@ const QString kClickAdd = QStringLiteral("Click on Add Button before adding reco
 // A name made of blanks only is as good as no name: it would show as an empty line in every list.
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
-bool isAllDigits(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 // A main type code is three digits between 100 and 999: a leading zero would give sub type and account
 // codes that are one digit short and sort among other main types' codes.
-bool isThreeDigitCode(const QString& text) { return text.size() == 3 && isAllDigits(text) && text.at(0) != u'0'; }
+bool isThreeDigitCode(const QString& text) { return text.size() == 3 && data::isPlainDigits(text) && text.at(0) != u'0'; }
 
 std::optional<qint64> parseCode(const QString& text) {
     const QString t = text.trimmed();
-    if (!isAllDigits(t) || t.size() > 12)
+    if (!data::isPlainDigits(t) || t.size() > 12)
         return std::nullopt;
     return t.toLongLong();
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "data/Dates.h"
+#include "data/Text.h"
 
 namespace accounts {
 
@@ -108,13 +109,7 @@ QString jobFieldCaption(JobField field) {
 }
 
 bool isNumericJobNo(const QString& text) {
-    if (text.isEmpty() || text.size() > jobFieldLimit(JobField::JobNo))
-        return false;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
+    return data::isPlainDigits(text) && text.size() <= jobFieldLimit(JobField::JobNo);
 }
 
 std::optional<JobRefusal> checkJob(const Job& job) {

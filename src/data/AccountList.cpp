@@ -1,5 +1,7 @@
 #include "data/AccountList.h"
 
+#include "data/Text.h"
+
 #include <algorithm>
 
 namespace data {
@@ -24,7 +26,7 @@ const AccountEntry* AccountList::find(qint64 code) const {
 
 const AccountEntry* AccountList::findText(const QString& codeText) const {
     const QString t = codeText.trimmed();
-    if (t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+    if (!isPlainDigits(t))
         return nullptr;
     bool ok = false;
     const qint64 code = t.toLongLong(&ok);

@@ -1,5 +1,6 @@
 #include "ledgers/CodeBoxPicker.h"
 
+#include "data/Text.h"
 #include "ui/SelectAllOnFocus.h"
 
 #include <QEvent>
@@ -53,8 +54,7 @@ qint64 CodeBoxPicker::currentCode() const {
 void CodeBoxPicker::hideList() { list_->hide(); }
 
 bool CodeBoxPicker::isNumericCode(const QString& text) {
-    const QString t = text.trimmed();
-    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    return data::isPlainDigits(text.trimmed());
 }
 
 CodeBoxPicker::Box* CodeBoxPicker::boxOf(QObject* o) {

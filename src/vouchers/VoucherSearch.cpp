@@ -1,6 +1,7 @@
 #include "vouchers/VoucherSearch.h"
 
 #include "data/Dates.h"
+#include "data/Text.h"
 
 namespace vouchers {
 
@@ -9,13 +10,8 @@ namespace {
 // Digits beyond these cannot be a voucher number or an amount in cents without overflowing.
 constexpr qsizetype kMaxWholeDigits = 15;
 
-bool allDigits(QStringView s) {
-    for (QChar c : s) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
+// Either part of a decimal number may be empty ("5." or ".5").
+bool digitsOrEmpty(QStringView s) { return s.isEmpty() || data::isPlainDigits(s); }
 
 QStringView withoutLeadingZeros(QStringView s) {
     while (!s.isEmpty() && s.front() == u'0')
@@ -43,7 +39,7 @@ std::optional<PlainDecimal> parsePlainDecimal(QStringView text) {
     const QStringView fraction = point < 0 ? QStringView() : t.mid(point + 1);
     if (whole.isEmpty() && fraction.isEmpty())
         return std::nullopt;
-    if (!allDigits(whole) || !allDigits(fraction))
+    if (!digitsOrEmpty(whole) || !digitsOrEmpty(fraction))
         return std::nullopt;
     n.whole = whole.toString();
     n.fraction = fraction.toString();

@@ -1,5 +1,6 @@
 #include "vouchers/VoucherWindowRules.h"
 
+#include "data/Text.h"
 #include "vouchers/VoucherStore.h"
 
 namespace vouchers {
@@ -38,12 +39,8 @@ QString saveCheckMessage(SaveCheck check) {
 }
 
 std::optional<qint64> parseDocNo(const QString& text) {
-    if (text.isEmpty() || text.size() > kMaxDocNoDigits)
+    if (!data::isPlainDigits(text) || text.size() > kMaxDocNoDigits)
         return std::nullopt;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
     return text.toLongLong();
 }
 

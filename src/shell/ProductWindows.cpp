@@ -9,8 +9,14 @@
 // widget at once; see WindowCatalog.h.
 #include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
+#include "admin/About.h"
+#include "admin/CompanyInfo.h"
+#include "admin/CurrencySettings.h"
+#include "admin/HelpForm.h"
+#include "admin/Navigation.h"
+#include "admin/PostingOption.h"
+#include "admin/VouchPrintOpt.h"
 #include "ledgers/AccLedgers.h"
-#include "shell/Navigation.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
 #include "vouchers/DailyJournal.h"
@@ -24,7 +30,19 @@ namespace shell {
 WindowCatalog productWindows() {
     WindowCatalog catalog;
     catalog.add(QStringLiteral("Navigation"), WindowMode::Modeless,
-                [](Parent& p) -> QWidget* { return new Navigation(p); });
+                [](Parent& p) -> QWidget* { return new admin::Navigation(p, &p); });
+    catalog.add(QStringLiteral("HelpForm"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::HelpForm(p, &p); });
+    catalog.add(QStringLiteral("About"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::About(&p); });
+    catalog.add(QStringLiteral("CompanyInfo"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::CompanyInfo(p, &p); });
+    catalog.add(QStringLiteral("CurrencySettings"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::CurrencySettings(p, &p); });
+    catalog.add(QStringLiteral("PostingOption"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::PostingOption(p, &p); });
+    catalog.add(QStringLiteral("VouchPrintOpt"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::VouchPrintOpt(p, &p); });
     catalog.add(QStringLiteral("ModifyAccounts"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new accounts::ModifyAccounts(p, &p, &p); });
     catalog.add(QStringLiteral("Jobs"), WindowMode::Modal,

@@ -3,7 +3,6 @@ target_sources(corvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoginForm.cpp ${CMAKE_CURRENT_LIST_DIR}/LoginForm.h
   ${CMAKE_CURRENT_LIST_DIR}/LoginStore.cpp ${CMAKE_CURRENT_LIST_DIR}/LoginStore.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuTable.cpp ${CMAKE_CURRENT_LIST_DIR}/MenuTable.h
-  ${CMAKE_CURRENT_LIST_DIR}/Navigation.cpp ${CMAKE_CURRENT_LIST_DIR}/Navigation.h
   ${CMAKE_CURRENT_LIST_DIR}/Parent.cpp ${CMAKE_CURRENT_LIST_DIR}/Parent.h
   ${CMAKE_CURRENT_LIST_DIR}/ProductWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Startup.cpp ${CMAKE_CURRENT_LIST_DIR}/Startup.h

@@ -1,0 +1,6 @@
+# Welcome screen, help, preferences, business details and currency.
+corvane_add_test(tst_businessstore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_businessstore.cpp LIBS corvane_core)
+corvane_add_test(tst_navigation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_navigation.cpp LIBS corvane_gui)
+corvane_add_test(tst_businesswindows SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_businesswindows.cpp LIBS corvane_gui)
+# The main window logged in as at a real start.
+target_include_directories(tst_navigation PRIVATE ${CMAKE_SOURCE_DIR}/tests/shell)

@@ -1,0 +1,3 @@
+# Tests of the balance sheet and the income statement: their figures and TempBS (widget-free), the two
+# windows and their reports.
+corvane_add_test(tst_statementfigures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_statementfigures.cpp LIBS corvane_core)

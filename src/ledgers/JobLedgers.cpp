@@ -10,8 +10,8 @@
 #include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,16 +74,20 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));
-    LedgerTotals = new QGroupBox(this);
+    LedgerTotals = new QFrame(this);
     LedgerTotals->setObjectName(QStringLiteral("LedgerTotals"));
     TtlLbl = new QLabel(QStringLiteral("Totals"), LedgerTotals);
     TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
+    TtlLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TotalDr = ui::totalBox(LedgerTotals, QStringLiteral("TotalDr"), kColumnWidths[JobLedgerModel::DebitCol]);
     TotalCr = ui::totalBox(LedgerTotals, QStringLiteral("TotalCr"), kColumnWidths[JobLedgerModel::CreditCol]);
     Balance = ui::totalBox(LedgerTotals, QStringLiteral("Balance"), kColumnWidths[JobLedgerModel::ProfitCol]);
+    // The totals stand under the amount columns of the grid.
     auto* totalsRow = new QHBoxLayout(LedgerTotals);
-    totalsRow->setContentsMargins(4, 2, 4, 2);
+    totalsRow->setContentsMargins(0, 0, 0, 0);
+    totalsRow->setSpacing(0);
     totalsRow->addWidget(TtlLbl);
+    totalsRow->addSpacing(8);
     totalsRow->addWidget(TotalDr);
     totalsRow->addWidget(TotalCr);
     totalsRow->addWidget(Balance);
@@ -95,6 +99,7 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
     jobRow->addWidget(ViewBttn);
     jobRow->addWidget(PrintBttn);
     auto* bottomRow = new QHBoxLayout;
+    bottomRow->setSpacing(0);
     bottomRow->addWidget(TranType, 1);
     bottomRow->addWidget(LedgerTotals);
     bottomRow->addSpacing(ui::scrollBarRoom(LedgerGrid));

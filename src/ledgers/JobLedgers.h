@@ -17,7 +17,7 @@
 #include <vector>
 
 class QComboBox;
-class QGroupBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,9 +66,9 @@ public:
     QPushButton* ViewBttn = nullptr; // "Display"
     QPushButton* PrintBttn = nullptr;
     QTableView* LedgerGrid = nullptr;
-    QLabel* TranType = nullptr; // long reference of the grid's current row
-    QGroupBox* LedgerTotals = nullptr;
-    QLabel* TtlLbl = nullptr; // "Totals"
+    QLabel* TranType = nullptr;     // long reference of the grid's current row
+    QFrame* LedgerTotals = nullptr; // the totals, under their columns
+    QLabel* TtlLbl = nullptr;       // "Totals"
     QLineEdit* TotalDr = nullptr;
     QLineEdit* TotalCr = nullptr;
     QLineEdit* Balance = nullptr; // the final profit, signed: a loss in parentheses

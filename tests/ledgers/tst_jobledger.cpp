@@ -8,7 +8,6 @@
 #include "report/ReportPreview.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

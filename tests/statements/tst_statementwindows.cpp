@@ -229,10 +229,13 @@ private Q_SLOTS:
         QFETCH(bool, fromTo);
         LoginState s = t.login();
         IncomeStatement w(s, nullptr, kToday);
-        // From another option, so that the choice really changes.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // From another option, so that the choice really changes; the user clicks the option's circle.
         (option == 2 ? w.Period1 : w.Period2)->setChecked(true);
         QRadioButton* options[] = {w.Period0, w.Period1, w.Period2};
-        options[option]->setChecked(true);
+        QTest::mouseClick(options[option], Qt::LeftButton, {}, QPoint(8, options[option]->height() / 2));
+        QVERIFY(options[option]->isChecked());
         QCOMPARE(w.DateUpto->isEnabled(), upto);
         QCOMPARE(w.DateFrom->isEnabled(), fromTo);
         QCOMPARE(w.DateTo->isEnabled(), fromTo);

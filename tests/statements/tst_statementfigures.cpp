@@ -210,6 +210,22 @@ private Q_SLOTS:
         QCOMPARE(other.db().scalar("SELECT group_concat(TypeID || ':' || Balance, ' ') FROM TempBS"), before);
     }
 
+    // The profit row is printed only while nature 30 belongs to a side of the balance sheet.
+    void theProfitRowNeedsNature30OnASide() {
+        TestDb other;
+        statementbook::fill(other);
+        other.db().run("UPDATE FSNature SET FSID = 3 WHERE NatureID = 30");
+        const std::vector<BalanceSheetSide> sides =
+            BalanceSheetStore(other.db()).rebuild(other.fyid(), std::nullopt);
+        QCOMPARE(other.db().scalar("SELECT count(*) FROM TempBS WHERE TypeID = 9999").toInt(), 1);
+        for (const BalanceSheetSide& s : sides)
+            for (const BalanceSheetNature& n : s.natures) {
+                QVERIFY(n.nature.natureId != 30);
+                for (const BalanceSheetRow& r : n.rows)
+                    QVERIFY(r.typeId != 9999);
+            }
+    }
+
     // A year without posted vouchers: every main type with 0 and a profit row of 0.
     void aYearWithoutVouchers() {
         TestDb empty;

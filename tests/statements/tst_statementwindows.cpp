@@ -164,6 +164,23 @@ private Q_SLOTS:
         QCOMPARE(equity.texts().at(indexOf(equity, "Type 401") + 1), QString("0"));
     }
 
+    // The report prints the rows View wrote, also when TempBS changes before the report shows.
+    void balanceSheetPrintsWhatViewWrote() {
+        LoginState s = t.login();
+        BalanceSheet w(s, nullptr, kToday);
+        report::PreviewRecorder previews;
+        w.view();
+        t.db().run("DELETE FROM TempBS");
+        t.db().run("INSERT INTO TempBS (TypeID, NatureID, Type, Balance) VALUES (9999, 30, 'Someone else''s "
+                   "row', 1)");
+        w.showReport();
+        QCOMPARE(previews.count(), 1);
+        const report::Pages pages = previews.lastPages();
+        QVERIFY(pages.pages[1].findText("Profit / (Loss) For The Period"));
+        QVERIFY(!pages.pages[1].findText("Someone else's row"));
+        QCOMPARE(pages.pages[0].findNamed("Function2")->text, QString("2,015"));
+    }
+
     // A View whose write fails shows the error and gives "View" back; nothing is previewed.
     void balanceSheetViewFailure() {
         TestDb other;

@@ -10,9 +10,12 @@
 #include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
 #include "ledgers/AccLedgers.h"
+#include "ledgers/JobLedgers.h"
 #include "shell/Navigation.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
+#include "statements/BalanceSheet.h"
+#include "statements/IncomeStatement.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/FindVoucher.h"
 #include "vouchers/PrintVouchers.h"
@@ -48,6 +51,12 @@ WindowCatalog productWindows() {
                 [](Parent& p) -> QWidget* { return new vouchers::DailyJournal(p, &p); });
     catalog.add(QStringLiteral("PrintVouchers"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new vouchers::PrintVouchers(p, &p); });
+    catalog.add(QStringLiteral("JobLedgers"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new ledgers::JobLedgers(p, &p); });
+    catalog.add(QStringLiteral("BalanceSheet"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new statements::BalanceSheet(p, &p); });
+    catalog.add(QStringLiteral("IncomeStatement"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new statements::IncomeStatement(p, &p); });
     return catalog;
 }
 

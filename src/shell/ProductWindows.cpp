@@ -8,6 +8,11 @@
 // `p` is the login state (`LoginState&`), the window host (`ui::WindowHost*` as `&p`) and the parent
 // widget at once; see WindowCatalog.h.
 #include "accounts/Jobs.h"
+#include "admin/ClearTransactions.h"
+#include "admin/FinancialYears.h"
+#include "admin/Password.h"
+#include "admin/UserLogins.h"
+#include "admin/UserRights.h"
 #include "accounts/ModifyAccounts.h"
 #include "ledgers/AccLedgers.h"
 #include "shell/Navigation.h"
@@ -48,6 +53,17 @@ WindowCatalog productWindows() {
                 [](Parent& p) -> QWidget* { return new vouchers::DailyJournal(p, &p); });
     catalog.add(QStringLiteral("PrintVouchers"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new vouchers::PrintVouchers(p, &p); });
+    // Administration: users, passwords, rights and financial years.
+    catalog.add(QStringLiteral("UserLogins"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::UserLogins(p, &p); });
+    catalog.add(QStringLiteral("UserRights"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::UserRights(p, &p); });
+    catalog.add(QStringLiteral("Password"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::Password(p, &p); });
+    catalog.add(QStringLiteral("FinancialYears"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::FinancialYears(p, &p); });
+    catalog.add(QStringLiteral("ClearTransactions"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::ClearTransactions(p, &p); });
     return catalog;
 }
 

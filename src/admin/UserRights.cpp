@@ -38,7 +38,8 @@ UserRights::UserRights(const LoginState& state, QWidget* parent) : QDialog(paren
     RightsGrid->setColumnWidth(RightsModel::RightTypeCol, 300);
     for (int c = RightsModel::FirstStatusCol; c < RightsModel::ColumnCount; ++c)
         RightsGrid->setColumnWidth(c, 170);
-    RightsGrid->horizontalHeader()->setStretchLastSection(false);
+    // The chosen operator's column is the last one shown: it takes the width that is left.
+    RightsGrid->horizontalHeader()->setStretchLastSection(true);
     connect(RightsGrid, &QTableView::doubleClicked, this, &UserRights::flipRight);
 
     SaveBttn = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);

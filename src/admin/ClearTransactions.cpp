@@ -5,6 +5,7 @@
 #include "ui/MessageService.h"
 #include "ui/WindowParts.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,6 +13,13 @@
 namespace admin {
 
 namespace {
+
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 QLabel* note(const QString& text, const QString& name, QWidget* parent) {
     auto* l = new QLabel(text, parent);

@@ -9,6 +9,11 @@
 // widget at once; see WindowCatalog.h.
 #include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
+#include "admin/ClearTransactions.h"
+#include "admin/FinancialYears.h"
+#include "admin/Password.h"
+#include "admin/UserLogins.h"
+#include "admin/UserRights.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/JobLedgers.h"
 #include "shell/Navigation.h"
@@ -57,6 +62,17 @@ WindowCatalog productWindows() {
                 [](Parent& p) -> QWidget* { return new statements::BalanceSheet(p, &p); });
     catalog.add(QStringLiteral("IncomeStatement"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new statements::IncomeStatement(p, &p); });
+    // Administration: users, passwords, rights and financial years.
+    catalog.add(QStringLiteral("UserLogins"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::UserLogins(p, &p); });
+    catalog.add(QStringLiteral("UserRights"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::UserRights(p, &p); });
+    catalog.add(QStringLiteral("Password"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::Password(p, &p); });
+    catalog.add(QStringLiteral("FinancialYears"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::FinancialYears(p, &p); });
+    catalog.add(QStringLiteral("ClearTransactions"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::ClearTransactions(p, &p); });
     return catalog;
 }
 

@@ -10,15 +10,23 @@
 #include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
 #include "admin/About.h"
+#include "admin/ClearTransactions.h"
 #include "admin/CompanyInfo.h"
 #include "admin/CurrencySettings.h"
+#include "admin/FinancialYears.h"
 #include "admin/HelpForm.h"
 #include "admin/Navigation.h"
+#include "admin/Password.h"
 #include "admin/PostingOption.h"
+#include "admin/UserLogins.h"
+#include "admin/UserRights.h"
 #include "admin/VouchPrintOpt.h"
 #include "ledgers/AccLedgers.h"
+#include "ledgers/JobLedgers.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
+#include "statements/BalanceSheet.h"
+#include "statements/IncomeStatement.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/FindVoucher.h"
 #include "vouchers/PrintVouchers.h"
@@ -66,6 +74,23 @@ WindowCatalog productWindows() {
                 [](Parent& p) -> QWidget* { return new vouchers::DailyJournal(p, &p); });
     catalog.add(QStringLiteral("PrintVouchers"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new vouchers::PrintVouchers(p, &p); });
+    catalog.add(QStringLiteral("JobLedgers"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new ledgers::JobLedgers(p, &p); });
+    catalog.add(QStringLiteral("BalanceSheet"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new statements::BalanceSheet(p, &p); });
+    catalog.add(QStringLiteral("IncomeStatement"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new statements::IncomeStatement(p, &p); });
+    // Administration: users, passwords, rights and financial years.
+    catalog.add(QStringLiteral("UserLogins"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::UserLogins(p, &p); });
+    catalog.add(QStringLiteral("UserRights"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::UserRights(p, &p); });
+    catalog.add(QStringLiteral("Password"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::Password(p, &p); });
+    catalog.add(QStringLiteral("FinancialYears"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::FinancialYears(p, &p); });
+    catalog.add(QStringLiteral("ClearTransactions"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::ClearTransactions(p, &p); });
     return catalog;
 }
 

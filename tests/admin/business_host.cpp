@@ -202,8 +202,15 @@ int main(int argc, char** argv) {
         sub->close();
     printVoucher(*parent, rent, QStringLiteral("18-voucher-with-new-currency.png"));
 
+    // The report links open the statements that exist, after their rights.
+    onModal(800, [](QWidget* statement) {
+        shot(QStringLiteral("19-income-statement-from-its-link.png"));
+        statement->close();
+    });
+    clickLink(welcome, QStringLiteral("ViewRep(3)"));
+
     onModal(500, [](QWidget* about) {
-        shot(QStringLiteral("19-about.png"));
+        shot(QStringLiteral("20-about.png"));
         about->close();
     });
     parent->menuItem(shell::MenuId::Help, 10)->trigger();

@@ -1,0 +1,4 @@
+# Opening balances: the store, search, import and report query without widgets; the two windows, the
+# report and the export with them.
+corvane_add_test(tst_openingbalancestore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openingbalancestore.cpp LIBS corvane_core)
+corvane_add_test(tst_openingbalancesacc SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openingbalancesacc.cpp LIBS corvane_gui)

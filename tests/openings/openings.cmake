@@ -2,3 +2,5 @@
 # report and the export with them.
 corvane_add_test(tst_openingbalancestore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openingbalancestore.cpp LIBS corvane_core)
 corvane_add_test(tst_openingbalancesacc SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openingbalancesacc.cpp LIBS corvane_gui)
+corvane_add_test(tst_openingfyacc SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openingfyacc.cpp LIBS corvane_gui)
+corvane_add_test(tst_accob SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_accob.cpp LIBS corvane_gui)

@@ -41,17 +41,19 @@ QString importYearMessage(ImportYearCheck check) {
 }
 
 std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFyid) {
-    // Driven account by account through the lines' account index, so that the sums come out in code
-    // order without sorting the year's lines.
-    data::Statement st = db.prepare(
-        QStringLiteral("SELECT a.AccCode, a.AccName, SUM(COALESCE(s.Debit, 0)) - SUM(COALESCE(s.Credit, 0)) "
-                       "FROM FSNature n "
-                       "INNER JOIN AccLevel1 t ON t.NatureID = n.NatureID "
-                       "INNER JOIN AccLevel3 a ON a.Level1ID = t.TypeID "
-                       "INNER JOIN SubTransactions s ON s.AccCode = a.AccCode "
-                       "INNER JOIN Transactions v ON v.TranNo = s.TranNo "
-                       "WHERE a.Level1ID > 0 AND v.FYID = ?1 AND v.Cancel = 0 AND n.FSID IN (1, 2) "
-                       "GROUP BY a.AccCode, a.AccName ORDER BY a.AccCode"));
+    // Driven account by account in code order (CROSS JOIN keeps the order of the tables), each account's
+    // lines read from the lines' account index: the sums come out grouped and in code order without
+    // sorting the year's lines first, which the planner's own choice (the year's vouchers first) does.
+    data::Statement st = db.prepare(QStringLiteral(
+        "SELECT a.AccCode, a.AccName, SUM(COALESCE(s.Debit, 0)) - SUM(COALESCE(s.Credit, 0)) "
+        "FROM AccLevel3 a "
+        "CROSS JOIN AccLevel1 t "
+        "CROSS JOIN FSNature n "
+        "CROSS JOIN SubTransactions s "
+        "CROSS JOIN Transactions v "
+        "WHERE t.TypeID = a.Level1ID AND n.NatureID = t.NatureID AND s.AccCode = a.AccCode "
+        "AND v.TranNo = s.TranNo AND a.Level1ID > 0 AND v.FYID = ?1 AND v.Cancel = 0 AND n.FSID IN (1, 2) "
+        "GROUP BY a.AccCode ORDER BY a.AccCode"));
     st.bind(1, fromFyid);
     std::vector<ClosingBalance> balances;
     while (st.next()) {

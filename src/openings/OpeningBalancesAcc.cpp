@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -155,7 +156,7 @@ void OpeningBalancesAcc::buildWindow() {
     connect(CA, &QPushButton::clicked, this, &OpeningBalancesAcc::newAccount);
     connect(FindBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::findNext);
 
-    resize(860, 640);
+    resize(910, 660);
 }
 
 qint64 OpeningBalancesAcc::tranNo() const {
@@ -167,7 +168,8 @@ void OpeningBalancesAcc::showEvent(QShowEvent* event) {
     // The window opens at the top left corner of the main window's work area.
     if (!placed_) {
         placed_ = true;
-        ui::openAtTopLeft(this);
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->move(0, 0);
         Grid->setFocus();
     }
 }

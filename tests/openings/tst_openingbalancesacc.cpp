@@ -15,6 +15,7 @@
 #include "report/ReportPreview.h"
 #include "vouchers/OpenVoucherFromLedger.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -516,7 +517,15 @@ private Q_SLOTS:
         t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
         FakeMessages messages;
         std::unique_ptr<Parent> parent = loggedInParent(t, 1);
-        QWidget* first = parent->showWindow(QStringLiteral("OpeningBalancesAcc"));
+        // The Maintain menu's item.
+        QAction* item = nullptr;
+        for (QAction* a : parent->findChildren<QAction*>()) {
+            if (a->text() == QStringLiteral("&Accounts Opening Balances"))
+                item = a;
+        }
+        QVERIFY(item);
+        item->trigger();
+        QWidget* first = parent->findWindow(QStringLiteral("OpeningBalancesAcc"));
         auto* window = qobject_cast<OpeningBalancesAcc*>(first);
         QVERIFY(window);
         QCOMPARE(parent->showWindow(QStringLiteral("OpeningBalancesAcc")), first);

@@ -510,6 +510,58 @@ private Q_SLOTS:
         QVERIFY(f.messages.lastText().contains(dir.path()));
     }
 
+    // A save that fails stores nothing, says so, keeps the grid as it was, and neither prints nor exports.
+    void failedSaveNeitherPrintsNorExports_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save") << "SaveBttn";
+        QTest::newRow("Print") << "PrintBill";
+        QTest::newRow("Excel") << "ExcelBttn";
+    }
+    void failedSaveNeitherPrintsNorExports() {
+        QFETCH(QString, button);
+        Fixture f;
+        f.store({line(kCash, "Cash", cents(100), std::nullopt)});
+        f.t.db().exec(
+            QStringLiteral("CREATE TRIGGER refuse_rent BEFORE INSERT ON SubTransactions "
+                           "WHEN NEW.AccCode = 75101001 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        OpeningBalancesAcc& w = f.open();
+        QVERIFY(f.model()->acceptText(0, 3, QStringLiteral("7")));
+        QVERIFY(f.model()->acceptText(1, 0, QString::number(kBank)));
+        QVERIFY(f.model()->acceptText(2, 0, QString::number(kRent)));
+        report::PreviewRecorder previews;
+        QStringList opened;
+        exporting::setWorkbookOpener([&](const QString& p) {
+            opened << p;
+            return true;
+        });
+        f.click(button.toLatin1().constData());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
+        QVERIFY(!w.printTimer()->isActive() && !w.exportTimer()->isActive());
+        QTest::qWait(1300);
+        exporting::setWorkbookOpener({});
+        QVERIFY(previews.empty());
+        QVERIFY(opened.isEmpty());
+        const std::vector<accounts::GridLine> stored = loadOpeningLines(f.t.db(), f.voucher());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].debit, cents(100));
+        QCOMPARE(f.model()->lineCount(), 3);
+        QCOMPARE(f.model()->cellText(0, 3), QStringLiteral("7.00"));
+        QVERIFY(f.saveButtonsEnabled(true));
+    }
+
+    // A year that lost its opening-balance voucher gets one when the window opens.
+    void yearWithoutItsVoucher() {
+        Fixture f;
+        f.t.db().run(QStringLiteral("DELETE FROM Transactions WHERE TranType = 11"));
+        OpeningBalancesAcc& w = f.open();
+        QVERIFY(f.voucher() > 0);
+        QCOMPARE(w.tranNo(), f.voucher());
+        QVERIFY(f.model()->acceptText(0, 0, QString::number(kCash)));
+        f.click("SaveBttn");
+        QCOMPARE(f.storedLines(), 1);
+    }
+
     // The main window opens the window by its name, once; an opening-balance row of the day book or a
     // ledger reaches it; its Import Balances opens the import window on it.
     void reachedFromTheMainWindow() {

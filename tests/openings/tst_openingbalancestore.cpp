@@ -3,12 +3,17 @@
 // report's groups.
 #include "TestBook.h"
 #include "TestDb.h"
+#include "XlsxReadBack.h"
 #include "accounts/LineGridModel.h"
+#include "export/SheetDescription.h"
+#include "export/WorkbookWriter.h"
 #include "openings/ClosingBalanceImport.h"
 #include "openings/LineSearch.h"
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesQuery.h"
+#include "openings/OpeningBalancesSheet.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using data::Money;
@@ -323,6 +328,27 @@ private Q_SLOTS:
         QCOMPARE(b.t.rowCount("SubTransactions"), before);
         QCOMPARE(b.lines(target), 1);
         QVERIFY(!b.t.db().inTransaction());
+    }
+
+    // The opening balances layout past the 32,767 rows a 16-bit row number held: every line is written and
+    // the totals stand two rows under the last one.
+    void exportPastTheOldRowLimit() {
+        std::vector<accounts::GridLine> lines;
+        const int count = 33000;
+        for (int i = 0; i < count; ++i)
+            lines.push_back(line(kCash, "Cash", i % 2 ? none() : cents(100), i % 2 ? cents(100) : none()));
+        exporting::SheetDescription sheet;
+        describeOpeningBalances(sheet, lines, QDate(2024, 7, 1));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.xlsx");
+        QCOMPARE(exporting::writeWorkbook(sheet, path), QString());
+        const ReadSheet read = readXlsx(path);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.maxRow, count + 6);
+        QCOMPARE(read.value(QStringLiteral("D%1").arg(count + 4)).toDouble(), 1.0);
+        QCOMPARE(read.value(QStringLiteral("C%1").arg(count + 6)).toDouble(), 16500.0);
+        QCOMPARE(read.value(QStringLiteral("D%1").arg(count + 6)).toDouble(), 16500.0);
+        QVERIFY(read.cells[QStringLiteral("C%1").arg(count + 6)].bold);
     }
 
     // The report's groups: main types and sub types with their sums, balance and side.

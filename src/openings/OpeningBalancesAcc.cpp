@@ -29,6 +29,8 @@ namespace {
 const QString kModifyAccounts = QStringLiteral("ModifyAccounts");
 const QString kImportWindow = QStringLiteral("OpeningFYAcc");
 constexpr int kNewAccountRight = 12;
+constexpr int kCodeWidth = 155;   // pixels
+constexpr int kAmountWidth = 145; // pixels
 
 } // namespace
 
@@ -93,6 +95,10 @@ void OpeningBalancesAcc::buildWindow() {
     Grid->setAccountList(&state_.AccListRst);
     Grid->setPickerHost(this);
     Grid->setMinimumHeight(300);
+    // The captions of this grid carry more leading blanks than the voucher's: wider columns show them whole.
+    Grid->setColumnWidth(accounts::LineGridModel::AccCodeCol, kCodeWidth);
+    for (int column : {accounts::LineGridModel::DebitCol, accounts::LineGridModel::CreditCol})
+        Grid->setColumnWidth(column, kAmountWidth);
     root->addWidget(Grid, 1);
 
     // Totals under the amount columns, the difference notice beside them.
@@ -106,8 +112,8 @@ void OpeningBalancesAcc::buildWindow() {
     TLbl->setFont(bold);
     Grid->DTot()->setParent(this);
     Grid->CTot()->setParent(this);
-    Grid->DTot()->setFixedWidth(120);
-    Grid->CTot()->setFixedWidth(120);
+    Grid->DTot()->setFixedWidth(kAmountWidth);
+    Grid->CTot()->setFixedWidth(kAmountWidth);
     totals->addWidget(TLbl);
     totals->addSpacing(8);
     totals->addWidget(Grid->DTot());
@@ -156,7 +162,7 @@ void OpeningBalancesAcc::buildWindow() {
     connect(CA, &QPushButton::clicked, this, &OpeningBalancesAcc::newAccount);
     connect(FindBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::findNext);
 
-    resize(910, 660);
+    resize(970, 660);
 }
 
 qint64 OpeningBalancesAcc::tranNo() const {

@@ -23,6 +23,8 @@
 #include "admin/VouchPrintOpt.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/JobLedgers.h"
+#include "openings/OpeningBalancesAcc.h"
+#include "openings/OpeningFYAcc.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
 #include "statements/BalanceSheet.h"
@@ -66,7 +68,8 @@ WindowCatalog productWindows() {
     // that open voucher window.
     for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {
         catalog.add(kind.searchWindowName.toString(), WindowMode::Modal, [&kind](Parent& p) -> QWidget* {
-            auto* voucherWindow = dynamic_cast<vouchers::VoucherHandOver*>(p.findWindow(kind.windowName.toString()));
+            auto* voucherWindow =
+                dynamic_cast<vouchers::VoucherHandOver*>(p.findWindow(kind.windowName.toString()));
             return new vouchers::FindVoucher(kind, p, voucherWindow, &p);
         });
     }
@@ -91,6 +94,15 @@ WindowCatalog productWindows() {
                 [](Parent& p) -> QWidget* { return new admin::FinancialYears(p, &p); });
     catalog.add(QStringLiteral("ClearTransactions"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new admin::ClearTransactions(p, &p); });
+    // The opening balances window (also the drill-down of an opening-balance row) and its balance import,
+    // which works on the open opening balances window.
+    catalog.add(QStringLiteral("OpeningBalancesAcc"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new openings::OpeningBalancesAcc(p, &p); });
+    catalog.add(QStringLiteral("OpeningFYAcc"), WindowMode::Modal, [](Parent& p) -> QWidget* {
+        auto* target =
+            qobject_cast<openings::OpeningBalancesAcc*>(p.findWindow(QStringLiteral("OpeningBalancesAcc")));
+        return new openings::OpeningFYAcc(p, target, &p);
+    });
     return catalog;
 }
 

@@ -9,6 +9,7 @@
 // widget at once; see WindowCatalog.h.
 #include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
+#include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
 #include "shell/Navigation.h"
 #include "shell/Parent.h"
@@ -36,6 +37,8 @@ WindowCatalog productWindows() {
     }
     catalog.add(QStringLiteral("AccLedgers"), WindowMode::Modeless,
                 [](Parent& p) -> QWidget* { return new ledgers::AccLedgers(p, &p); });
+    catalog.add(QStringLiteral("AccBalances"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new ledgers::AccBalances(p, &p); });
     // The search window of each kind, opened by its voucher window's Find; the chosen voucher goes back to
     // that open voucher window.
     for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {

@@ -1,0 +1,3 @@
+# Tests of the accounts balances: the computation of both views, the printed reports, the window, and the
+# ledger and balances spreadsheet exports.
+corvane_add_test(tst_accountbalances SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_accountbalances.cpp LIBS corvane_core)

@@ -128,6 +128,14 @@ int main(int argc, char** argv) {
         QTest::qWait(200);
         shot(QStringLiteral("03-range-two-columns.png"));
 
+        // The picker's list under the "To" box, narrowed by what is typed.
+        w->CodeTo->setFocus();
+        w->CodeTo->clear();
+        QTest::keyClicks(w->CodeTo, QStringLiteral("Customer 1"));
+        QTest::qWait(200);
+        shot(QStringLiteral("03b-picker.png"));
+        QTest::keyClick(w->CodeTo, Qt::Key_Escape);
+
         // A refusal: "Range" without a last account.
         w->CodeTo->clear();
         QTimer::singleShot(600, [] {

@@ -71,6 +71,11 @@ void SheetDescription::setTyped(QStringView cell, const QString& text, CellStyle
     setCell(cell, typedValue(text), style);
 }
 
+void SheetDescription::setDate(int row, int column, const QDate& date, CellStyle style) {
+    if (date.isValid())
+        setCell(row, column, date, style);
+}
+
 void SheetDescription::setMoney(int row, int column, const std::optional<data::Money>& amount,
                                 CellStyle style) {
     if (amount)

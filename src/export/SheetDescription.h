@@ -2,6 +2,7 @@
 
 #include "data/Money.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -23,7 +24,7 @@ inline constexpr CellStyle kTitle{true, true};
 struct SheetCell {
     int row = 0;
     int column = 0;
-    QVariant value; // a number (int, qint64, double) or a text
+    QVariant value; // a number (int, qint64, double), a text or a date (QDate)
     CellStyle style;
 };
 
@@ -46,6 +47,9 @@ public:
     // 1234.5 and -12.5; anything else ("12.50 Debit", "Cash") stays text.
     void setTyped(int row, int column, const QString& text, CellStyle style = kPlain);
     void setTyped(QStringView cell, const QString& text, CellStyle style = kPlain);
+    // A date as the spreadsheet keeps a typed date: a date value shown "dd/mm/yyyy". An invalid date leaves
+    // the cell empty.
+    void setDate(int row, int column, const QDate& date, CellStyle style = kPlain);
     // An amount as the number it is (12.50 is 12.5); a Null amount leaves the cell empty.
     void setMoney(int row, int column, const std::optional<data::Money>& amount, CellStyle style = kPlain);
 

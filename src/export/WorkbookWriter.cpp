@@ -56,6 +56,20 @@ QString writeWorkbook(const SheetDescription& sheet, const QString& path) {
             return bold;
         return style.blue ? blue : nullptr;
     };
+    // A date needs a number format to show as a date; the formats are made when a date is first written.
+    lxw_format* dateFormats[2][2] = {};
+    auto dateFormatOf = [&](CellStyle style) -> lxw_format* {
+        lxw_format*& f = dateFormats[style.bold][style.blue];
+        if (!f) {
+            f = workbook_add_format(workbook);
+            format_set_num_format(f, "dd/mm/yyyy");
+            if (style.bold)
+                format_set_bold(f);
+            if (style.blue)
+                format_set_font_color(f, LXW_COLOR_BLUE);
+        }
+        return f;
+    };
 
     lxw_error failure = LXW_NO_ERROR;
     for (const ColumnWidth& w : sheet.widths()) {
@@ -70,7 +84,13 @@ QString writeWorkbook(const SheetDescription& sheet, const QString& path) {
         const auto col = static_cast<lxw_col_t>(cell.column);
         if (cell.value.isNull() || !cell.value.isValid())
             continue;
-        if (isNumber(cell.value)) {
+        if (cell.value.typeId() == QMetaType::QDate) {
+            const QDate d = cell.value.toDate();
+            if (!d.isValid())
+                continue;
+            lxw_datetime when = {d.year(), d.month(), d.day(), 0, 0, 0.0};
+            failure = worksheet_write_datetime(worksheet, row, col, &when, dateFormatOf(cell.style));
+        } else if (isNumber(cell.value)) {
             failure =
                 worksheet_write_number(worksheet, row, col, cell.value.toDouble(), formatOf(cell.style));
         } else {

@@ -21,6 +21,7 @@
 #include "admin/UserLogins.h"
 #include "admin/UserRights.h"
 #include "admin/VouchPrintOpt.h"
+#include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/JobLedgers.h"
 #include "openings/OpeningBalancesAcc.h"
@@ -64,6 +65,8 @@ WindowCatalog productWindows() {
     }
     catalog.add(QStringLiteral("AccLedgers"), WindowMode::Modeless,
                 [](Parent& p) -> QWidget* { return new ledgers::AccLedgers(p, &p); });
+    catalog.add(QStringLiteral("AccBalances"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new ledgers::AccBalances(p, &p); });
     // The search window of each kind, opened by its voucher window's Find; the chosen voucher goes back to
     // that open voucher window.
     for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {

@@ -96,6 +96,8 @@ void TstWorkbookWriter::writtenWorkbookReadsBack() {
     sheet.setMoney(4, 2, data::Money::fromCents(123456));
     sheet.setMoney(4, 3, std::nullopt);
     sheet.setCell(u"E5", QString());
+    sheet.setDate(5, 0, QDate(2024, 7, 10));
+    sheet.setDate(5, 1, QDate());
     sheet.setTyped(u"C7", QStringLiteral("1,234.56"), kBold);
     sheet.setTyped(u"D7", QStringLiteral("99.10 Credit"), kBold);
     const QString path = dir.filePath("book.xlsx");
@@ -124,6 +126,10 @@ void TstWorkbookWriter::writtenWorkbookReadsBack() {
     QCOMPARE(read.value("C5").toDouble(), 1234.56);
     QVERIFY(!read.has("D5"));
     QVERIFY(!read.has("E5"));
+    // A date stays a date; an invalid one leaves its cell empty.
+    QVERIFY(read.cells["A6"].date);
+    QCOMPARE(read.value("A6").toDate(), QDate(2024, 7, 10));
+    QVERIFY(!read.has("B6"));
     QVERIFY(read.cells["C7"].number);
     QCOMPARE(read.value("C7").toDouble(), 1234.56);
     QCOMPARE(read.text("D7"), QStringLiteral("99.10 Credit"));

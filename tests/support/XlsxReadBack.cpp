@@ -1,5 +1,6 @@
 #include "XlsxReadBack.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -22,8 +23,13 @@ ReadSheet readXlsx(const QString& path) {
         const QJsonObject c = it.value().toObject();
         ReadCell cell;
         cell.number = c.value(QStringLiteral("number")).toBool();
-        cell.value = cell.number ? QVariant(c.value(QStringLiteral("value")).toDouble())
-                                 : QVariant(c.value(QStringLiteral("value")).toString());
+        cell.date = c.value(QStringLiteral("date")).toBool();
+        if (cell.number)
+            cell.value = c.value(QStringLiteral("value")).toDouble();
+        else if (cell.date)
+            cell.value = QDate::fromString(c.value(QStringLiteral("value")).toString(), Qt::ISODate);
+        else
+            cell.value = c.value(QStringLiteral("value")).toString();
         cell.bold = c.value(QStringLiteral("bold")).toBool();
         cell.colour = c.value(QStringLiteral("colour")).toString();
         sheet.cells.insert(it.key(), cell);

@@ -6,8 +6,9 @@
 
 // A workbook read back by a real .xlsx reader, for the tests of the exports.
 struct ReadCell {
-    QVariant value; // a double for a number, else the text
+    QVariant value; // a double for a number, a QDate for a date, else the text
     bool number = false;
+    bool date = false;
     bool bold = false;
     QString colour; // "FF0000FF" for blue, empty for the default colour
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Prints the first sheet of a workbook as JSON, read by a real .xlsx reader (openpyxl): the column widths
 # and every filled cell with its value, bold and font colour. Tests of the exports read it back.
+import datetime
 import json
 import sys
 
@@ -27,9 +28,14 @@ for row in sheet.iter_rows():
         if cell.value is None:
             continue
         colour = cell.font.color.rgb if cell.font and cell.font.color is not None else None
+        value = cell.value
+        is_date = isinstance(value, (datetime.date, datetime.datetime))
+        if is_date:
+            value = value.date().isoformat() if isinstance(value, datetime.datetime) else value.isoformat()
         cells[cell.coordinate] = {
-            "value": cell.value,
-            "number": isinstance(cell.value, (int, float)),
+            "value": value,
+            "number": isinstance(value, (int, float)),
+            "date": is_date,
             "bold": bool(cell.font.b),
             "colour": colour if isinstance(colour, str) else None,
         }

@@ -400,21 +400,22 @@ void ModifyAccounts::refuse(const ChartRefusal& refusal) {
 }
 
 void ModifyAccounts::focusField(ChartField field) {
+    // The refused value is selected, so that typing replaces it rather than adds to it.
     switch (field) {
     case ChartField::Nature:
-        FSList->setFocus();
+        ui::focusWithTextSelected(FSList);
         break;
     case ChartField::MainCode:
-        MainCode->setFocus();
+        ui::focusWithTextSelected(MainCode);
         break;
     case ChartField::MainName:
-        CatCodeTxt->setFocus();
+        ui::focusWithTextSelected(CatCodeTxt);
         break;
     case ChartField::SubName:
-        SubCatCodeTxt->setFocus();
+        ui::focusWithTextSelected(SubCatCodeTxt);
         break;
     case ChartField::AccountName:
-        AccCodeTxt->setFocus();
+        ui::focusWithTextSelected(AccCodeTxt);
         break;
     case ChartField::Unchanged:
         break;

@@ -469,7 +469,7 @@ void VoucherWindow::runSave() {
     if (check != SaveCheck::Passed) {
         ui::inform(this, text::kCannotSave, saveCheckMessage(check));
         if (check == SaveCheck::NumberInUse)
-            DocNo->setFocus();
+            ui::focusWithTextSelected(DocNo);
         return;
     }
     if (!writeShownVoucher())
@@ -503,7 +503,7 @@ bool VoucherWindow::writeShownVoucher() {
             written = true;
         } catch (const DuplicateVoucherNumber&) {
             ui::inform(this, text::kCannotSave, text::kDuplicateNumber);
-            DocNo->setFocus();
+            ui::focusWithTextSelected(DocNo);
         } catch (const VoucherMissing&) {
             ui::inform(this, text::kCannotSave, text::kVoucherGone);
         }

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace accounts;
 
 namespace {
@@ -311,6 +313,81 @@ private Q_SLOTS:
         // Ctrl with another modifier is not the shortcut.
         c.key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!c.window.addingAccount());
+    }
+
+    // After a refused save the box the user is sent back to has its whole text selected, so typing
+    // replaces the refused value; the box may hold the focus already (Ctrl+S in it), so no focus event
+    // comes to select it.
+    void refusedValueIsSelected_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("main code in use") << "main code in use" << "MainCode"
+                                          << "A main account type is already present with the same code. Give a different code.";
+        QTest::newRow("main code out of range") << "main code out of range" << "MainCode"
+                                                << "Value of main type code for this account type nature must be from 100 to 199";
+        QTest::newRow("main code of two digits") << "main code of two digits" << "MainCode"
+                                                 << "Give 3 digit main type code to save.";
+        QTest::newRow("unknown nature") << "unknown nature" << "FSList" << "Select correct nature of account type to save.";
+        QTest::newRow("sub type added meanwhile") << "sub type added meanwhile" << "SubCatCodeTxt"
+                                                  << "A sub account type with the code 10102 has been added meanwhile. "
+                                                     "Cancel and add it again.";
+        QTest::newRow("account added meanwhile") << "account added meanwhile" << "AccCodeTxt"
+                                                 << "An account with the code 10101002 has been added meanwhile. "
+                                                    "Cancel and add it again.";
+        QTest::newRow("account gone meanwhile") << "account gone meanwhile" << "AccCodeTxt"
+                                                << "This account is no longer in the chart.";
+    }
+    void refusedValueIsSelected() {
+        QFETCH(QString, situation);
+        QFETCH(QString, boxName);
+        QFETCH(QString, message);
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        Chart c(t);
+        QLineEdit* box = boxName == "FSList" ? c.natures()->lineEdit() : c.box(qPrintable(boxName));
+        QString typed;
+        std::function<void()> save;
+        if (situation.startsWith("main code") || situation == "unknown nature") {
+            QTest::mouseClick(c.button("AddBttn"), Qt::LeftButton);
+            c.chooseNature(QStringLiteral("Non-Current Assets"));
+            c.box("CatCodeTxt")->setText(QStringLiteral("Land"));
+            typed = situation == "main code in use"         ? QStringLiteral("101")
+                    : situation == "main code out of range" ? QStringLiteral("250")
+                    : situation == "main code of two digits" ? QStringLiteral("10")
+                                                             : QStringLiteral("Land and sea");
+            save = [&] { c.window.saveMainType(); };
+        } else if (situation.startsWith("sub type")) {
+            QTest::mouseClick(c.button("AddBttn2"), Qt::LeftButton);
+            t.addSubType(10102, QStringLiteral("Taken"), 101);
+            typed = QStringLiteral("Buildings");
+            save = [&] { c.window.saveSubType(); };
+        } else {
+            if (situation == "account added meanwhile") {
+                QTest::mouseClick(c.button("AddBttn3"), Qt::LeftButton);
+                t.addAccount(10101002, QStringLiteral("Taken"));
+            } else {
+                t.db().run(QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = 10101001"));
+            }
+            typed = QStringLiteral("Petty cash");
+            save = [&] { c.key(Qt::Key_S, Qt::ControlModifier); };
+        }
+        // Typed into the box, which keeps the focus with the cursor at the end and nothing selected.
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->clear();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed);
+        QVERIFY(!box->hasSelectedText());
+
+        save();
+        QCOMPARE(c.messages.lastText(), message);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), typed);
+        QTest::qWait(0);
+        QCOMPARE(box->selectedText(), typed);
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QCOMPARE(box->text(), QStringLiteral("1"));
     }
 
     void accountAtTheLimit() {

@@ -344,6 +344,40 @@ private Q_SLOTS:
             QTRY_VERIFY(f.box("DocNo")->hasFocus());
     }
 
+    // After "This Vocuher No. already exists..." the number box has the focus with its number selected,
+    // so typing replaces the number: whether Save was clicked or Ctrl+S was pressed in the box itself,
+    // where no focus event comes to select it.
+    void refusedNumberIsSelected_data() {
+        QTest::addColumn<bool>("ctrlSInTheBox");
+        QTest::newRow("Save clicked") << false;
+        QTest::newRow("Ctrl+S in the number box") << true;
+    }
+    void refusedNumberIsSelected() {
+        QFETCH(bool, ctrlSInTheBox);
+        Fixture f;
+        f.addVoucher(kGJ, 1);
+        f.open();
+        f.enterLines();
+        QLineEdit* docNo = f.box("DocNo");
+        docNo->setFocus();
+        QTRY_VERIFY(docNo->hasFocus());
+        docNo->clear();
+        QTest::keyClicks(docNo, QStringLiteral("1"));
+        QVERIFY(!docNo->hasSelectedText());
+        if (ctrlSInTheBox)
+            QTest::keyClick(docNo, Qt::Key_S, Qt::ControlModifier);
+        else
+            f.click("SaveBttn");
+        QCOMPARE(f.messages.lastText(), text::kDuplicateNumber);
+        QCOMPARE(f.count(), 1);
+        QTRY_VERIFY(docNo->hasFocus());
+        QCOMPARE(docNo->selectedText(), QStringLiteral("1"));
+        QTest::qWait(0);
+        QCOMPARE(docNo->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(docNo, QStringLiteral("7"));
+        QCOMPARE(f.docNo(), QStringLiteral("7"));
+    }
+
     void yearEndsAreAccepted() {
         Fixture f;
         f.open();

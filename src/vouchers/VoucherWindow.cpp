@@ -276,6 +276,7 @@ void VoucherWindow::showEvent(QShowEvent* event) {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->move(0, 0);
         DocNo->setFocus();
+        sayWhenNoNumber();
     }
 }
 
@@ -292,15 +293,24 @@ void VoucherWindow::closeEvent(QCloseEvent* event) {
 
 void VoucherWindow::NewVoucher() {
     // Should the next new voucher fail to load after a save, the buttons come back so the user can go on.
-    if (!ui::guardDb(this, [this] { prepareNewVoucher(); }) && saving_) {
-        saving_ = false;
-        setButtonsEnabled(true);
+    if (!ui::guardDb(this, [this] { prepareNewVoucher(); })) {
+        if (saving_) {
+            saving_ = false;
+            setButtonsEnabled(true);
+        }
+        return;
     }
+    sayWhenNoNumber();
+}
+
+void VoucherWindow::sayWhenNoNumber() {
+    if (adding_ && noNumber_ && isVisible())
+        ui::inform(this, text::kNoVoucherNumber, text::kNumbersUsedUp);
 }
 
 void VoucherWindow::prepareNewVoucher() {
     // Everything is read before anything on the screen changes, so that an error leaves the window as it was.
-    const qint64 number = nextDocNo(state_.db(), kind_.tranType, state_.FYID);
+    const std::optional<qint64> number = proposedDocNo(state_.db(), kind_.tranType, state_.FYID);
     const std::vector<JobChoice> jobs = voucherJobChoices(state_.db());
     const bool mayPost = ui::CheckRight(this, state_, kind_.postRight, false);
 
@@ -308,7 +318,8 @@ void VoucherWindow::prepareNewVoucher() {
     shown_.reset();
     TranNo->clear();
     Grid->setLines({});
-    DocNo->setText(QString::number(number));
+    DocNo->setText(number ? QString::number(*number) : QString());
+    noNumber_ = !number;
     TrDate->setDate(QDate::currentDate());
     Desc->clear();
     fillJobs(jobs);
@@ -543,6 +554,7 @@ void VoucherWindow::deleteVoucher() {
             return;
         vouchers::deleteVoucher(state_.db(), shown_->tranNo);
         prepareNewVoucher();
+        sayWhenNoNumber();
     });
 }
 

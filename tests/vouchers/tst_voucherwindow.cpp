@@ -378,6 +378,45 @@ private Q_SLOTS:
         QCOMPARE(f.docNo(), QStringLiteral("7"));
     }
 
+    // After voucher 9999999999 of a kind, a new voucher proposes no number (never the next one cut to ten
+    // digits) and the window says so: when it opens, and when a save brings the next new voucher.
+    void noNumberAfterTheLast() {
+        Fixture f;
+        f.addVoucher(kGJ, 9999999998);
+        f.open();
+        QCOMPARE(f.docNo(), QStringLiteral("9999999999"));
+        QCOMPARE(f.messages.count(), 0);
+        f.enterLines();
+        f.click("SaveBttn");
+        QCOMPARE(f.count(), 2);
+        QCOMPARE(f.docNo(), QString());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), text::kNoVoucherNumber);
+        QCOMPARE(f.messages.lastText(), text::kNumbersUsedUp);
+
+        // Saving with the empty box is refused as for any empty number; a typed free number saves.
+        f.enterLines();
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.lastText(), text::kNumberNotNumeric);
+        QCOMPARE(f.count(), 2);
+        f.box("DocNo")->setText(QStringLiteral("7"));
+        f.click("SaveBttn");
+        QCOMPARE(f.count(), 3);
+        QCOMPARE(f.messages.lastTitle(), text::kNoVoucherNumber);
+        QCOMPARE(f.docNo(), QString());
+
+        // A window opened afresh says so once; other kinds number on.
+        f.messages.clear();
+        f.open();
+        QCOMPARE(f.docNo(), QString());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastText(), text::kNumbersUsedUp);
+        f.messages.clear();
+        f.open(kSale);
+        QCOMPARE(f.docNo(), QStringLiteral("1"));
+        QCOMPARE(f.messages.count(), 0);
+    }
+
     void yearEndsAreAccepted() {
         Fixture f;
         f.open();

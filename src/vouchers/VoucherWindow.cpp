@@ -59,6 +59,18 @@ QLabel* caption(const QString& text, QWidget* parent) {
     return l;
 }
 
+// Ends a hand-over however the attempt to show its voucher ends, an error included.
+class DropHandOver {
+public:
+    explicit DropHandOver(LoginState& state) : state_(state) {}
+    ~DropHandOver() { state_.LOpen = false; }
+    DropHandOver(const DropHandOver&) = delete;
+    DropHandOver& operator=(const DropHandOver&) = delete;
+
+private:
+    LoginState& state_;
+};
+
 } // namespace
 
 const QColor VoucherWindow::kCancelledColour(0xFF, 0x00, 0x00);
@@ -358,11 +370,12 @@ bool VoucherWindow::showSaved(qint64 tranNo) {
 }
 
 void VoucherWindow::EditingRecord() {
+    // The hand-over is taken whether or not its voucher can be shown: left pending, a voucher deleted
+    // since would surface as "Record Not Found" in the next voucher window opened from a menu.
+    const DropHandOver drop(state_);
     ui::guardDb(this, [this] {
-        if (!hasVouchersOfKind())
-            return;
-        if (showSaved(state_.LedgerRef))
-            state_.LOpen = false;
+        if (hasVouchersOfKind())
+            showSaved(state_.LedgerRef);
     });
 }
 
@@ -568,8 +581,8 @@ void VoucherWindow::showRef(const std::optional<VoucherRef>& ref) {
         return;
     state_.LedgerRef = ref->tranNo;
     state_.LOpen = true;
-    if (showSaved(state_.LedgerRef))
-        state_.LOpen = false;
+    const DropHandOver drop(state_);
+    showSaved(state_.LedgerRef);
 }
 
 void VoucherWindow::previousVoucher() {

@@ -915,10 +915,65 @@ private Q_SLOTS:
         f.w->EditingRecord();
         QCOMPARE(f.messages.lastTitle(), text::kRecordNotFound);
         QCOMPARE(f.w->shownTranNo(), one);
-        QVERIFY(f.state.LOpen);
+        QVERIFY(!f.state.LOpen);
 
         f.w->close();
         QCOMPARE(f.state.LedgerRef, qint64(0));
+    }
+
+    // A hand-over whose voucher cannot be shown ends all the same, whether the window was open or opens
+    // for it: the next voucher window opened from a menu opens on a new voucher, without "Last saved
+    // record not found...".
+    void handOverEndsWhenItsVoucherCannotBeShown_data() {
+        QTest::addColumn<QString>("voucher");
+        QTest::addColumn<bool>("windowOpen");
+        QTest::addColumn<bool>("notFound"); // "Record Not Found" is shown
+        for (bool open : {false, true}) {
+            const char* how = open ? "window open" : "window opens";
+            QTest::addRow("deleted since, %s", how) << "deleted" << open << true;
+            QTest::addRow("of another kind, %s", how) << "another kind" << open << true;
+            QTest::addRow("of another year, %s", how) << "another year" << open << true;
+            QTest::addRow("no voucher of the kind left, %s", how) << "none of the kind" << open << false;
+        }
+    }
+    void handOverEndsWhenItsVoucherCannotBeShown() {
+        QFETCH(QString, voucher);
+        QFETCH(bool, windowOpen);
+        QFETCH(bool, notFound);
+        Fixture f;
+        if (voucher != "none of the kind")
+            f.addVoucher(kGJ, 1);
+        qint64 ref = 0;
+        if (voucher == "deleted") {
+            ref = f.addVoucher(kGJ, 2);
+            deleteVoucher(f.t.db(), ref);
+        } else if (voucher == "another year") {
+            const int next = f.t.addYear(f.t.yearEnd().addDays(1), f.t.yearEnd().addYears(1));
+            ref = f.addVoucher(kGJ, 1, true, false, next);
+        } else {
+            ref = f.addVoucher(kSale, 1);
+        }
+        if (windowOpen)
+            f.open();
+        f.messages.clear();
+        f.state.LedgerRef = ref;
+        f.state.LOpen = true;
+        if (windowOpen)
+            f.w->EditingRecord();
+        else
+            f.open();
+        QVERIFY(!f.state.LOpen);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.messages.count(), notFound ? 1 : 0);
+        if (notFound)
+            QCOMPARE(f.messages.lastTitle(), text::kRecordNotFound);
+
+        // The next window opened from a menu.
+        f.w.reset();
+        f.messages.clear();
+        f.open();
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.messages.count(), 0);
     }
 
     void cancelDropsChanges() {

@@ -100,7 +100,7 @@ void Jobs::buildWindow() {
     JobID->setVisible(false);
 
     DocNo = makeBox(QStringLiteral("DocNo"), JobField::JobNo, this);
-    TrDate = ui::entryDatePicker(this, QStringLiteral("TrDate"), QStringLiteral("dd-MM-yyyy"));
+    TrDate = ui::entryDatePicker(this, QStringLiteral("TrDate"));
     TrDate->setDate(QDate::currentDate());
     Desc = makeTextBox(QStringLiteral("Desc"), JobField::JobDesc, this);
     OrderNo = makeBox(QStringLiteral("OrderNo"), JobField::OrderRefDate, this);

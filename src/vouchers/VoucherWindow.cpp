@@ -130,7 +130,7 @@ void VoucherWindow::buildWindow() {
     DocNo->setFixedWidth(110);
     ui::NumericKeyFilter::install(DocNo, kDocNoLimit);
     ui::SelectAllOnFocus::install(DocNo);
-    TrDate = ui::entryDatePicker(this, QStringLiteral("TrDate"), QStringLiteral("dd-MM-yyyy"));
+    TrDate = ui::entryDatePicker(this, QStringLiteral("TrDate"));
     TrDate->setFixedWidth(130);
     CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
     CancelOption->setObjectName(QStringLiteral("CancelOption"));

@@ -47,7 +47,8 @@ QLineEdit* totalBox(QWidget* parent, const QString& name, int width);
 void setUpRowGrid(QTableView* grid, QAbstractItemModel* model);
 // Columns of fixed widths in pixels, captions on the left; `stretchColumn` takes the width that is left.
 void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn);
-// The width a grid's vertical scroll bar and frame take, so that boxes under its columns line up with them.
+// The width a grid's vertical scroll bar (always shown) and its right frame take, so that boxes under its
+// columns, right-aligned with this room after them, line up with them.
 int scrollBarRoom(const QTableView* grid);
 
 // The window, an MDI child, opens in the top left corner of the main window the first time it shows.

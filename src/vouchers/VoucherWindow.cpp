@@ -182,14 +182,17 @@ void VoucherWindow::buildWindow() {
     Grid->setMinimumHeight(260);
     root->addWidget(Grid, 1);
 
-    // Totals under the amount columns, the difference notice beside them.
+    // Totals under the amount columns, the difference notice beside them. The amount columns are the
+    // grid's last two, at its right edge whatever the window's width.
     auto* totals = new QHBoxLayout;
+    totals->setSpacing(0);
     Grid->DiffLbl()->setParent(this);
     totals->addWidget(Grid->DiffLbl(), 1);
     TFrame = new QFrame(this);
     TFrame->setObjectName(QStringLiteral("TFrame"));
     auto* tf = new QHBoxLayout(TFrame);
     tf->setContentsMargins(0, 0, 0, 0);
+    tf->setSpacing(0);
     TLbl = caption(QStringLiteral("Totals"), TFrame);
     TLbl->setObjectName(QStringLiteral("TLbl"));
     QFont bold = TLbl->font();
@@ -197,14 +200,14 @@ void VoucherWindow::buildWindow() {
     TLbl->setFont(bold);
     Grid->DTot()->setParent(TFrame);
     Grid->CTot()->setParent(TFrame);
-    Grid->DTot()->setFixedWidth(120);
-    Grid->CTot()->setFixedWidth(120);
+    Grid->DTot()->setFixedWidth(Grid->columnWidth(accounts::LineGridModel::DebitCol));
+    Grid->CTot()->setFixedWidth(Grid->columnWidth(accounts::LineGridModel::CreditCol));
     tf->addWidget(TLbl);
     tf->addSpacing(8);
     tf->addWidget(Grid->DTot());
     tf->addWidget(Grid->CTot());
-    tf->addSpacing(18);
     totals->addWidget(TFrame);
+    totals->addSpacing(ui::scrollBarRoom(Grid));
     root->addLayout(totals);
 
     auto* words = new QHBoxLayout;

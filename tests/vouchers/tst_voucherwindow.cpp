@@ -19,6 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -415,6 +417,66 @@ private Q_SLOTS:
         f.open(kSale);
         QCOMPARE(f.docNo(), QStringLiteral("1"));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // However wide the window (maximised in the main window, or wider than the columns), the line's
+    // description takes the spare width and the totals stand exactly under the Debit and Credit columns,
+    // with few lines or with more than the grid shows.
+    void totalsStayUnderTheirColumns_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("opening size") << QSize() << 2 << false;
+        QTest::newRow("wide") << QSize(1500, 800) << 2 << false;
+        QTest::newRow("wide, many lines") << QSize(1500, 800) << 60 << false;
+        QTest::newRow("narrow, many lines") << QSize(900, 700) << 60 << false;
+        QTest::newRow("maximised in the main window") << QSize(1600, 1000) << 2 << true;
+    }
+    void totalsStayUnderTheirColumns() {
+        QFETCH(QSize, size);
+        QFETCH(int, lines);
+        QFETCH(bool, maximised);
+        Fixture f;
+        QMdiArea area;
+        if (maximised) {
+            f.w = std::make_unique<VoucherWindow>(f.state, &f.host, *findKind(kGJ));
+            area.resize(size);
+            QMdiSubWindow* sub = area.addSubWindow(f.w.get());
+            area.show();
+            sub->showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(&area));
+        } else {
+            f.open();
+            if (size.isValid())
+                f.w->resize(size);
+        }
+        std::vector<accounts::GridLine> rows;
+        for (int i = 0; i < lines; ++i)
+            rows.push_back({0, kCash, QStringLiteral("Cash in hand"), QString(), cents(100 + i), std::nullopt});
+        f.w->grid()->setLines(std::move(rows));
+        QTest::qWait(100); // the layout follows in passes of posted events
+        accounts::LineGrid* grid = f.w->grid();
+        const auto left = [&](const QWidget* w) { return w->mapTo(f.w.get(), QPoint(0, 0)).x(); };
+        const auto columnLeft = [&](int col) {
+            return grid->viewport()->mapTo(f.w.get(), QPoint(grid->columnViewportPosition(col), 0)).x();
+        };
+        using accounts::LineGridModel;
+        QCOMPARE(left(grid->DTot()), columnLeft(LineGridModel::DebitCol));
+        QCOMPARE(grid->DTot()->width(), grid->columnWidth(LineGridModel::DebitCol));
+        QCOMPARE(left(grid->CTot()), columnLeft(LineGridModel::CreditCol));
+        QCOMPARE(grid->CTot()->width(), grid->columnWidth(LineGridModel::CreditCol));
+        // The credit column ends at the grid's visible right edge: no empty width right of the amounts.
+        QCOMPARE(columnLeft(LineGridModel::CreditCol) + grid->columnWidth(LineGridModel::CreditCol),
+                 grid->viewport()->mapTo(f.w.get(), QPoint(grid->viewport()->width(), 0)).x());
+        // Only the description grows.
+        QCOMPARE(grid->columnWidth(LineGridModel::AccCodeCol), 135);
+        QCOMPARE(grid->columnWidth(LineGridModel::AccNameCol), 230);
+        QCOMPARE(grid->columnWidth(LineGridModel::DebitCol), 120);
+        QCOMPARE(grid->columnWidth(LineGridModel::CreditCol), 120);
+        QVERIFY(grid->columnWidth(LineGridModel::DescCol) >= 230);
+        if (f.w->width() >= 1400)
+            QVERIFY(grid->columnWidth(LineGridModel::DescCol) > 230 + 500);
+        f.w.reset();
     }
 
     void yearEndsAreAccepted() {

@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace accounts {
 
 namespace {
@@ -66,8 +68,25 @@ ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget*
         }
         loadMainTypes(std::nullopt);
     });
+    fixFrameWidths();
     updateFrames();
     L1List->setFocus();
+}
+
+void ModifyAccounts::fixFrameWidths() {
+    // The range of codes shows only while a main type is added; its room is kept from the start.
+    int rangeWidth = 0;
+    for (const Nature& n : natures_)
+        rangeWidth = std::max(rangeWidth, ValueLbl->fontMetrics().horizontalAdvance(ChartStore::rangeLabel(n)));
+    ValueLbl->setMinimumWidth(rangeWidth);
+    // The frames share the window's width by their fixed minimums alone, not by what they show: text
+    // appearing in one (the range, the key help) must not widen it and push the others while the user works.
+    for (QGroupBox* frame : {L1Frame, L2Frame, L3Frame}) {
+        frame->setMinimumWidth(frame->minimumSizeHint().width());
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        frame->setSizePolicy(policy);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -390,6 +390,65 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QStringLiteral("1"));
     }
 
+    // The frames keep their place and width while the user works: the range of codes appearing when a
+    // nature is chosen, or the key help when the first sub type is added, moves nothing; the window keeps
+    // its opening width and the range shows whole.
+    void framesDoNotMoveWhileTheUserWorks_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("nature chosen") << "nature";
+        QTest::newRow("nature with the widest range") << "widest nature";
+        QTest::newRow("first sub type added") << "sub type";
+        QTest::newRow("account shown from the browser") << "account";
+    }
+    void framesDoNotMoveWhileTheUserWorks() {
+        QFETCH(QString, action);
+        TestDb t;
+        t.addMainType(101, QStringLiteral("Property"), 10);
+        t.addAccountWithParents(20101001, QStringLiteral("Cash in hand and at the bank of the western district"), 20);
+        Chart c(t);
+        QTest::qWait(100);
+        const auto frames = [&] {
+            return QList<QRect>{c.frame("L1Frame")->geometry(), c.frame("L2Frame")->geometry(),
+                                c.frame("L3Frame")->geometry()};
+        };
+        const QList<QRect> before = frames();
+        QLabel* range = child<QLabel>(&c.window, "ValueLbl");
+        if (action.endsWith("nature")) {
+            QTest::mouseClick(c.button("AddBttn"), Qt::LeftButton);
+            // The first nature's range, or the one whose text is the widest.
+            int pick = 0;
+            if (action == "widest nature") {
+                int widest = 0;
+                for (int i = 0; i < c.natures()->count(); ++i) {
+                    c.chooseNature(c.natures()->itemText(i));
+                    const int w = range->fontMetrics().horizontalAdvance(range->text());
+                    if (w > widest) {
+                        widest = w;
+                        pick = i;
+                    }
+                }
+            }
+            c.chooseNature(c.natures()->itemText(pick));
+            QVERIFY(!range->text().isEmpty());
+        } else if (action == "sub type") {
+            c.list("L1List")->setCurrentRow(0);
+            QVERIFY(!child<QLabel>(&c.window, "SCFrame")->isVisible());
+            QTest::mouseClick(c.button("AddBttn2"), Qt::LeftButton);
+            QTest::keyClicks(c.box("SubCatCodeTxt"), QStringLiteral("Land"));
+            QTest::mouseClick(c.button("SaveBttn2"), Qt::LeftButton);
+            QVERIFY(child<QLabel>(&c.window, "SCFrame")->isVisible());
+        } else {
+            c.window.showAccount(201, 20101, 20101001);
+            QCOMPARE(c.window.currentAccCode(), std::optional<qint64>(20101001));
+        }
+        // The layout follows in passes of posted events.
+        QTest::qWait(100);
+        QCOMPARE(frames(), before);
+        QCOMPARE(c.window.width(), 1000);
+        if (!range->text().isEmpty())
+            QVERIFY(range->width() >= range->fontMetrics().horizontalAdvance(range->text()));
+    }
+
     void accountAtTheLimit() {
         TestDb t;
         t.addAccountWithParents(10101999, QStringLiteral("Last"), 10);

@@ -126,12 +126,10 @@ void Jobs::buildWindow() {
 
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setModel(&model_);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The shared read-only grid: whole rows, one current row, fixed row heights and no row numbers,
+    // which are none of the job list's columns.
+    ui::setUpRowGrid(Grid, &model_);
     Grid->setAlternatingRowColors(true);
-    Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->horizontalHeader()->setStretchLastSection(true);
     const int widths[JobsModel::ColumnCount] = {70, 80, 220, 160, 105, 125, 80, 140};
     for (int c = 0; c < JobsModel::ColumnCount; ++c)

@@ -566,7 +566,7 @@ void VoucherWindow::deleteVoucher() {
             ui::inform(this, text::kNoRecordFound, text::kNothingToDelete);
             return;
         }
-        if (!ui::confirm(this, text::kDeleteConfirmation, text::deleteQuestion(shown_->docNo)))
+        if (!ui::confirmDelete(this, text::kDeleteConfirmation, text::deleteQuestion(shown_->docNo)))
             return;
         vouchers::deleteVoucher(state_.db(), shown_->tranNo);
         prepareNewVoucher();

@@ -449,6 +449,43 @@ private Q_SLOTS:
             QVERIFY(range->width() >= range->fontMetrics().horizontalAdvance(range->text()));
     }
 
+    // Every question that deletes (a main type, a sub type, an account) has No as its default, so Enter
+    // never deletes; No deletes nothing.
+    void deleteQuestionsDefaultToNo_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("main type") << "DelBttn" << "Are you sure, you want to delete this selected main account type?"
+                                   << "AccLevel1";
+        QTest::newRow("sub type") << "DelBttn2" << "Are you sure, you want to delete this selected sub account type?"
+                                  << "AccLevel2";
+        QTest::newRow("account") << "DelBttn3" << "Are you sure, you want to delete this selected account, Cash?"
+                                 << "AccLevel3";
+    }
+    void deleteQuestionsDefaultToNo() {
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        QFETCH(QString, table);
+        TestDb t;
+        // The row to delete has no children, so the question is asked.
+        if (table == "AccLevel3") {
+            t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        } else {
+            t.addMainType(101, QStringLiteral("Property"), 10);
+            if (table == "AccLevel2")
+                t.addSubType(10101, QStringLiteral("Land"), 101);
+        }
+        Chart c(t);
+        const int before = t.rowCount(table);
+        QTest::mouseClick(c.button(qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(c.messages.count(), 1);
+        QVERIFY(c.messages.last().question);
+        QCOMPARE(c.messages.lastTitle(), QStringLiteral("Delete Confirmation"));
+        QCOMPARE(c.messages.lastText(), question);
+        QCOMPARE(c.messages.last().defaultAnswer, ui::Answer::No);
+        QCOMPARE(t.rowCount(table), before);
+    }
+
     void accountAtTheLimit() {
         TestDb t;
         t.addAccountWithParents(10101999, QStringLiteral("Last"), 10);

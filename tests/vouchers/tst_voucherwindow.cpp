@@ -570,8 +570,10 @@ private Q_SLOTS:
         f.click(print ? "PrintBill" : "SaveBttn");
 
         QCOMPARE(f.asked(text::kSaveConfirmation), asks);
-        if (asks)
+        if (asks) {
             QCOMPARE(f.messages.shown().front().text, text::kUnpostQuestion);
+            QCOMPARE(f.messages.shown().front().defaultAnswer, ui::Answer::Yes); // not a delete: Yes stays the default
+        }
         const qint64 written = adding ? f.lastTranNo() : stored;
         if (adding)
             QCOMPARE(f.count(), saves ? 2 : 1);
@@ -696,6 +698,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages.lastTitle(), text::kDeleteConfirmation);
         QCOMPARE(f.messages.lastText(), text::deleteQuestion(1));
         QVERIFY(f.messages.last().question);
+        QCOMPARE(f.messages.last().defaultAnswer, ui::Answer::No); // Enter never deletes
         QCOMPARE(f.count(), 2);
         QCOMPARE(f.w->shownTranNo(), one);
 

@@ -505,7 +505,8 @@ void ModifyAccounts::deleteMainType() {
         refuse(*refusal);
         return;
     }
-    if (!ui::confirmDelete(this, kDeleteConfirmation, QStringLiteral("Are you sure, you want to delete this selected main account type?")))
+    if (!ui::confirmDelete(this, kDeleteConfirmation,
+                           QStringLiteral("Are you sure, you want to delete this selected main account type?")))
         return;
     if (!ui::guardDb(this, [&] { refusal = store_.deleteMainType(*typeId); }))
         return;
@@ -577,7 +578,8 @@ void ModifyAccounts::deleteSubType() {
         refuse(*refusal);
         return;
     }
-    if (!ui::confirmDelete(this, kDeleteConfirmation, QStringLiteral("Are you sure, you want to delete this selected sub account type?")))
+    if (!ui::confirmDelete(this, kDeleteConfirmation,
+                           QStringLiteral("Are you sure, you want to delete this selected sub account type?")))
         return;
     if (!ui::guardDb(this, [&] { refusal = store_.deleteSubType(*level2Id); }))
         return;
@@ -652,7 +654,8 @@ void ModifyAccounts::deleteAccount() {
     }
     const QString name = accs_[accRow_].name;
     if (!ui::confirmDelete(this, kDeleteConfirmation,
-                     QStringLiteral("Are you sure, you want to delete this selected account, ") + name + QStringLiteral("?")))
+                           QStringLiteral("Are you sure, you want to delete this selected account, ") + name +
+                               QStringLiteral("?")))
         return;
     if (!ui::guardDb(this, [&] { refusal = store_.deleteAccount(*accCode); }))
         return;

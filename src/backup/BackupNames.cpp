@@ -37,10 +37,10 @@ QString backupTempPrefix(const QString& targetFileName) {
 
 bool isOwnTemporaryName(const QString& fileName) {
     // A 64-bit random number takes at most 13 digits in base 36.
-    static const QRegularExpression own(
-        QRegularExpression::anchoredPattern(QStringLiteral("(?:%1|%2|\\..+\\.sterrow-)[0-9a-z]{1,13}\\.tmp(?:-journal)?")
-                                                .arg(QRegularExpression::escape(QString::fromLatin1(kSafetyCopyTempPrefix)),
-                                                     QRegularExpression::escape(QString::fromLatin1(kNewLiveTempPrefix)))));
+    static const QRegularExpression own(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?:%1|%2|\\..+\\.sterrow-)[0-9a-z]{1,13}\\.tmp(?:-journal)?")
+            .arg(QRegularExpression::escape(QString::fromLatin1(kSafetyCopyTempPrefix)),
+                 QRegularExpression::escape(QString::fromLatin1(kNewLiveTempPrefix)))));
     return own.match(fileName).hasMatch();
 }
 

@@ -65,7 +65,8 @@ OpResult BackupOps::backUpTo(const QString& target) const {
     // not be taken for one left behind by a copy of this program that was killed.
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Shared);
     if (lock.status() == data::DatabaseLock::Status::Busy)
-        return failed(QStringLiteral("your data is being restored or compacted at this moment; try again when that has finished"));
+        return failed(QStringLiteral("your data is being restored or compacted at this moment; try again when "
+                                     "that has finished"));
     try {
         const QFileInfo info(target);
         TemporaryDatabaseFile temp(info.absolutePath(), backupTempPrefix(info.fileName()));

@@ -83,7 +83,8 @@ QString writeProblem(const Database& db) {
                 problem = e.message();
         }
     }
-    db.exec(QStringLiteral("ROLLBACK"));
+    if (db.inTransaction())
+        db.exec(QStringLiteral("ROLLBACK"));
     return problem;
 }
 

@@ -351,12 +351,17 @@ private Q_SLOTS:
     // where no focus event comes to select it.
     void refusedNumberIsSelected_data() {
         QTest::addColumn<bool>("ctrlSInTheBox");
-        QTest::newRow("Save clicked") << false;
-        QTest::newRow("Ctrl+S in the number box") << true;
+        QTest::addColumn<bool>("realBox"); // the message box on the screen, closed with Enter
+        QTest::newRow("Save clicked") << false << false;
+        QTest::newRow("Ctrl+S in the number box") << true << false;
+        QTest::newRow("Save clicked, message box on the screen") << false << true;
+        QTest::newRow("Ctrl+S in the number box, message box on the screen") << true << true;
     }
     void refusedNumberIsSelected() {
         QFETCH(bool, ctrlSInTheBox);
+        QFETCH(bool, realBox);
         Fixture f;
+
         f.addVoucher(kGJ, 1);
         f.open();
         f.enterLines();
@@ -366,11 +371,25 @@ private Q_SLOTS:
         docNo->clear();
         QTest::keyClicks(docNo, QStringLiteral("1"));
         QVERIFY(!docNo->hasSelectedText());
+        if (realBox) {
+            // The box is closed with Enter as soon as it shows, as the user does.
+            ui::setMessageService(nullptr);
+            QTimer::singleShot(0, [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    QTest::keyClick(box, Qt::Key_Return);
+            });
+        }
         if (ctrlSInTheBox)
             QTest::keyClick(docNo, Qt::Key_S, Qt::ControlModifier);
         else
             f.click("SaveBttn");
-        QCOMPARE(f.messages.lastText(), text::kDuplicateNumber);
+        if (realBox) {
+            ui::setMessageService(&f.messages);
+            // The window manager gives the window back its activation when the box closes.
+            f.w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+        } else
+            QCOMPARE(f.messages.lastText(), text::kDuplicateNumber);
         QCOMPARE(f.count(), 1);
         QTRY_VERIFY(docNo->hasFocus());
         QCOMPARE(docNo->selectedText(), QStringLiteral("1"));

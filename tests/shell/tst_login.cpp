@@ -20,17 +20,21 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Runs `check` as an ordinary user and gives what it returned. File permissions mean nothing to the
-// super-user, who may write any file, so under it the check runs in a child process that has become
-// the user "nobody".
-QString asOrdinaryUser(const std::function<QString()>& check) {
+// Runs `check` without the super-user's right to pass over file permissions and gives what it returned,
+// or nothing when that right cannot be given up here. Under the super-user the check runs in a child
+// process that drops the capabilities to override permissions (from its permitted set too, which
+// access() consults for the super-user): it stays the owner of the test's files, so their owner bits
+// decide, and it still reaches every folder the super-user owns.
+std::optional<QString> withoutOverridingPermissions(const std::function<QString()>& check) {
     if (::geteuid() != 0)
         return check();
     int fds[2];
@@ -39,11 +43,19 @@ QString asOrdinaryUser(const std::function<QString()>& check) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        int status = 2;
-        if (::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
-            ::setresuid(65534, 65534, 65534) == 0) {
-            const QByteArray out = check().toUtf8();
-            status = ::write(fds[1], out.constData(), static_cast<size_t>(out.size())) == out.size() ? 0 : 3;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3] = {};
+        int status = 4;
+        if (::syscall(SYS_capget, &header, caps) == 0) {
+            for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+                caps[0].effective &= ~(1u << cap);
+                caps[0].permitted &= ~(1u << cap);
+                caps[0].inheritable &= ~(1u << cap);
+            }
+            if (::syscall(SYS_capset, &header, caps) == 0) {
+                const QByteArray out = check().toUtf8();
+                status = ::write(fds[1], out.constData(), static_cast<size_t>(out.size())) == out.size() ? 0 : 3;
+            }
         }
         ::_exit(status);
     }
@@ -55,8 +67,10 @@ QString asOrdinaryUser(const std::function<QString()>& check) {
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 4)
+        return std::nullopt;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        qFatal("the check as an ordinary user did not run");
+        qFatal("the check without the right to override permissions did not run");
     return QString::fromUtf8(out);
 }
 
@@ -428,8 +442,6 @@ private Q_SLOTS:
 
         TestDb t;
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadOther | QFile::ExeOther));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Uninstall")));
         const QString path = shell::startupDatabasePath(dir.path());
         QVERIFY(QFile::copy(t.path(), path));
@@ -440,11 +452,14 @@ private Q_SLOTS:
         const QByteArray bytes = before.readAll();
         before.close();
 
-        const QString failure = asOrdinaryUser([&] {
+        const std::optional<QString> checked = withoutOverridingPermissions([&] {
             QString why;
             return shell::openStartupDatabase(path, why) ? QString() : why;
         });
         QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!checked)
+            QSKIP("the super-user's right to override file permissions cannot be given up here");
+        const QString failure = *checked;
 
         if (reason.isEmpty()) {
             QVERIFY2(failure.isEmpty(), qPrintable(failure));

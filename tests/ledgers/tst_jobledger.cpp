@@ -8,6 +8,7 @@
 #include "report/ReportPreview.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +149,23 @@ private Q_SLOTS:
         JobLedgerModel model;
         for (int c = 0; c < JobLedgerModel::ColumnCount; ++c)
             QCOMPARE(model.headerData(c, Qt::Horizontal).toString(), captions[c]);
+    }
+
+    // Each caption shows whole above its column; the description column takes the width that is left.
+    void everyCaptionFitsItsColumn() {
+        LoginState s = t.login();
+        JobLedgers w(s, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QHeaderView* header = w.LedgerGrid->horizontalHeader();
+        for (int c = 0; c < JobLedgerModel::ColumnCount; ++c) {
+            if (c == JobLedgerModel::DescCol)
+                continue;
+            QVERIFY2(header->sectionSizeHint(c) <= header->sectionSize(c),
+                     qPrintable(JobLedgerModel::caption(c) + " needs " +
+                                QString::number(header->sectionSizeHint(c)) + ", has " +
+                                QString::number(header->sectionSize(c))));
+        }
     }
 
     void theListOffersEveryJobToPickOnly() {

@@ -39,14 +39,10 @@ report::ReportLayout jobLedgerLayout(const JobLedgerHeading& h) {
     l.orientation = QPageLayout::Landscape;
     const double w = l.contentWidth();
 
-    report::ReportSection& head = l.reportHeader;
-    head.name = QStringLiteral("Section4");
-    head.height = 16;
-    head.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
-    head.addLabel(jobLedgerCaption(h.job), {0, 8.5, w, 6}, kCentre)
-        .named(QStringLiteral("LedgerAcc"))
-        .bold()
-        .size(11);
+    l.reportHeader =
+        frame::reportHeader(w, h.businessName, jobLedgerCaption(h.job), {}, QStringLiteral("LedgerAcc"));
+    // A long job description breaks into more lines rather than run off the page.
+    l.reportHeader.item(QStringLiteral("LedgerAcc"))->grow();
 
     l.pageHeader = frame::columnCaptionBand(w, 8);
     report::ReportSection& ph = l.pageHeader;

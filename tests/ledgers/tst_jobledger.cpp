@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -253,6 +254,33 @@ private Q_SLOTS:
         QVERIFY(!page.findText("Creditors"));
         // The report leaves the rows to the window.
         QCOMPARE(w.JobLedgerQry().lines.size(), size_t(4));
+    }
+
+    // A job with a long description: its heading breaks into lines above the column captions instead of
+    // running off the page.
+    void aLongJobHeadingBreaksIntoLines() {
+        const QString desc = QString("Fit-out of the ground floor shop with counters, shelving, lighting, "
+                                     "signage, flooring and a storeroom at the back, to the drawings of March");
+        const qint64 longJob = addJob("31", desc, "Mr. Quill", "Ann", "", "", false);
+        t.addVoucher(kSale, 40, QDate(2024, 10, 1), {{kCash, 10000, 0}, {kSales, 0, 10000, "Part"}}, true, false,
+                     0, "Part", longJob);
+        LoginState s = t.login();
+        JobLedgers w(s, nullptr);
+        w.JobList->setCurrentIndex(w.JobList->findData(longJob));
+        report::PreviewRecorder previews;
+        w.PrintBttn->click();
+        t.db().run("DELETE FROM Transactions WHERE JobID = ?1", {longJob});
+        t.db().run("DELETE FROM Jobs WHERE JobID = ?1", {longJob});
+        QCOMPARE(previews.count(), 1);
+        const report::Page page = previews.lastPages().pages.front();
+        const report::PlacedItem* heading = page.findNamed("LedgerAcc");
+        QVERIFY(heading);
+        QVERIFY(heading->text.contains(u'\n'));
+        QCOMPARE(heading->text.split(QRegularExpression("\\s+")),
+                 ("Job Ledger -- 31 (" + desc + ")").split(QRegularExpression("\\s+")));
+        const report::PlacedItem* dateCaption = page.findText("Date");
+        QVERIFY(dateCaption);
+        QVERIFY(heading->rect.bottom() <= dateCaption->rect.top());
     }
 
     void doubleClickOpensTheVoucherOfTheRow() {

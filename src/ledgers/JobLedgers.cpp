@@ -7,7 +7,6 @@
 #include "ui/MessageService.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
-#include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -226,10 +225,7 @@ void JobLedgers::openCurrentVoucher() {
     const JobLedgerLine* line = model_->lineAt(LedgerGrid->currentIndex().row());
     if (!line)
         return;
-    if (voucherOpener_)
-        voucherOpener_(this, line->tranNo, line->tranType);
-    else
-        vouchers::OpenVoucherFromLedger(this, state_, host_, line->tranNo, line->tranType);
+    openLedgerVoucher(voucherOpener_, this, state_, host_, line->tranNo, line->tranType);
 }
 
 } // namespace ledgers

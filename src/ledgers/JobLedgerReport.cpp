@@ -1,5 +1,6 @@
 #include "ledgers/JobLedgerReport.h"
 
+#include "report/LedgerRowFields.h"
 #include "report/ReportFrame.h"
 
 namespace ledgers {
@@ -7,7 +8,6 @@ namespace ledgers {
 namespace {
 
 using report::kCentre;
-using report::kLeft;
 using report::kRight;
 using report::frame::at;
 using report::frame::kMoneyFormat;
@@ -87,18 +87,9 @@ report::ReportRow jobLedgerRows(const JobLedger& ledger) {
     report::ReportRow root;
     root.children.reserve(ledger.lines.size());
     for (const JobLedgerLine& line : ledger.lines) {
-        QVariantHash f;
-        f.reserve(11);
-        f.insert(QStringLiteral("tranno"), line.tranNo);
-        f.insert(QStringLiteral("trandate"), line.tranDate);
-        f.insert(QStringLiteral("trantype"), line.tranType);
-        f.insert(QStringLiteral("tranreflong"), line.tranRefLong);
-        f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
+        QVariantHash f = report::voucherLineFields(line, 11);
         f.insert(QStringLiteral("acccode"), QString::number(line.accCode));
         f.insert(QStringLiteral("accname"), line.accName);
-        f.insert(QStringLiteral("desc"), line.desc);
-        f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
-        f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));
         f.insert(QStringLiteral("balance"), report::ReportRow::money(line.profit));
         root.children.emplace_back(std::move(f));
     }

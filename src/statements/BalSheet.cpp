@@ -72,20 +72,12 @@ report::ReportLayout balSheetLayout(const BalSheetHeading& h) {
 }
 
 report::ReportRow balSheetRows(const std::vector<BalanceSheetSide>& sides) {
-    report::ReportRow root;
-    for (const BalanceSheetSide& s : sides) {
-        report::ReportRow& side = addSectionRow(root, s.section);
-        for (const BalanceSheetNature& n : s.natures) {
-            report::ReportRow& nature = addNatureRow(side, n.nature);
-            for (const BalanceSheetRow& r : n.rows) {
-                nature.addChild({{QStringLiteral("typeid"), r.typeId},
-                                 {QStringLiteral("natureid"), r.natureId},
-                                 {QStringLiteral("type"), r.type},
-                                 {QStringLiteral("balance"), report::ReportRow::money(r.balance)}});
-            }
-        }
-    }
-    return root;
+    return statementRows(sides, [](const BalanceSheetRow& r) {
+        return QVariantHash{{QStringLiteral("typeid"), r.typeId},
+                            {QStringLiteral("natureid"), r.natureId},
+                            {QStringLiteral("type"), r.type},
+                            {QStringLiteral("balance"), report::ReportRow::money(r.balance)}};
+    });
 }
 
 } // namespace statements

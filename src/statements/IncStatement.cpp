@@ -67,20 +67,12 @@ report::ReportLayout incStatementLayout(const IncStatementHeading& h) {
 }
 
 report::ReportRow incStatementRows(const IncomeStatementFigures& figures) {
-    report::ReportRow root;
-    for (const IncomeStatementSection& s : figures.sections) {
-        report::ReportRow& section = addSectionRow(root, s.section);
-        for (const IncomeStatementNature& n : s.natures) {
-            report::ReportRow& nature = addNatureRow(section, n.nature);
-            for (const IncomeStatementType& t : n.types) {
-                nature.addChild({{QStringLiteral("typeid"), t.typeId},
-                                 {QStringLiteral("type"), t.type},
-                                 {QStringLiteral("natureid"), t.natureId},
-                                 {QStringLiteral("diff"), report::ReportRow::money(t.diff)}});
-            }
-        }
-    }
-    return root;
+    return statementRows(figures.sections, [](const IncomeStatementType& t) {
+        return QVariantHash{{QStringLiteral("typeid"), t.typeId},
+                            {QStringLiteral("type"), t.type},
+                            {QStringLiteral("natureid"), t.natureId},
+                            {QStringLiteral("diff"), report::ReportRow::money(t.diff)}};
+    });
 }
 
 } // namespace statements

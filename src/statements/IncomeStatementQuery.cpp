@@ -14,20 +14,6 @@ QString captionDate(const QDate& date) {
 
 } // namespace
 
-Money IncomeStatementNature::total() const {
-    Money total;
-    for (const IncomeStatementType& t : types)
-        total += t.diff;
-    return total;
-}
-
-Money IncomeStatementSection::total() const {
-    Money total;
-    for (const IncomeStatementNature& n : natures)
-        total += n.total();
-    return total;
-}
-
 Money IncomeStatementFigures::net() const {
     Money total;
     for (const IncomeStatementSection& s : sections)
@@ -46,18 +32,8 @@ IncomeStatementFigures incomeStatementFigures(const data::Database& db, int fyid
             {m.typeId, m.type, *m.natureId, found == totals.end() ? Money() : found->second.result()});
     }
     IncomeStatementFigures figures;
-    const std::vector<Nature> allNatures = natures(db);
-    for (const Section& s : sections(db, kIncomeSection, kExpensesSection)) {
-        IncomeStatementSection section{s, {}};
-        for (const Nature& n : allNatures) {
-            if (n.fsid != s.fsid)
-                continue;
-            const auto types = typesOfNature.find(n.natureId);
-            section.natures.push_back(
-                {n, types == typesOfNature.end() ? std::vector<IncomeStatementType>{} : types->second});
-        }
-        figures.sections.push_back(std::move(section));
-    }
+    figures.sections =
+        groupBySectionAndNature(db, kIncomeSection, kExpensesSection, std::move(typesOfNature));
     return figures;
 }
 

@@ -24,17 +24,11 @@ struct IncomeStatementType {
     QString type;
     int natureId = 0;
     Money diff; // credits minus debits
+    Money amount() const { return diff; }
 };
-struct IncomeStatementNature {
-    Nature nature;
-    std::vector<IncomeStatementType> types; // by TypeID
-    Money total() const;
-};
-struct IncomeStatementSection {
-    Section section;
-    std::vector<IncomeStatementNature> natures; // by NatureID
-    Money total() const;
-};
+// A nature's rows are its main types, by TypeID.
+using IncomeStatementNature = StatementNature<IncomeStatementType>;
+using IncomeStatementSection = StatementSection<IncomeStatementType>;
 struct IncomeStatementFigures {
     std::vector<IncomeStatementSection> sections; // FS 3 and 4
     Money net() const;                            // net profit (positive) or loss (negative) of the period

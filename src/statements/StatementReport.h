@@ -9,6 +9,8 @@
 #include "statements/StatementFigures.h"
 
 #include <QString>
+#include <QVariantHash>
+#include <vector>
 
 namespace statements::report_parts {
 
@@ -43,5 +45,21 @@ constexpr double totalHeight(double y) {
 // The row of a statement section (fsid, fstype) and of a nature (natureid, accnaturetop, fsid) under it.
 report::ReportRow& addSectionRow(report::ReportRow& root, const Section& section);
 report::ReportRow& addNatureRow(report::ReportRow& sectionRow, const Nature& nature);
+
+// The report's rows: a row per section, under it a row per nature, under that the fields of each of the
+// nature's rows as `rowFields(row)` gives them.
+template <class Row, class RowFields>
+report::ReportRow statementRows(const std::vector<StatementSection<Row>>& sections, RowFields rowFields) {
+    report::ReportRow root;
+    for (const StatementSection<Row>& s : sections) {
+        report::ReportRow& section = addSectionRow(root, s.section);
+        for (const StatementNature<Row>& n : s.natures) {
+            report::ReportRow& nature = addNatureRow(section, n.nature);
+            for (const Row& r : n.rows)
+                nature.addChild(rowFields(r));
+        }
+    }
+    return root;
+}
 
 } // namespace statements::report_parts

@@ -32,7 +32,7 @@ Results resultsOf(const IncomeStatementFigures& f) {
     Results r;
     for (const IncomeStatementSection& s : f.sections)
         for (const IncomeStatementNature& n : s.natures)
-            for (const IncomeStatementType& t : n.types)
+            for (const IncomeStatementType& t : n.rows)
                 r[t.typeId] = t.diff.cents();
     return r;
 }

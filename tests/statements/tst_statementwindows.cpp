@@ -164,6 +164,24 @@ private Q_SLOTS:
         QCOMPARE(equity.texts().at(indexOf(equity, "Type 401") + 1), QString("0"));
     }
 
+    // A main type whose lines cancel out prints 0, as one without lines does.
+    void balanceSheetTypeWhoseLinesCancel() {
+        TestDb other;
+        statementbook::fill(other);
+        other.addVoucher(testbook::kGJ, 9, QDate(2024, 9, 9),
+                         {{statementbook::kLoans, 50000, 0}, {statementbook::kLoans, 0, 50000}});
+        LoginState s = other.login();
+        BalanceSheet w(s, nullptr, kToday);
+        report::PreviewRecorder previews;
+        w.view();
+        w.showReport();
+        QCOMPARE(previews.count(), 1);
+        const report::Pages pages = previews.lastPages();
+        const report::Page& equity = pages.pages[1];
+        QCOMPARE(equity.texts().at(indexOf(equity, "Type 401") + 1), QString("0"));
+        QCOMPARE(other.db().scalar("SELECT Balance FROM TempBS WHERE TypeID = 401").toLongLong(), qint64(0));
+    }
+
     // The report prints the rows View wrote, also when TempBS changes before the report shows.
     void balanceSheetPrintsWhatViewWrote() {
         LoginState s = t.login();

@@ -15,6 +15,20 @@ constexpr double kTypeX = 10;
 
 } // namespace
 
+QString incomePeriodCaption(const IncomePeriodChoice& choice, const QDate& today) {
+    namespace frame = report::frame;
+    const QString endedOn = QStringLiteral("For The Period Ended On  ");
+    switch (choice.period) {
+    case IncomePeriod::ToDate:
+        return frame::asOn(today, endedOn);
+    case IncomePeriod::Upto:
+        return frame::asOn(choice.upto, endedOn);
+    case IncomePeriod::FromTo:
+        return frame::fromTo(choice.from, choice.to, QStringLiteral("For The Period From  "));
+    }
+    return {};
+}
+
 report::ReportLayout incStatementLayout(const IncStatementHeading& h) {
     report::ReportLayout l;
     l.name = QStringLiteral("IncStatement");

@@ -1,18 +1,8 @@
 #include "statements/IncomeStatementQuery.h"
 
-#include "data/Dates.h"
-
 #include <map>
 
 namespace statements {
-
-namespace {
-
-QString captionDate(const QDate& date) {
-    return data::formatDate(date, QStringLiteral("mmmm dd, yyyy"));
-}
-
-} // namespace
 
 Money IncomeStatementFigures::net() const {
     Money total;
@@ -49,19 +39,6 @@ DateLimits limitsOf(const IncomePeriodChoice& choice) {
         return {std::nullopt, choice.upto};
     case IncomePeriod::FromTo:
         return {choice.from, choice.to};
-    }
-    return {};
-}
-
-QString incomePeriodCaption(const IncomePeriodChoice& choice, const QDate& today) {
-    switch (choice.period) {
-    case IncomePeriod::ToDate:
-        return QStringLiteral("For The Period Ended On  ") + captionDate(today);
-    case IncomePeriod::Upto:
-        return QStringLiteral("For The Period Ended On  ") + captionDate(choice.upto);
-    case IncomePeriod::FromTo:
-        return QStringLiteral("For The Period From  ") + captionDate(choice.from) + QStringLiteral("  To  ") +
-               captionDate(choice.to);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "TestHelpers.h"
 #include "report/ReportPreview.h"
 #include "statements/BalanceSheet.h"
+#include "statements/IncStatement.h"
 #include "statements/IncomeStatement.h"
 
 #include <QDateEdit>
@@ -399,6 +400,36 @@ private Q_SLOTS:
         const report::Page& equity = pages.pages[1];
         QCOMPARE(equity.texts().at(indexOf(equity, "Profit / (Loss) For The Period") + 1), net);
         QCOMPARE(net, QString("315"));
+    }
+
+    // The report's heading line of each period.
+    void incomeStatementPeriodCaption_data() {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QDate>("upto");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("to date: today") << int(IncomePeriod::ToDate) << QDate(2024, 9, 1) << QDate(2025, 3, 1)
+                                        << QDate(2025, 3, 2) << "For The Period Ended On  January 15, 2025";
+        QTest::newRow("up to") << int(IncomePeriod::Upto) << QDate(2024, 9, 5) << QDate() << QDate()
+                               << "For The Period Ended On  September 05, 2024";
+        QTest::newRow("from to") << int(IncomePeriod::FromTo) << QDate() << QDate(2024, 7, 1)
+                                 << QDate(2024, 12, 31)
+                                 << "For The Period From  July 01, 2024  To  December 31, 2024";
+        QTest::newRow("equal days") << int(IncomePeriod::FromTo) << QDate() << QDate(2024, 8, 1)
+                                    << QDate(2024, 8, 1)
+                                    << "For The Period From  August 01, 2024  To  August 01, 2024";
+        QTest::newRow("start after end")
+            << int(IncomePeriod::FromTo) << QDate() << QDate(2024, 8, 2) << QDate(2024, 8, 1)
+            << "For The Period From  August 02, 2024  To  August 01, 2024";
+    }
+    void incomeStatementPeriodCaption() {
+        QFETCH(int, period);
+        QFETCH(QDate, upto);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, caption);
+        QCOMPARE(incomePeriodCaption({IncomePeriod(period), upto, from, to}, kToday), caption);
     }
 
     void incomeStatementFailure() {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace admin {
 
@@ -113,18 +114,24 @@ int FinancialYears::shownFyid() const {
 
 void FinancialYears::loadYears(int select) {
     years_ = store_.years();
+    showRow(years_.empty() ? -1 : fillList(select));
+}
+
+int FinancialYears::fillList(int select) {
+    if (byNumber_)
+        std::stable_sort(
+            years_.begin(), years_.end(),
+            [](const FinancialYearRow& a, const FinancialYearRow& b) { return a.fyid < b.fyid; });
     int row = 0;
-    {
-        const QSignalBlocker block(FYList);
-        FYList->clear();
-        for (std::size_t i = 0; i < years_.size(); ++i) {
-            auto* item = new QListWidgetItem(years_[i].abbreviation, FYList);
-            item->setData(kFyidRole, years_[i].fyid);
-            if (years_[i].fyid == select)
-                row = static_cast<int>(i);
-        }
+    const QSignalBlocker block(FYList);
+    FYList->clear();
+    for (std::size_t i = 0; i < years_.size(); ++i) {
+        auto* item = new QListWidgetItem(years_[i].abbreviation, FYList);
+        item->setData(kFyidRole, years_[i].fyid);
+        if (years_[i].fyid == select)
+            row = static_cast<int>(i);
     }
-    showRow(years_.empty() ? -1 : row);
+    return row;
 }
 
 void FinancialYears::showRow(int row) {
@@ -179,6 +186,14 @@ void FinancialYears::addYear() {
     }
     setBrowsing(false);
     adding_ = true;
+    // Add numbers the new year after the highest number, and the list follows the numbers from now on;
+    // the new year is not in it yet, so no entry is chosen.
+    byNumber_ = true;
+    fillList(0);
+    {
+        const QSignalBlocker block(FYList);
+        FYList->setCurrentRow(-1);
+    }
     showing_ = true;
     showDates(proposal->day, proposal->day);
     FYAbbreviation->clear();

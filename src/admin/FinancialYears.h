@@ -43,6 +43,8 @@ public Q_SLOTS:
 private:
     void buildWindow();
     void loadYears(int select);
+    // Fills the list from years_ and returns the row of `select` (the first row when it is not there).
+    int fillList(int select);
     void showRow(int row);
     void showDates(const QDate& start, const QDate& end);
     void datesEdited();
@@ -55,6 +57,8 @@ private:
     bool adding_ = false;
     bool editing_ = false;
     bool showing_ = false; // the boxes are being filled, not edited
+    // Add lists the years by number from then on, until the window closes.
+    bool byNumber_ = false;
 
     // Controls, named as the product names them.
     QLabel* Heading = nullptr;

@@ -116,6 +116,32 @@ private Q_SLOTS:
         QCOMPARE(h->userAdded, 1);
     }
 
+    void afterAddTheListFollowsTheNumbersUntilTheWindowCloses() {
+        TestDb t;                                                            // 2024-25 is year 1
+        YearStore(t.db()).addYear(QDate(2023, 7, 1), QDate(2024, 6, 30), 1); // year 2
+        {
+            YearsWindow w(t);
+            QCOMPARE(w.labels(), (QStringList{"2023-24", "2024-25"}));
+            w.click("AddBttn");
+            QCOMPARE(w.labels(), (QStringList{"2024-25", "2023-24"}));
+            QCOMPARE(w.list()->currentRow(), -1); // the new year is not listed yet
+            QCOMPARE(w.fid(), QStringLiteral("3"));
+            w.start()->setDate(QDate(2022, 7, 1));
+            w.end()->setDate(QDate(2023, 6, 30));
+            w.click("SaveBttn");
+            QCOMPARE(w.labels(), (QStringList{"2024-25", "2023-24", "2022-23"}));
+            QCOMPARE(w.list()->currentRow(), 2);
+            QCOMPARE(w.abbreviation()->text(), QStringLiteral("2022-23"));
+            // Choosing another year keeps the order.
+            w.list()->setCurrentRow(0);
+            QCOMPARE(w.start()->date(), QDate(2024, 7, 1));
+            QCOMPARE(w.labels(), (QStringList{"2024-25", "2023-24", "2022-23"}));
+        }
+        // Opened again, the window lists the years by their label.
+        YearsWindow again(t);
+        QCOMPARE(again.labels(), (QStringList{"2022-23", "2023-24", "2024-25"}));
+    }
+
     void saveRefusesAnEndNotAfterTheStart_data() {
         QTest::addColumn<bool>("adding");
         QTest::newRow("new year") << true;

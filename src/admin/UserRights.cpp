@@ -38,8 +38,10 @@ UserRights::UserRights(const LoginState& state, QWidget* parent) : QDialog(paren
     RightsGrid->setColumnWidth(RightsModel::RightTypeCol, 300);
     for (int c = RightsModel::FirstStatusCol; c < RightsModel::ColumnCount; ++c)
         RightsGrid->setColumnWidth(c, 170);
-    // The chosen operator's column is the last one shown: it takes the width that is left.
+    // The chosen operator's column is the last one shown: it takes the width that is left. The captions
+    // stand on the left, so that the blanks they begin with set them in as written.
     RightsGrid->horizontalHeader()->setStretchLastSection(true);
+    RightsGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(RightsGrid, &QTableView::doubleClicked, this, &UserRights::flipRight);
 
     SaveBttn = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);

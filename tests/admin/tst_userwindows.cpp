@@ -358,6 +358,11 @@ private Q_SLOTS:
         QCOMPARE(w.visibleStatusColumns(), QList<int>{3});
         QVERIFY(!w.grid()->isColumnHidden(0));
         QVERIFY(!w.grid()->isColumnHidden(1));
+        // The captions stand as written, their leading blanks included: on the left of their columns.
+        QCOMPARE(w.grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(" Right Type"));
+        QCOMPARE(w.grid()->model()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("   Right Allowed Status"));
+        QCOMPARE(w.grid()->horizontalHeader()->defaultAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         w.choose(QStringLiteral("Mark"));
         QCOMPARE(w.visibleStatusColumns(), QList<int>{4}); // user 4's column shows Operator3
         QCOMPARE(w.status(12, 4), QStringLiteral("Not Allowed"));

@@ -7,12 +7,14 @@
 #include "admin/YearStore.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace admin;
 using namespace testbook;
@@ -47,6 +49,14 @@ struct YearsWindow {
     FakeMessages messages;
     FinancialYears window;
 };
+
+// Whether the hourglass showed while the database deleted a voucher.
+bool hourglassSeen = false;
+void noteHourglass(sqlite3_context* context, int, sqlite3_value**) {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    hourglassSeen = hourglassSeen || (cursor && cursor->shape() == Qt::WaitCursor);
+    sqlite3_result_null(context);
+}
 
 int yearCount(const TestDb& t) {
     return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FinancialYear")).toInt();
@@ -315,6 +325,22 @@ private Q_SLOTS:
             QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 
+    void clearingShowsTheHourglassWhileItRuns() {
+        TestDb t;
+        sqlite3_create_function(t.db().handle(), "note_hourglass", 0, SQLITE_UTF8, nullptr, noteHourglass,
+                                nullptr, nullptr);
+        t.db().exec(QStringLiteral("CREATE TEMP TRIGGER test_hourglass AFTER DELETE ON main.Transactions "
+                                   "BEGIN SELECT note_hourglass(); END;"));
+        hourglassSeen = false;
+        FakeMessages messages;
+        messages.answer(ui::Answer::Yes);
+        LoginState state = t.login();
+        ClearTransactions window(state);
+        window.clearTransactions();
+        QVERIFY(hourglassSeen);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void aFailedClearKeepsTheWindowOpenAndTheVouchers() {
         TestDb t;
         t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
@@ -332,6 +358,7 @@ private Q_SLOTS:
         window.clearTransactions();
         QCOMPARE(messages.count(), 2); // the question, then the database's refusal
         QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
+        QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(window.isVisible());
         QCOMPARE(t.db()
                      .scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FYID = ?1"), {t.fyid()})

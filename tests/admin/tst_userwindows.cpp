@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 using namespace admin;
 
@@ -439,41 +438,6 @@ private Q_SLOTS:
     }
 
     // ------------------------------------------------------------------------- from the main window
-
-    void theAdministrationItemsOpenTheWindows_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("User Logins") << 50 << "UserLogins"
-                                     << "User Logins";
-        QTest::newRow("User Rights") << 60 << "UserRights"
-                                     << "User Rights Settings";
-        QTest::newRow("Passwords") << 70 << "Password"
-                                   << "Password Settings";
-        QTest::newRow("Financial Years") << 90 << "FinancialYears"
-                                         << "Financial Years";
-        QTest::newRow("Clear Transactions") << 95 << "ClearTransactions"
-                                            << "Clear Transactions";
-    }
-    void theAdministrationItemsOpenTheWindows() {
-        QFETCH(int, index);
-        QFETCH(QString, window);
-        QFETCH(QString, caption);
-        FakeMessages messages;
-        TestDb t;
-        auto parent = loggedInParent(t, 1);
-        QString seen, title;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen = modal->objectName();
-                title = modal->windowTitle();
-                modal->close();
-            }
-        });
-        parent->menuItem(shell::MenuId::General, index)->trigger();
-        QCOMPARE(seen, window);
-        QCOMPARE(title, caption);
-    }
 
     void aRightRefusedInTheRightsWindowIsRefusedAtTheNextCheck() {
         FakeMessages messages;

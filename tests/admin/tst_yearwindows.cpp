@@ -1,3 +1,4 @@
+#include "AdminBook.h"
 #include "FakeMessages.h"
 #include "TestBook.h"
 #include "TestDb.h"
@@ -280,8 +281,7 @@ private Q_SLOTS:
     void clearingAsksFirst() {
         QFETCH(bool, yes);
         TestDb t;
-        t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
-        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        addCashAndSales(t);
         const int other = YearStore(t.db()).addYear(QDate(2025, 7, 1), QDate(2026, 6, 30), 1);
         t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
         t.addVoucher(kSale, 1, QDate(2025, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}}, true, false, other);
@@ -343,8 +343,7 @@ private Q_SLOTS:
 
     void aFailedClearKeepsTheWindowOpenAndTheVouchers() {
         TestDb t;
-        t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
-        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        addCashAndSales(t);
         t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
         t.db().exec(
             QStringLiteral("CREATE TRIGGER test_refuse BEFORE INSERT ON Transactions WHEN NEW.TranType = 11 "

@@ -43,15 +43,6 @@ template <typename Spec, std::size_t N> QString assignmentList(const Spec (&spec
     return assignments.join(QStringLiteral(", "));
 }
 
-data::Statement businessRow(const data::Database& db, const QString& columns) {
-    data::Statement st =
-        db.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM BusinessInfo"));
-    if (!st.next())
-        throw data::DbError(SQLITE_NOTFOUND,
-                            QStringLiteral("the business details are missing from the database"));
-    return st;
-}
-
 // One UPDATE of the single row, in a transaction of its own.
 void updateBusinessRow(const data::Database& db, const QString& assignments, const QVariantList& values) {
     data::Transaction tx(db);
@@ -60,6 +51,15 @@ void updateBusinessRow(const data::Database& db, const QString& assignments, con
 }
 
 } // namespace
+
+data::Statement businessRow(const data::Database& db, const QString& columns) {
+    data::Statement st =
+        db.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM BusinessInfo"));
+    if (!st.next())
+        throw data::DbError(SQLITE_NOTFOUND,
+                            QStringLiteral("the business details are missing from the database"));
+    return st;
+}
 
 std::span<const BusinessFieldSpec, BusinessFieldCount> businessFields() {
     return kBusinessFields;

@@ -15,6 +15,10 @@ namespace admin {
 // transaction, with bound values; the caller brings the login state up to date only after it succeeded,
 // so that the state never claims what the database does not hold.
 
+// The single BusinessInfo row with the given columns ("a, b, c"), ready to be read. Throws DbError when the
+// row is missing.
+data::Statement businessRow(const data::Database& db, const QString& columns);
+
 // A box left empty is stored as empty text, as typed, not as Null.
 inline QString storedText(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;

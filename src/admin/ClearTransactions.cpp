@@ -1,5 +1,6 @@
 #include "admin/ClearTransactions.h"
 
+#include "admin/AdminParts.h"
 #include "admin/YearStore.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
@@ -36,10 +37,7 @@ ClearTransactions::ClearTransactions(const LoginState& state, QWidget* parent)
     setWindowTitle(QStringLiteral("Clear Transactions"));
     setModal(true);
 
-    Heading = new QLabel(QStringLiteral("Clear Transactions"), this);
-    Heading->setObjectName(QStringLiteral("Heading"));
-    ui::makeHeading(Heading, 1.5);
-    Heading->setAlignment(Qt::AlignCenter);
+    Heading = windowHeading(QStringLiteral("Clear Transactions"), this);
 
     ClearBttn = ui::actionButton(QStringLiteral("Clear Transactions"), QStringLiteral("ClearBttn"), this);
     connect(ClearBttn, &QPushButton::clicked, this, &ClearTransactions::clearTransactions);
@@ -60,19 +58,18 @@ ClearTransactions::ClearTransactions(const LoginState& state, QWidget* parent)
                             "your database."),
              QStringLiteral("Note3"), this));
     page->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ClearBttn);
-    buttons->addStretch(1);
-    page->addLayout(buttons);
+    page->addWidget(ClearBttn, 0, Qt::AlignHCenter);
     resize(460, 260);
 }
 
 void ClearTransactions::clearTransactions() {
     if (!ui::confirm(this, QString::fromLatin1(kConfirmTitle), QString::fromLatin1(kConfirmText)))
         return;
-    const bool cleared = ui::guardDb(
-        this, [this] { YearStore(state_.db()).clearYear(state_.FYID, state_.FYStart, state_.VRELUser); });
+    // The hourglass shows while the year is cleared and is gone before a failure is reported.
+    const bool cleared = ui::guardDb(this, [this] {
+        const WaitCursor wait;
+        YearStore(state_.db()).clearYear(state_.FYID, state_.FYStart, state_.VRELUser);
+    });
     // After a failure nothing was deleted: the window stays open.
     if (cleared)
         accept();

@@ -1,17 +1,14 @@
 #include "admin/CompanyInfo.h"
 
+#include "admin/AdminParts.h"
 #include "ui/DbGuard.h"
 #include "ui/SelectAllOnFocus.h"
-#include "ui/WindowParts.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace admin {
@@ -21,9 +18,7 @@ CompanyInfo::CompanyInfo(LoginState& state, QWidget* parent) : QDialog(parent), 
     setWindowTitle(QStringLiteral("Company Setup"));
     setModal(true);
 
-    Heading = new QLabel(QStringLiteral("My Company"), this);
-    Heading->setObjectName(QStringLiteral("Heading"));
-    ui::makeHeading(Heading, 1.5);
+    Heading = windowHeading(QStringLiteral("My Company"), this, 1.5, false);
 
     auto* form = new QFormLayout;
     for (int i = 0; i < BusinessFieldCount; ++i) {
@@ -39,20 +34,9 @@ CompanyInfo::CompanyInfo(LoginState& state, QWidget* parent) : QDialog(parent), 
         Info[i] = box;
     }
 
-    SaveBttn = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    connect(SaveBttn, &QPushButton::clicked, this, &CompanyInfo::save);
-    connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(Heading);
-    page->addLayout(form);
-    page->addSpacing(8);
-    page->addLayout(buttons);
+    const SettingsButtons buttons = layOutSettingsWindow(this, Heading, form, [this] { save(); });
+    SaveBttn = buttons.save;
+    CancelBttn = buttons.cancel;
 
     ui::guardDb(this, [this] {
         const BusinessDetails stored = readBusinessDetails(state_.db());
@@ -81,10 +65,9 @@ BusinessDetails CompanyInfo::detailsFromBoxes() const {
 
 void CompanyInfo::save() {
     const BusinessDetails details = detailsFromBoxes();
-    if (!ui::guardDb(this, [&] { saveBusinessDetails(state_.db(), details); }))
-        return;
-    applyBusinessDetails(state_, details);
-    accept();
+    storeAndClose(
+        this, [&] { saveBusinessDetails(state_.db(), details); },
+        [&] { applyBusinessDetails(state_, details); });
 }
 
 } // namespace admin

@@ -1,15 +1,13 @@
 #include "admin/CurrencySettings.h"
 
+#include "admin/AdminParts.h"
 #include "ui/DbGuard.h"
 #include "ui/SelectAllOnFocus.h"
-#include "ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -19,13 +17,6 @@ namespace {
 // The list entry of a stored country that is not one of the list's countries.
 constexpr int kNotListed = -1;
 
-QLineEdit* hiddenBox(const QString& name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setVisible(false);
-    return box;
-}
-
 } // namespace
 
 CurrencySettings::CurrencySettings(LoginState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -33,9 +24,7 @@ CurrencySettings::CurrencySettings(LoginState& state, QWidget* parent) : QDialog
     setWindowTitle(QStringLiteral("Currency Settings"));
     setModal(true);
 
-    Heading = new QLabel(QStringLiteral("Currency Settings"), this);
-    Heading->setObjectName(QStringLiteral("Heading"));
-    ui::makeHeading(Heading, 1.5);
+    Heading = windowHeading(QStringLiteral("Currency Settings"), this, 1.5, false);
     auto* hint = new QLabel(
         QStringLiteral("(Select country of your business from the list to display currency details.)"), this);
     hint->setObjectName(QStringLiteral("Hint"));
@@ -58,11 +47,6 @@ CurrencySettings::CurrencySettings(LoginState& state, QWidget* parent) : QDialog
     CSerial = hiddenBox(QStringLiteral("CSerial"), this);
     CoyName = hiddenBox(QStringLiteral("CoyName"), this);
 
-    SaveBttn = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    connect(SaveBttn, &QPushButton::clicked, this, &CurrencySettings::save);
-    connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* boxes = new QGridLayout;
     auto caption = [this](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, this);
@@ -80,19 +64,14 @@ CurrencySettings::CurrencySettings(LoginState& state, QWidget* parent) : QDialog
     boxes->addWidget(note, 2, 2);
     boxes->setColumnStretch(2, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(Heading);
+    auto* page = new QVBoxLayout;
     page->addWidget(hint);
     page->addSpacing(8);
     page->addLayout(boxes);
-    page->addSpacing(8);
-    page->addLayout(buttons);
-    for (QLineEdit* hidden : {CurName, CurSymbol, CSerial, CoyName})
-        page->addWidget(hidden);
+    const SettingsButtons buttons =
+        layOutSettingsWindow(this, Heading, page, [this] { save(); }, {CurName, CurSymbol, CSerial, CoyName});
+    SaveBttn = buttons.save;
+    CancelBttn = buttons.cancel;
 
     CoyName->setText(state_.BizName);
     ui::guardDb(this, [this] {
@@ -140,10 +119,9 @@ std::optional<int> CurrencySettings::chosenSerial() const {
 void CurrencySettings::save() {
     const CurrencySetting chosen{CountryList->currentText(), CName->text(), CSymbol->text()};
     const std::optional<int> serial = chosenSerial();
-    if (!ui::guardDb(this, [&] { saveCurrencySetting(state_.db(), chosen, serial); }))
-        return;
-    applyCurrencySetting(state_, chosen);
-    accept();
+    storeAndClose(
+        this, [&] { saveCurrencySetting(state_.db(), chosen, serial); },
+        [&] { applyCurrencySetting(state_, chosen); });
 }
 
 } // namespace admin

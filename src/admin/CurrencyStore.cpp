@@ -2,8 +2,6 @@
 
 #include "admin/BusinessStore.h"
 
-#include <sqlite3.h>
-
 namespace admin {
 
 std::vector<Currency> readCurrencies(const data::Database& db) {
@@ -24,10 +22,7 @@ int findCountry(const std::vector<Currency>& currencies, const QString& country)
 }
 
 CurrencySetting readCurrencySetting(const data::Database& db) {
-    data::Statement st = db.prepare(QStringLiteral("SELECT country, currencyname, ccode FROM BusinessInfo"));
-    if (!st.next())
-        throw data::DbError(SQLITE_NOTFOUND,
-                            QStringLiteral("the business details are missing from the database"));
+    data::Statement st = businessRow(db, QStringLiteral("country, currencyname, ccode"));
     return {st.textAt(0), st.textAt(1), st.textAt(2)};
 }
 

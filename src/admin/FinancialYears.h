@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/RecordBrowser.h"
 #include "admin/YearStore.h"
 #include "data/LoginState.h"
 
@@ -30,8 +31,8 @@ public:
     // The day Add proposes (today unless a test sets another).
     void setClock(std::function<QDate()> today) { today_ = std::move(today); }
 
-    bool adding() const { return adding_; }
-    bool editing() const { return editing_; }
+    bool adding() const { return browser_->adding(); }
+    bool editing() const { return browser_->edited(); }
     // The number of the shown year (the new one's while adding), 0 when none is shown.
     int shownFyid() const;
 
@@ -43,18 +44,17 @@ public Q_SLOTS:
 private:
     void buildWindow();
     void loadYears(int select);
+    // The list's entries from years_, by label or, after Add, by number.
+    std::vector<ListEntry> listEntries();
     void showRow(int row);
-    void showDates(const QDate& start, const QDate& end);
-    void datesEdited();
-    void setBrowsing(bool browsing);
 
     const LoginState& state_;
     YearStore store_;
     std::vector<FinancialYearRow> years_;
     std::function<QDate()> today_;
-    bool adding_ = false;
-    bool editing_ = false;
-    bool showing_ = false; // the boxes are being filled, not edited
+    RecordBrowser* browser_ = nullptr;
+    // Add lists the years by number from then on, until the window closes.
+    bool byNumber_ = false;
 
     // Controls, named as the product names them.
     QLabel* Heading = nullptr;

@@ -1,5 +1,6 @@
 #include "admin/Navigation.h"
 
+#include "admin/AdminParts.h"
 #include "admin/WelcomeStore.h"
 #include "data/Dates.h"
 #include "ui/CheckRight.h"
@@ -159,23 +160,15 @@ void Navigation::buildWindow() {
     connect(SaveBttn2, &QPushButton::clicked, this, &Navigation::saveNoticeBoard);
     connect(CancelBttn2, &QPushButton::clicked, this, &Navigation::cancelNoticeBoard);
 
-    auto buttonRow = [](QPushButton* save, QPushButton* cancel) {
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        row->addWidget(save);
-        row->addWidget(cancel);
-        return row;
-    };
-
     auto* left = new QVBoxLayout;
     left->addWidget(sectionHeading(QStringLiteral(" My Notes"), QStringLiteral("NotesHeading"), this));
     left->addWidget(NotesTxt, 1);
-    left->addLayout(buttonRow(SaveBttn, CancelBttn));
+    left->addLayout(buttonRow({SaveBttn, CancelBttn}));
     left->addSpacing(6);
     left->addWidget(
         sectionHeading(QStringLiteral(" Company Notice Board"), QStringLiteral("MemoHeading"), this));
     left->addWidget(MemoTxt, 1);
-    left->addLayout(buttonRow(SaveBttn2, CancelBttn2));
+    left->addLayout(buttonRow({SaveBttn2, CancelBttn2}));
 
     auto* middle = new QVBoxLayout;
     middle->setSpacing(4);

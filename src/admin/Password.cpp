@@ -1,5 +1,6 @@
 #include "admin/Password.h"
 
+#include "admin/AdminParts.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
@@ -7,7 +8,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,10 +21,7 @@ Password::Password(const LoginState& state, QWidget* parent)
     setWindowTitle(QStringLiteral("Password Settings"));
     setModal(true);
 
-    Heading = new QLabel(QStringLiteral("Password Settings"), this);
-    Heading->setObjectName(QStringLiteral("Heading"));
-    ui::makeHeading(Heading, 1.5);
-    Heading->setAlignment(Qt::AlignCenter);
+    Heading = windowHeading(QStringLiteral("Password Settings"), this);
 
     UserCombo = new QComboBox(this);
     UserCombo->setObjectName(QStringLiteral("UserCombo"));
@@ -48,18 +45,11 @@ Password::Password(const LoginState& state, QWidget* parent)
     row(QStringLiteral("New Password"), NewPwd);
     row(QStringLiteral("Re-Type New Password"), NewPwd2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {ChangePwd, CancelBttn}) {
-        b->setMinimumWidth(80);
-        buttons->addWidget(b);
-    }
-
     auto* page = new QVBoxLayout(this);
     page->addWidget(Heading);
     page->addLayout(form);
     page->addStretch(1);
-    page->addLayout(buttons);
+    page->addLayout(buttonRow({ChangePwd, CancelBttn}, 80));
     resize(400, 240);
 
     // Users by name, the logged-in one chosen; an operator stays on their own name.

@@ -19,13 +19,7 @@ std::vector<RightRow> RightsStore::rights() const {
 }
 
 std::vector<UserRow> RightsStore::operators() const {
-    std::vector<UserRow> rows;
-    data::Statement st = db_.prepare(
-        QStringLiteral("SELECT UserID, UserName FROM Users WHERE UserID > ?1 ORDER BY UserName, UserID"));
-    st.bind(1, kAdministratorId);
-    while (st.next())
-        rows.push_back({st.intAt(0), st.textAt(1)});
-    return rows;
+    return UserStore(db_).operatorsByName();
 }
 
 void RightsStore::save(const RightChanges& changes) {

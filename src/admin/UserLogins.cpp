@@ -1,18 +1,16 @@
 #include "admin/UserLogins.h"
 
+#include "admin/AdminParts.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
 #include "ui/WindowParts.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace admin {
 
@@ -22,39 +20,20 @@ UserLogins::UserLogins(const LoginState& state, QWidget* parent) : QDialog(paren
     setModal(true);
     buildWindow();
     ui::guardDb(this, [this] { loadUsers(0); });
-    setBrowsing(true);
 }
 
 void UserLogins::buildWindow() {
-    Heading = new QLabel(QStringLiteral("User Logins"), this);
-    Heading->setObjectName(QStringLiteral("Heading"));
-    ui::makeHeading(Heading, 1.5);
-    Heading->setAlignment(Qt::AlignCenter);
+    Heading = windowHeading(QStringLiteral("User Logins"), this);
 
     UserList = new QListWidget(this);
     UserList->setObjectName(QStringLiteral("UserList"));
-    UserList->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(UserList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!showing_ && row >= 0)
-            showRow(row);
-    });
-
     LoginTxt = new QLineEdit(this);
     LoginTxt->setObjectName(QStringLiteral("LoginTxt"));
     LoginTxt->setMaxLength(kLoginNameLength);
     ui::SelectAllOnFocus::install(LoginTxt);
-    // A name typed by the user (not one shown) must be saved or cancelled before anything else is chosen.
-    connect(LoginTxt, &QLineEdit::textEdited, this, [this] {
-        AddBttn->setEnabled(false);
-        UserList->setEnabled(false);
-    });
-
     UserType = new QLabel(this);
     UserType->setObjectName(QStringLiteral("UserType"));
-
-    UserID = new QLineEdit(this);
-    UserID->setObjectName(QStringLiteral("UserID"));
-    UserID->setVisible(false);
+    UserID = hiddenBox(QStringLiteral("UserID"), this);
     connect(UserID, &QLineEdit::textChanged, this, &UserLogins::showUserType);
 
     AddBttn = ui::actionButton(QStringLiteral("Add"), QStringLiteral("AddBttn"), this);
@@ -66,34 +45,18 @@ void UserLogins::buildWindow() {
     connect(CancelBttn, &QPushButton::clicked, this, &UserLogins::cancelUser);
     connect(SetPwd, &QPushButton::clicked, this, &UserLogins::resetPassword);
 
+    // A name typed by the user (not one shown) must be saved or cancelled before anything else is chosen.
+    browser_ = new RecordBrowser(
+        UserList, [this](int row) { showRow(row); }, {AddBttn}, this);
+    connect(LoginTxt, &QLineEdit::textEdited, browser_, &RecordBrowser::noteEdit);
+
     auto* form = new QFormLayout;
     auto* nameLabel = new QLabel(QStringLiteral("Login Name"), this);
     nameLabel->setBuddy(LoginTxt);
     form->addRow(nameLabel, LoginTxt);
     form->addRow(QString(), UserType);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, SetPwd}) {
-        b->setMinimumWidth(80);
-        buttons->addWidget(b);
-    }
-
-    auto* right = new QVBoxLayout;
-    right->addLayout(form);
-    right->addStretch(1);
-    right->addLayout(buttons);
-
-    auto* body = new QHBoxLayout;
-    UserList->setFixedWidth(170);
-    body->addWidget(UserList);
-    body->addSpacing(12);
-    body->addLayout(right, 1);
-
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(Heading);
-    page->addLayout(body, 1);
-    page->addWidget(UserID);
+    layOutRecordWindow(this, Heading, UserList, 170, form, {AddBttn, SaveBttn, CancelBttn, SetPwd}, UserID);
     resize(560, 300);
 }
 
@@ -103,25 +66,13 @@ int UserLogins::shownUserId() const {
 
 void UserLogins::loadUsers(int select) {
     users_ = store_.users();
-    int row = 0;
-    {
-        const QSignalBlocker block(UserList);
-        UserList->clear();
-        for (std::size_t i = 0; i < users_.size(); ++i) {
-            UserList->addItem(users_[i].userName);
-            if (users_[i].userId == select)
-                row = static_cast<int>(i);
-        }
-    }
-    showRow(users_.empty() ? -1 : row);
+    std::vector<ListEntry> entries;
+    for (const UserRow& u : users_)
+        entries.push_back({u.userName, u.userId});
+    browser_->load(entries, select);
 }
 
 void UserLogins::showRow(int row) {
-    showing_ = true;
-    {
-        const QSignalBlocker block(UserList);
-        UserList->setCurrentRow(row);
-    }
     if (row >= 0 && row < static_cast<int>(users_.size())) {
         LoginTxt->setText(users_[static_cast<std::size_t>(row)].userName);
         UserID->setText(QString::number(users_[static_cast<std::size_t>(row)].userId));
@@ -129,7 +80,6 @@ void UserLogins::showRow(int row) {
         LoginTxt->clear();
         UserID->clear();
     }
-    showing_ = false;
 }
 
 void UserLogins::showUserType() {
@@ -139,14 +89,13 @@ void UserLogins::showUserType() {
                                                         : QStringLiteral("Operator"));
 }
 
-void UserLogins::setBrowsing(bool browsing) {
-    AddBttn->setEnabled(browsing);
-    SetPwd->setEnabled(browsing);
-    UserList->setEnabled(browsing);
+void UserLogins::endChange() {
+    browser_->endChange();
+    SetPwd->setEnabled(true);
 }
 
 void UserLogins::addUser() {
-    if (adding_)
+    if (browser_->adding())
         return;
     std::optional<int> next;
     if (!ui::guardDb(this, [&] { next = store_.nextUserId(); }))
@@ -156,17 +105,19 @@ void UserLogins::addUser() {
         ui::inform(this, refusal.title, refusal.text);
         return;
     }
-    setBrowsing(false);
-    adding_ = true;
-    showing_ = true;
-    LoginTxt->clear();
-    UserID->setText(QString::number(*next));
-    showing_ = false;
+    // A new user's password can be reset only once the user is stored.
+    browser_->beginAdding();
+    SetPwd->setEnabled(false);
+    browser_->showing([&] {
+        LoginTxt->clear();
+        UserID->setText(QString::number(*next));
+    });
     LoginTxt->setFocus(Qt::OtherFocusReason);
 }
 
 void UserLogins::saveUser() {
-    if (!adding_ && shownUserId() == 0)
+    const bool adding = browser_->adding();
+    if (!adding && shownUserId() == 0)
         return; // no user is shown
     const QString name = LoginTxt->text();
     if (const auto refusal = checkLoginName(name)) {
@@ -176,7 +127,7 @@ void UserLogins::saveUser() {
     int userId = shownUserId();
     bool full = false;
     const bool saved = ui::guardDb(this, [&] {
-        if (adding_) {
+        if (adding) {
             const std::optional<int> added = store_.addUser(name);
             if (added)
                 userId = *added;
@@ -194,19 +145,17 @@ void UserLogins::saveUser() {
         ui::inform(this, refusal.title, refusal.text);
         return;
     }
-    adding_ = false;
-    setBrowsing(true);
+    endChange();
     ui::guardDb(this, [&] { loadUsers(userId); });
 }
 
 void UserLogins::cancelUser() {
-    adding_ = false;
-    setBrowsing(true);
+    endChange();
     ui::guardDb(this, [this] { loadUsers(0); });
 }
 
 void UserLogins::resetPassword() {
-    if (adding_ || shownUserId() == 0)
+    if (browser_->adding() || shownUserId() == 0)
         return;
     const int userId = shownUserId();
     ui::guardDb(this, [&] { store_.resetPassword(userId); });

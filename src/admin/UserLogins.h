@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/RecordBrowser.h"
 #include "admin/UserStore.h"
 #include "data/LoginState.h"
 
@@ -22,7 +23,7 @@ class UserLogins : public QDialog {
 public:
     explicit UserLogins(const LoginState& state, QWidget* parent = nullptr);
 
-    bool adding() const { return adding_; }
+    bool adding() const { return browser_->adding(); }
     // The number of the shown user (the new one's while adding), 0 when none is shown.
     int shownUserId() const;
 
@@ -37,12 +38,11 @@ private:
     void loadUsers(int select);
     void showRow(int row);
     void showUserType();
-    void setBrowsing(bool browsing);
+    void endChange();
 
     UserStore store_;
     std::vector<UserRow> users_;
-    bool adding_ = false;
-    bool showing_ = false;
+    RecordBrowser* browser_ = nullptr;
 
     // Controls, named as the product names them.
     QLabel* Heading = nullptr;

@@ -1,5 +1,6 @@
 #include "admin/UserRights.h"
 
+#include "admin/AdminParts.h"
 #include "ui/DbGuard.h"
 #include "ui/WindowParts.h"
 
@@ -18,10 +19,7 @@ UserRights::UserRights(const LoginState& state, QWidget* parent) : QDialog(paren
     setWindowTitle(QStringLiteral("User Rights Settings"));
     setModal(true);
 
-    Heading = new QLabel(QStringLiteral("User Rights Settings"), this);
-    Heading->setObjectName(QStringLiteral("Heading"));
-    ui::makeHeading(Heading, 1.5);
-    Heading->setAlignment(Qt::AlignCenter);
+    Heading = windowHeading(QStringLiteral("User Rights Settings"), this);
     Hint = new QLabel(QStringLiteral("Double-click on selected right type to change right status."), this);
     Hint->setObjectName(QStringLiteral("Hint"));
 
@@ -38,8 +36,10 @@ UserRights::UserRights(const LoginState& state, QWidget* parent) : QDialog(paren
     RightsGrid->setColumnWidth(RightsModel::RightTypeCol, 300);
     for (int c = RightsModel::FirstStatusCol; c < RightsModel::ColumnCount; ++c)
         RightsGrid->setColumnWidth(c, 170);
-    // The chosen operator's column is the last one shown: it takes the width that is left.
+    // The chosen operator's column is the last one shown: it takes the width that is left. The captions
+    // stand on the left, so that the blanks they begin with set them in as written.
     RightsGrid->horizontalHeader()->setStretchLastSection(true);
+    RightsGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(RightsGrid, &QTableView::doubleClicked, this, &UserRights::flipRight);
 
     SaveBttn = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
@@ -54,19 +54,12 @@ UserRights::UserRights(const LoginState& state, QWidget* parent) : QDialog(paren
     userRow->addWidget(LoginList);
     userRow->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {SaveBttn, CancelBttn}) {
-        b->setMinimumWidth(80);
-        buttons->addWidget(b);
-    }
-
     auto* page = new QVBoxLayout(this);
     page->addWidget(Heading);
     page->addLayout(userRow);
     page->addWidget(Hint);
     page->addWidget(RightsGrid, 1);
-    page->addLayout(buttons);
+    page->addLayout(buttonRow({SaveBttn, CancelBttn}, 80));
     resize(620, 560);
 
     ui::guardDb(this, [this] {

@@ -21,9 +21,10 @@ UserRefusal tooManyUsersRefusal() {
 
 namespace {
 
-std::vector<UserRow> readUsers(const data::Database& db, const QString& order) {
+std::vector<UserRow> readUsers(const data::Database& db, const QString& where, const QString& order) {
     std::vector<UserRow> rows;
-    data::Statement st = db.prepare(QStringLiteral("SELECT UserID, UserName FROM Users ORDER BY ") + order);
+    data::Statement st = db.prepare(QStringLiteral("SELECT UserID, UserName FROM Users ") + where +
+                                    QStringLiteral(" ORDER BY ") + order);
     while (st.next())
         rows.push_back({st.intAt(0), st.textAt(1)});
     return rows;
@@ -32,11 +33,16 @@ std::vector<UserRow> readUsers(const data::Database& db, const QString& order) {
 } // namespace
 
 std::vector<UserRow> UserStore::users() const {
-    return readUsers(db_, QStringLiteral("UserID"));
+    return readUsers(db_, QString(), QStringLiteral("UserID"));
 }
 
 std::vector<UserRow> UserStore::usersByName() const {
-    return readUsers(db_, QStringLiteral("UserName, UserID"));
+    return readUsers(db_, QString(), QStringLiteral("UserName, UserID"));
+}
+
+std::vector<UserRow> UserStore::operatorsByName() const {
+    return readUsers(db_, QStringLiteral("WHERE UserID > %1").arg(kAdministratorId),
+                     QStringLiteral("UserName, UserID"));
 }
 
 int UserStore::userCount() const {
@@ -68,14 +74,16 @@ std::optional<int> UserStore::addUser(const QString& name) {
 }
 
 void UserStore::renameUser(int userId, const QString& name) {
-    db_.run(QStringLiteral("UPDATE Users SET UserName = ?1 WHERE UserID = ?2"), {name, userId});
-    if (db_.changes() == 0)
-        throw data::DbError(SQLITE_NOTFOUND, QStringLiteral("the user %1 no longer exists").arg(userId));
+    updateUser(userId, QStringLiteral("UserName"), name);
 }
 
 void UserStore::resetPassword(int userId) {
-    db_.run(QStringLiteral("UPDATE Users SET Password = ?1 WHERE UserID = ?2"),
-            {data::hashPassword(QString()), userId});
+    updateUser(userId, QStringLiteral("Password"), data::hashPassword(QString()));
+}
+
+void UserStore::updateUser(int userId, const QString& column, const QVariant& value) {
+    // The column is one of this file's names, never typed text.
+    db_.run(QStringLiteral("UPDATE Users SET %1 = ?1 WHERE UserID = ?2").arg(column), {value, userId});
     if (db_.changes() == 0)
         throw data::DbError(SQLITE_NOTFOUND, QStringLiteral("the user %1 no longer exists").arg(userId));
 }
@@ -88,10 +96,7 @@ PasswordChange UserStore::changePassword(int actingUserId, int userId, const QSt
         return PasswordChange::WrongOldPassword;
     if (newPassword != retyped)
         return PasswordChange::Mismatch;
-    db_.run(QStringLiteral("UPDATE Users SET Password = ?1 WHERE UserID = ?2"),
-            {data::hashPassword(newPassword), userId});
-    if (db_.changes() == 0)
-        throw data::DbError(SQLITE_NOTFOUND, QStringLiteral("the user %1 no longer exists").arg(userId));
+    updateUser(userId, QStringLiteral("Password"), data::hashPassword(newPassword));
     return PasswordChange::Changed;
 }
 

@@ -52,6 +52,8 @@ public:
     std::vector<UserRow> users() const;
     // Users by name (then number), as the password window lists them.
     std::vector<UserRow> usersByName() const;
+    // The operators (users from 2) by name and then number, as the rights window lists them.
+    std::vector<UserRow> operatorsByName() const;
     int userCount() const;
     bool canAddUser() const { return userCount() < kMaxUsers; }
     // The number a new user gets: the lowest free one from 2, which is the count plus one while numbers
@@ -73,6 +75,9 @@ public:
                                   const QString& newPassword, const QString& retyped);
 
 private:
+    // Writes one column of the user's row; throws DbError when the user no longer exists.
+    void updateUser(int userId, const QString& column, const QVariant& value);
+
     const data::Database& db_;
 };
 

@@ -1,15 +1,12 @@
 #include "admin/VouchPrintOpt.h"
 
+#include "admin/AdminParts.h"
 #include "ui/DbGuard.h"
-#include "ui/WindowParts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace admin {
 
@@ -19,9 +16,7 @@ VouchPrintOpt::VouchPrintOpt(LoginState& state, QWidget* parent) : QDialog(paren
     setWindowTitle(caption);
     setModal(true);
 
-    Heading = new QLabel(caption, this);
-    Heading->setObjectName(QStringLiteral("Heading"));
-    ui::makeHeading(Heading, 1.4);
+    Heading = windowHeading(caption, this, 1.4, false);
 
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(16);
@@ -38,25 +33,10 @@ VouchPrintOpt::VouchPrintOpt(LoginState& state, QWidget* parent) : QDialog(paren
         rows->addWidget(OptCheck[i], i, 1);
     }
 
-    ComName = new QLineEdit(this);
-    ComName->setObjectName(QStringLiteral("ComName"));
-    ComName->setVisible(false);
-    SaveBttn = ui::actionButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    connect(SaveBttn, &QPushButton::clicked, this, &VouchPrintOpt::save);
-    connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(SaveBttn);
-    buttons->addWidget(CancelBttn);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(Heading);
-    page->addSpacing(10);
-    page->addLayout(rows);
-    page->addSpacing(10);
-    page->addLayout(buttons);
-    page->addWidget(ComName);
+    ComName = hiddenBox(QStringLiteral("ComName"), this);
+    const SettingsButtons buttons = layOutSettingsWindow(this, Heading, rows, [this] { save(); }, {ComName});
+    SaveBttn = buttons.save;
+    CancelBttn = buttons.cancel;
 
     ComName->setText(state_.BizName);
     ui::guardDb(this, [this] {
@@ -70,10 +50,9 @@ void VouchPrintOpt::save() {
     PrintPreferences chosen{};
     for (int i = 0; i < kPrintPreferenceCount; ++i)
         chosen[i] = OptCheck[i]->isChecked();
-    if (!ui::guardDb(this, [&] { savePrintPreferences(state_.db(), chosen); }))
-        return;
-    applyPrintPreferences(state_, chosen);
-    accept();
+    storeAndClose(
+        this, [&] { savePrintPreferences(state_.db(), chosen); },
+        [&] { applyPrintPreferences(state_, chosen); });
 }
 
 } // namespace admin

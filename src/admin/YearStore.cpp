@@ -15,23 +15,34 @@ std::optional<YearRefusal> checkYearDates(const QDate& start, const QDate& end) 
     return std::nullopt;
 }
 
-std::vector<FinancialYearRow> YearStore::years() const {
+namespace {
+
+// Every row of `FinancialYear`, or only the year `fyid`, ordered by label.
+std::vector<FinancialYearRow> readYears(const data::Database& db, std::optional<int> fyid = std::nullopt) {
+    data::Statement st = db.prepare(
+        QStringLiteral(
+            "SELECT FYID, FinancialYearStart, FinancialYearEnd, Abbreviation FROM FinancialYear ") +
+        (fyid ? QStringLiteral("WHERE FYID = ?1 ") : QString()) +
+        QStringLiteral("ORDER BY Abbreviation, FYID"));
+    if (fyid)
+        st.bind(1, *fyid);
     std::vector<FinancialYearRow> rows;
-    data::Statement st =
-        db_.prepare(QStringLiteral("SELECT FYID, FinancialYearStart, FinancialYearEnd, Abbreviation FROM "
-                                   "FinancialYear ORDER BY Abbreviation, FYID"));
     while (st.next())
         rows.push_back({st.intAt(0), st.dateAt(1), st.dateAt(2), st.textAt(3)});
     return rows;
 }
 
+} // namespace
+
+std::vector<FinancialYearRow> YearStore::years() const {
+    return readYears(db_);
+}
+
 std::optional<FinancialYearRow> YearStore::year(int fyid) const {
-    data::Statement st = db_.prepare(QStringLiteral("SELECT FYID, FinancialYearStart, FinancialYearEnd, "
-                                                    "Abbreviation FROM FinancialYear WHERE FYID = ?1"));
-    st.bind(1, fyid);
-    if (!st.next())
+    std::vector<FinancialYearRow> rows = readYears(db_, fyid);
+    if (rows.empty())
         return std::nullopt;
-    return FinancialYearRow{st.intAt(0), st.dateAt(1), st.dateAt(2), st.textAt(3)};
+    return rows.front();
 }
 
 int YearStore::nextFyid() const {

@@ -13,3 +13,8 @@ target_sources(corvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Password.cpp ${CMAKE_CURRENT_LIST_DIR}/Password.h
   ${CMAKE_CURRENT_LIST_DIR}/UserRights.cpp ${CMAKE_CURRENT_LIST_DIR}/UserRights.h
 )
+# The list-and-boxes cycle of the years and logins windows, and the pieces every administration window uses.
+target_sources(corvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AdminParts.cpp ${CMAKE_CURRENT_LIST_DIR}/AdminParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordBrowser.cpp ${CMAKE_CURRENT_LIST_DIR}/RecordBrowser.h
+)

@@ -4,35 +4,21 @@
 #include "data/Dates.h"
 #include "data/PasswordHash.h"
 
-#include <sqlite3.h>
-
 namespace shell {
 
 std::vector<LoginUser> readLoginUsers(const data::Database& db) {
-    std::vector<LoginUser> users;
-    data::Statement st = db.prepare(QStringLiteral("SELECT UserID, UserName FROM Users ORDER BY UserID"));
-    while (st.next())
-        users.push_back({st.intAt(0), st.textAt(1)});
-    return users;
+    return admin::UserStore(db).users();
 }
 
 std::vector<LoginYear> readLoginYears(const data::Database& db) {
-    std::vector<LoginYear> years;
-    data::Statement st =
-        db.prepare(QStringLiteral("SELECT FYID, FinancialYearStart, FinancialYearEnd, Abbreviation FROM "
-                                  "FinancialYear ORDER BY Abbreviation, FYID"));
-    while (st.next())
-        years.push_back({st.intAt(0), st.dateAt(1), st.dateAt(2), st.textAt(3)});
-    return years;
+    return admin::YearStore(db).years();
 }
 
 BusinessRow readBusinessRow(const data::Database& db) {
-    data::Statement st = db.prepare(QStringLiteral(
-        "SELECT name, address, telephones, fax, email, userid, fyid, cserial, currencyname, ccode, "
-        "PV, PRV, SV, SRV, CPV, CRV, BPV, BRV, GJV, posting FROM BusinessInfo"));
-    if (!st.next())
-        throw data::DbError(SQLITE_NOTFOUND,
-                            QStringLiteral("the business details are missing from the database"));
+    data::Statement st =
+        admin::businessRow(db, QStringLiteral("name, address, telephones, fax, email, userid, "
+                                              "fyid, cserial, currencyname, ccode, PV, PRV, "
+                                              "SV, SRV, CPV, CRV, BPV, BRV, GJV, posting"));
     BusinessRow b;
     b.name = st.textAt(0);
     b.address = st.textAt(1);

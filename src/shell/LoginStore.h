@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/UserStore.h"
+#include "admin/YearStore.h"
 #include "data/Database.h"
 #include "data/LoginState.h"
 
@@ -11,17 +13,9 @@ namespace shell {
 
 // The database side of the login window: no widgets, so it is tested without a screen.
 
-struct LoginUser {
-    int userId = 0;
-    QString userName;
-};
-
-struct LoginYear {
-    int fyid = 0;
-    QDate start;
-    QDate end;
-    QString abbreviation;
-};
+// The users and years the login lists are the rows the administration windows keep.
+using LoginUser = admin::UserRow;
+using LoginYear = admin::FinancialYearRow;
 
 // The single BusinessInfo row, as far as the login reads it.
 struct BusinessRow {

@@ -1,7 +1,7 @@
 // Drives the administration windows of financial years, clearing a year, users, passwords and rights inside
 // the real login and main window over a fresh database, for looking at them on a screen; not a test and not
-// part of Corvane's menus. Run: admin_host <folder>, on a screen (e.g. under Xvfb) or headless with a screen of
-// 1280 x 900: QT_QPA_PLATFORM=offscreen:configfile=tests/admin/offscreen_screen.json admin_host <folder>
+// part of Corvane's menus. Run: admin_host <folder>, on a screen (e.g. under Xvfb) or headless with a screen
+// of 1280 x 900: QT_QPA_PLATFORM=offscreen:configfile=tests/admin/offscreen_screen.json admin_host <folder>
 // It adds a year and logs into it, changes a year's start, clears a year, adds an operator with a password
 // and logs in as them, and refuses them a right; a picture of the screen is saved at each step, message
 // boxes included, and what the database holds is printed.

@@ -1,3 +1,4 @@
+#include "AdminBook.h"
 #include "FakeMessages.h"
 #include "TestBook.h"
 #include "TestDb.h"
@@ -139,8 +140,7 @@ private Q_SLOTS:
     void clearingTheJournalBoxPrintsJournalsWithTheSecondLayout() {
         FakeMessages messages;
         TestDb t;
-        t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
-        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        addCashAndSales(t);
         LoginState state = t.login();
         QCOMPARE(printOne(t, state, kGJ).layout, vouchers::kFirstLayoutName);
 
@@ -207,8 +207,7 @@ private Q_SLOTS:
         QFETCH(QString, telephoneLine);
         FakeMessages messages;
         TestDb t;
-        t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
-        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        addCashAndSales(t);
         LoginState state = t.login();
         CompanyInfo window(state);
         QCOMPARE(window.windowTitle(), QStringLiteral("Company Setup"));
@@ -308,8 +307,7 @@ private Q_SLOTS:
     void currencySaveWritesBothRowsAndTheLoginState() {
         FakeMessages messages;
         TestDb t;
-        t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
-        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        addCashAndSales(t);
         LoginState state = t.login();
         {
             CurrencySettings window(state);

@@ -354,23 +354,6 @@ private Q_SLOTS:
         QVERIFY(!parent->findWindow(QStringLiteral("AccBalances")));
     }
 
-    void aboutMenuItemOpensTheAboutBox() {
-        FakeMessages messages;
-        TestDb t;
-        auto parent = loggedInParent(t, 1);
-        parent->show();
-        QString name;
-        QString title;
-        onNextModal([&](QWidget* modal) {
-            QVERIFY(modal);
-            name = modal->objectName();
-            title = modal->windowTitle();
-        });
-        parent->menuItem(shell::MenuId::Help, 10)->trigger();
-        QCOMPARE(name, QStringLiteral("About"));
-        QCOMPARE(title, QStringLiteral("Quorin General Ledgers"));
-    }
-
     void administrationItemsOpenTheirWindows_data() {
         QTest::addColumn<int>("menu");
         QTest::addColumn<int>("index");
@@ -384,6 +367,18 @@ private Q_SLOTS:
                                  << "Voucher Posting Preferences";
         QTest::newRow("printing") << int(shell::MenuId::Main) << 60 << "VouchPrintOpt"
                                   << "Voucher Printing Preferences";
+        QTest::newRow("user logins") << int(shell::MenuId::General) << 50 << "UserLogins"
+                                     << "User Logins";
+        QTest::newRow("user rights") << int(shell::MenuId::General) << 60 << "UserRights"
+                                     << "User Rights Settings";
+        QTest::newRow("passwords") << int(shell::MenuId::General) << 70 << "Password"
+                                   << "Password Settings";
+        QTest::newRow("financial years") << int(shell::MenuId::General) << 90 << "FinancialYears"
+                                         << "Financial Years";
+        QTest::newRow("clear transactions") << int(shell::MenuId::General) << 95 << "ClearTransactions"
+                                            << "Clear Transactions";
+        QTest::newRow("about") << int(shell::MenuId::Help) << 10 << "About"
+                               << "Quorin General Ledgers";
     }
     void administrationItemsOpenTheirWindows() {
         QFETCH(int, menu);

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 using namespace admin;
 
@@ -358,6 +357,11 @@ private Q_SLOTS:
         QCOMPARE(w.visibleStatusColumns(), QList<int>{3});
         QVERIFY(!w.grid()->isColumnHidden(0));
         QVERIFY(!w.grid()->isColumnHidden(1));
+        // The captions stand as written, their leading blanks included: on the left of their columns.
+        QCOMPARE(w.grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(" Right Type"));
+        QCOMPARE(w.grid()->model()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("   Right Allowed Status"));
+        QCOMPARE(w.grid()->horizontalHeader()->defaultAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         w.choose(QStringLiteral("Mark"));
         QCOMPARE(w.visibleStatusColumns(), QList<int>{4}); // user 4's column shows Operator3
         QCOMPARE(w.status(12, 4), QStringLiteral("Not Allowed"));
@@ -434,41 +438,6 @@ private Q_SLOTS:
     }
 
     // ------------------------------------------------------------------------- from the main window
-
-    void theAdministrationItemsOpenTheWindows_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("User Logins") << 50 << "UserLogins"
-                                     << "User Logins";
-        QTest::newRow("User Rights") << 60 << "UserRights"
-                                     << "User Rights Settings";
-        QTest::newRow("Passwords") << 70 << "Password"
-                                   << "Password Settings";
-        QTest::newRow("Financial Years") << 90 << "FinancialYears"
-                                         << "Financial Years";
-        QTest::newRow("Clear Transactions") << 95 << "ClearTransactions"
-                                            << "Clear Transactions";
-    }
-    void theAdministrationItemsOpenTheWindows() {
-        QFETCH(int, index);
-        QFETCH(QString, window);
-        QFETCH(QString, caption);
-        FakeMessages messages;
-        TestDb t;
-        auto parent = loggedInParent(t, 1);
-        QString seen, title;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen = modal->objectName();
-                title = modal->windowTitle();
-                modal->close();
-            }
-        });
-        parent->menuItem(shell::MenuId::General, index)->trigger();
-        QCOMPARE(seen, window);
-        QCOMPARE(title, caption);
-    }
 
     void aRightRefusedInTheRightsWindowIsRefusedAtTheNextCheck() {
         FakeMessages messages;

@@ -1,3 +1,4 @@
+#include "AdminBook.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "admin/YearStore.h"
@@ -58,11 +59,6 @@ void refuseOpeningBalanceWrites(TestDb& t) {
         "BEGIN SELECT RAISE(ABORT, 'test: no opening balance'); END;"
         "CREATE TRIGGER test_refuse_ob_update BEFORE UPDATE ON Transactions WHEN OLD.TranType = 11 "
         "BEGIN SELECT RAISE(ABORT, 'test: no opening balance'); END;"));
-}
-
-void addCash(TestDb& t) {
-    t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
-    t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
 }
 
 } // namespace
@@ -209,7 +205,7 @@ private Q_SLOTS:
 
     void changingAYearMovesItsOpeningBalanceVoucherAndKeepsItsLines() {
         TestDb t;
-        addCash(t);
+        addCashAndSales(t);
         YearStore store(t.db());
         const int fyid = t.fyid();
         const qint64 tranNo = store.openingBalanceHeader(fyid)->tranNo;
@@ -314,7 +310,7 @@ private Q_SLOTS:
 
     void aFailedClearDeletesNothing() {
         TestDb t;
-        addCash(t);
+        addCashAndSales(t);
         YearStore store(t.db());
         t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
         t.addVoucher(kGJ, 1, QDate(2024, 9, 1), {{kCash, 200, {}}, {kSales, {}, 200}});
@@ -331,7 +327,7 @@ private Q_SLOTS:
 
     void clearingAYearLeavesAFreshOpeningBalanceVoucherAndOtherYearsAlone() {
         TestDb t;
-        addCash(t);
+        addCashAndSales(t);
         YearStore store(t.db());
         const int year = t.fyid();
         const int other = store.addYear(QDate(2025, 7, 1), QDate(2026, 6, 30), 1);

@@ -1,3 +1,4 @@
+#include "AdminBook.h"
 #include "FakeMessages.h"
 #include "TestBook.h"
 #include "TestDb.h"
@@ -7,12 +8,14 @@
 #include "admin/YearStore.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace admin;
 using namespace testbook;
@@ -47,6 +50,14 @@ struct YearsWindow {
     FakeMessages messages;
     FinancialYears window;
 };
+
+// Whether the hourglass showed while the database deleted a voucher.
+bool hourglassSeen = false;
+void noteHourglass(sqlite3_context* context, int, sqlite3_value**) {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    hourglassSeen = hourglassSeen || (cursor && cursor->shape() == Qt::WaitCursor);
+    sqlite3_result_null(context);
+}
 
 int yearCount(const TestDb& t) {
     return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FinancialYear")).toInt();
@@ -114,6 +125,32 @@ private Q_SLOTS:
         QVERIFY(h);
         QCOMPARE(h->tranDate, QDate(2025, 6, 30));
         QCOMPARE(h->userAdded, 1);
+    }
+
+    void afterAddTheListFollowsTheNumbersUntilTheWindowCloses() {
+        TestDb t;                                                            // 2024-25 is year 1
+        YearStore(t.db()).addYear(QDate(2023, 7, 1), QDate(2024, 6, 30), 1); // year 2
+        {
+            YearsWindow w(t);
+            QCOMPARE(w.labels(), (QStringList{"2023-24", "2024-25"}));
+            w.click("AddBttn");
+            QCOMPARE(w.labels(), (QStringList{"2024-25", "2023-24"}));
+            QCOMPARE(w.list()->currentRow(), -1); // the new year is not listed yet
+            QCOMPARE(w.fid(), QStringLiteral("3"));
+            w.start()->setDate(QDate(2022, 7, 1));
+            w.end()->setDate(QDate(2023, 6, 30));
+            w.click("SaveBttn");
+            QCOMPARE(w.labels(), (QStringList{"2024-25", "2023-24", "2022-23"}));
+            QCOMPARE(w.list()->currentRow(), 2);
+            QCOMPARE(w.abbreviation()->text(), QStringLiteral("2022-23"));
+            // Choosing another year keeps the order.
+            w.list()->setCurrentRow(0);
+            QCOMPARE(w.start()->date(), QDate(2024, 7, 1));
+            QCOMPARE(w.labels(), (QStringList{"2024-25", "2023-24", "2022-23"}));
+        }
+        // Opened again, the window lists the years by their label.
+        YearsWindow again(t);
+        QCOMPARE(again.labels(), (QStringList{"2022-23", "2023-24", "2024-25"}));
     }
 
     void saveRefusesAnEndNotAfterTheStart_data() {
@@ -244,8 +281,7 @@ private Q_SLOTS:
     void clearingAsksFirst() {
         QFETCH(bool, yes);
         TestDb t;
-        t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
-        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        addCashAndSales(t);
         const int other = YearStore(t.db()).addYear(QDate(2025, 7, 1), QDate(2026, 6, 30), 1);
         t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
         t.addVoucher(kSale, 1, QDate(2025, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}}, true, false, other);
@@ -289,10 +325,25 @@ private Q_SLOTS:
             QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 
+    void clearingShowsTheHourglassWhileItRuns() {
+        TestDb t;
+        sqlite3_create_function(t.db().handle(), "note_hourglass", 0, SQLITE_UTF8, nullptr, noteHourglass,
+                                nullptr, nullptr);
+        t.db().exec(QStringLiteral("CREATE TEMP TRIGGER test_hourglass AFTER DELETE ON main.Transactions "
+                                   "BEGIN SELECT note_hourglass(); END;"));
+        hourglassSeen = false;
+        FakeMessages messages;
+        messages.answer(ui::Answer::Yes);
+        LoginState state = t.login();
+        ClearTransactions window(state);
+        window.clearTransactions();
+        QVERIFY(hourglassSeen);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void aFailedClearKeepsTheWindowOpenAndTheVouchers() {
         TestDb t;
-        t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
-        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        addCashAndSales(t);
         t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
         t.db().exec(
             QStringLiteral("CREATE TRIGGER test_refuse BEFORE INSERT ON Transactions WHEN NEW.TranType = 11 "
@@ -306,6 +357,7 @@ private Q_SLOTS:
         window.clearTransactions();
         QCOMPARE(messages.count(), 2); // the question, then the database's refusal
         QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
+        QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(window.isVisible());
         QCOMPARE(t.db()
                      .scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FYID = ?1"), {t.fyid()})

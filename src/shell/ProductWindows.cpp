@@ -10,6 +10,7 @@
 #include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
 #include "ledgers/AccLedgers.h"
+#include "ledgers/PrintLedgers.h"
 #include "shell/Navigation.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
@@ -36,6 +37,9 @@ WindowCatalog productWindows() {
     }
     catalog.add(QStringLiteral("AccLedgers"), WindowMode::Modeless,
                 [](Parent& p) -> QWidget* { return new ledgers::AccLedgers(p, &p); });
+    // The Reports menu checks right 240 first; the ledger window's "Print Multiple Ledgers" opens it unchecked.
+    catalog.add(QStringLiteral("PrintLedgers"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new ledgers::PrintLedgers(p, &p); });
     // The search window of each kind, opened by its voucher window's Find; the chosen voucher goes back to
     // that open voucher window.
     for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {

@@ -1,0 +1,2 @@
+# Tests of the stored running balances, the several-ledgers rows, their report and the printing window.
+corvane_add_test(tst_multiledgers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_multiledgers.cpp LIBS corvane_core)

@@ -66,8 +66,14 @@ std::vector<MultiLedgerAccount> multiLedgerRows(const data::Database& db, const 
     QString text = QStringLiteral("SELECT s.AccCode, t.TranDate, s.Serial, t.TranNo, k.short || ' ' || "
                                   "t.DocNo, s.\"Desc\", s.Debit, s.Credit, "
                                   "s.Balance, s.Status, k.TranType IS NOT NULL "
-                                  "FROM SubTransactions AS s CROSS JOIN Transactions AS t INDEXED BY ");
-    text += QString::fromLatin1(kLedgerVoucherIndex);
+                                  "FROM ");
+    // For every account the year's vouchers lead, each with its lines; for a few accounts their lines lead
+    // (through the account index), each with its voucher.
+    if (condition.isEmpty())
+        text += QStringLiteral("Transactions AS t JOIN SubTransactions AS s");
+    else
+        text += QStringLiteral("SubTransactions AS s CROSS JOIN Transactions AS t INDEXED BY ") +
+                QString::fromLatin1(kLedgerVoucherIndex);
     text +=
         QStringLiteral(" ON t.TranNo = s.TranNo LEFT JOIN TranType AS k ON k.TranType = t.TranType WHERE ");
     text += sql::countedVoucher(u"t", 1);
@@ -94,6 +100,8 @@ std::vector<MultiLedgerAccount> multiLedgerRows(const data::Database& db, const 
     std::vector<Money> opening(accounts.size());
     std::vector<Closing> closing(accounts.size());
     size_t at = 0;
+    QString lastDateText;
+    QDate lastDate;
     while (st.next()) {
         const qint64 code = st.int64At(0);
         // Both run in code order; lines of a code the chart does not hold belong to no group.
@@ -120,7 +128,12 @@ std::vector<MultiLedgerAccount> multiLedgerRows(const data::Database& db, const 
             continue;
         MultiLedgerLine& line = accounts[at].lines.emplace_back();
         line.tranNo = st.int64At(3);
-        line.tranDate = data::fromIsoDate(date);
+        // An account's lines come by date, many on one day: each day is read once.
+        if (date != lastDateText) {
+            lastDateText = date;
+            lastDate = data::fromIsoDate(date);
+        }
+        line.tranDate = lastDate;
         line.tranRefShort = st.textAt(4);
         line.serial = st.int64At(2);
         line.desc = st.textAt(5);

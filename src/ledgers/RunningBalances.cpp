@@ -2,6 +2,7 @@
 
 #include "ledgers/LedgerRule.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ledgers {
@@ -37,8 +38,6 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
         QStringLiteral(" ORDER BY s.AccCode, t.TranDate, s.Serial"));
     read.bind(1, fyid);
 
-    const QString debitText = sideText(Side::Debit);
-    const QString creditText = sideText(Side::Credit);
     std::vector<Change> changes;
     bool first = true;
     qint64 account = 0;
@@ -67,8 +66,13 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
         return result;
     }
 
+    // Written in the order of the rows in the table, so that each page is visited once rather than once per
+    // account that has a line on it.
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& a, const Change& b) { return a.serial < b.serial; });
     data::Statement write =
-        db.prepare(QStringLiteral("UPDATE SubTransactions SET Balance = ?1, Status = ?2 WHERE Serial = ?3"));
+        db.prepare(QStringLiteral("UPDATE SubTransactions SET Balance = ?1, Status = CASE ?2 WHEN 0 THEN "
+                                  "'Debit' ELSE 'Credit' END WHERE Serial = ?3"));
     qint64 n = 0;
     for (const Change& c : changes) {
         if (++n % kStopCheckEvery == 0 && stopRequested(stop)) {
@@ -76,9 +80,7 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
             return result;
         }
         write.reset();
-        write.bind(1, c.balanceCents)
-            .bind(2, c.side == Side::Debit ? debitText : creditText)
-            .bind(3, c.serial);
+        write.bind(1, c.balanceCents).bind(2, c.side == Side::Debit ? 0 : 1).bind(3, c.serial);
         write.exec();
     }
     transaction.commit();

@@ -30,6 +30,9 @@ public:
     QStringList wrap(const QString& text, double widthMm, const ReportFont& font) {
         const QFontMetricsF& fm = metrics(font);
         const double width = widthMm / mmPerPixel();
+        // Most texts fit on one line: one measurement instead of one per word.
+        if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= width)
+            return {text};
         QStringList lines;
         for (const QString& paragraph : text.split(u'\n')) {
             QString line;

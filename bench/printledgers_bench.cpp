@@ -1,0 +1,80 @@
+// Times the printing of several ledgers on the synthetic book (100,000 vouchers, 300,000 lines): the update
+// of every stored running balance of the year (every line written, and again with nothing to change), the
+// rows of "All Accounts" for the year, the report's pagination, and the preview's first page after Print.
+// Run: printledgers_bench [repetitions] [book file] [--cache-mb N]
+#include "BenchSupport.h"
+#include "ledgers/AccLedgerMultiReport.h"
+#include "ledgers/MultiLedgerQuery.h"
+#include "ledgers/RunningBalances.h"
+#include "report/Paginator.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    bench::useOffscreenUnlessSet();
+    QApplication app(argc, argv);
+    const bench::BookArguments args = bench::bookArguments(app.arguments().mid(1), 5);
+    const int repetitions = args.repetitions;
+
+    QTemporaryDir dir;
+    data::Database db = bench::openBook(args, dir);
+    LoginState state = bench::bookLogin(db);
+    const auto print = [](const QString& what, const bench::Figures& f) {
+        f.print(what, 58, bench::Figures::Columns::MinMedianMax);
+    };
+
+    // Every run of the first measurement starts from lines as the voucher window saves them (0 and no side).
+    const auto forget = [&] {
+        db.run(QStringLiteral("UPDATE SubTransactions SET Balance = 0, Status = ''"));
+    };
+    ledgers::RunningBalancesResult result;
+    bench::Figures fresh;
+    for (int i = 0; i < repetitions; ++i) {
+        forget();
+        fresh.add(bench::timed([&] { result = ledgers::updateRunningBalances(db, state.FYID); }));
+    }
+    print("update running balances, every line written", fresh);
+    std::printf("  lines read %lld, written %lld\n", static_cast<long long>(result.lines),
+                static_cast<long long>(result.written));
+    print("update running balances, nothing changed",
+          bench::measure(repetitions, [&] { result = ledgers::updateRunningBalances(db, state.FYID); }));
+    std::printf("  lines read %lld, written %lld\n", static_cast<long long>(result.lines),
+                static_cast<long long>(result.written));
+
+    ledgers::MultiLedgerRequest request;
+    request.fyid = state.FYID;
+    request.from = state.FYStart;
+    request.to = state.FYEnd;
+    std::vector<ledgers::MultiLedgerAccount> accounts;
+    print("rows of All Accounts, whole year",
+          bench::measure(repetitions, [&] { accounts = ledgers::multiLedgerRows(db, request); }));
+    size_t lines = 0;
+    for (const auto& a : accounts)
+        lines += a.lines.size();
+    std::printf("  accounts %zu, lines %zu\n", accounts.size(), lines);
+
+    report::ReportRow rows;
+    print("report rows from them",
+          bench::measure(repetitions, [&] { rows = ledgers::accLedgerMultiRows(accounts); }));
+
+    ledgers::AccLedgerMultiHeading heading;
+    heading.businessName = state.BizName;
+    heading.today = QDate(2025, 1, 15);
+    heading.currencySymbol = state.CurrencySymbol;
+    heading.userName = state.UName;
+    const report::ReportLayout layout = ledgers::accLedgerMultiLayout(heading);
+    int pages = 0;
+    print("report paginated", bench::measure(repetitions, [&] {
+              pages = report::paginate(layout, rows, report::ReportContext{heading.today}).count();
+          }));
+    std::printf("  pages %d\n", pages);
+    heading.newPage = true;
+    const report::ReportLayout newPages = ledgers::accLedgerMultiLayout(heading);
+    print("report paginated, every ledger on a new page", bench::measure(repetitions, [&] {
+              pages = report::paginate(newPages, rows, report::ReportContext{heading.today}).count();
+          }));
+    std::printf("  pages %d\n", pages);
+    return 0;
+}

@@ -7,9 +7,13 @@
 #include "ledgers/MultiLedgerQuery.h"
 #include "ledgers/RunningBalances.h"
 #include "report/Paginator.h"
+#include "report/PreviewDialog.h"
+#include "report/ReportPreview.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -76,5 +80,39 @@ int main(int argc, char** argv) {
               pages = report::paginate(newPages, rows, report::ReportContext{heading.today}).count();
           }));
     std::printf("  pages %d\n", pages);
+
+    // From Print to the preview's first page on the screen (rows, pagination, the dialog and its first
+    // paint), and the preview alone, from pages already paginated.
+    const auto firstPaint = [&](QElapsedTimer& clock, bench::Figures& into) {
+        QTimer::singleShot(0, &app, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<report::PreviewDialog*>(w)) {
+                    while (dialog->view()->pagesPainted() == 0)
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                    into.add(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+                    dialog->reject();
+                }
+            }
+        });
+    };
+    bench::Figures afterPrint;
+    for (int i = 0; i < repetitions; ++i) {
+        QElapsedTimer clock;
+        firstPaint(clock, afterPrint);
+        clock.start();
+        const report::ReportRow printed = ledgers::accLedgerMultiRows(ledgers::multiLedgerRows(db, request));
+        report::showPreview(nullptr, layout, printed, report::ReportContext{heading.today});
+    }
+    print("Print to the preview's first page (rows + pages + paint)", afterPrint);
+    const report::Pages paginated = report::paginate(layout, rows, report::ReportContext{heading.today});
+    bench::Figures previewOnly;
+    for (int i = 0; i < repetitions; ++i) {
+        QElapsedTimer clock;
+        firstPaint(clock, previewOnly);
+        clock.start();
+        report::previewPages(nullptr, paginated);
+    }
+    print("preview of paginated pages to its first page", previewOnly);
+    std::printf("  pages %d\n", paginated.count());
     return 0;
 }

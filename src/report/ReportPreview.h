@@ -11,9 +11,10 @@ class QWidget;
 
 namespace report {
 
-// Shows a report in a modal print preview (QPrintPreviewDialog) titled with layout.previewTitle and
-// returns when the user closes it. The rows are paginated once; the dialog paints the pages it asks for.
-// Its toolbar prints (through the printer dialogue) and exports to PDF ("Export to PDF" asks for a file).
+// Shows a report in a modal preview (PreviewDialog) titled with layout.previewTitle and returns when the
+// user closes it. The rows are paginated once; the preview paints only the pages that come into view, so
+// its first page shows at once however long the report. Its toolbar prints (through the printer dialogue,
+// all pages or a range) and exports to PDF ("Export to PDF" asks for a file).
 //
 // Tests of windows that print: a modal dialog cannot be shown in a test, so install a preview handler.
 // While a handler is installed, showPreview() calls it instead of opening the dialog, with the same

@@ -30,8 +30,9 @@ public:
     QStringList wrap(const QString& text, double widthMm, const ReportFont& font) {
         const QFontMetricsF& fm = metrics(font);
         const double width = widthMm / mmPerPixel();
-        // Most texts fit on one line: one measurement instead of one per word.
-        if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= width)
+        // Most texts fit on one line: one measurement instead of one per word, and a text that comes again (a
+        // description repeated down a ledger) is not measured again.
+        if (!text.contains(u'\n') && advance(fm, font, text) <= width)
             return {text};
         QStringList lines;
         for (const QString& paragraph : text.split(u'\n')) {
@@ -62,6 +63,24 @@ public:
 private:
     double mmPerPixel() const { return kMmPerInch / kMeasureDpi; }
 
+    double advance(const QFontMetricsF& fm, const ReportFont& font, const QString& text) {
+        QHash<QString, double>* widths = nullptr;
+        for (auto& [key, known] : widths_) {
+            if (key == font) {
+                widths = &known;
+                break;
+            }
+        }
+        if (!widths)
+            widths = &widths_.emplace_back(font, QHash<QString, double>()).second;
+        const auto known = widths->constFind(text);
+        if (known != widths->cend())
+            return known.value();
+        const double w = fm.horizontalAdvance(text);
+        widths->insert(text, w);
+        return w;
+    }
+
     const QFontMetricsF& metrics(const ReportFont& font) {
         for (auto& [key, fm] : cache_) {
             if (key == font)
@@ -79,6 +98,7 @@ private:
     QString family_;
     QImage device_;
     std::vector<std::pair<ReportFont, QFontMetricsF>> cache_;
+    std::vector<std::pair<ReportFont, QHash<QString, double>>> widths_;
 };
 
 // One printed instance of a section, laid out relative to the section's top left corner.

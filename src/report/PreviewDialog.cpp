@@ -158,6 +158,7 @@ PreviewDialog::PreviewDialog(const Pages& pages, QWidget* parent) : QDialog(pare
 
     view_ = new PageView(pages_, this);
     auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle* s = style();
     QAction* firstPage =
         bar->addAction(s->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("First Page"));

@@ -31,35 +31,64 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
     // write.
     data::Transaction transaction(db, data::Transaction::Kind::Immediate);
 
-    data::Statement read = db.prepare(
-        QStringLiteral("SELECT s.Serial, s.AccCode, s.Debit, s.Credit, s.Balance, s.Status "
-                       "FROM Transactions AS t JOIN SubTransactions AS s ON s.TranNo = t.TranNo WHERE ") +
-        sql::countedVoucher(u"t", 1) + QStringLiteral(" AND ") + sql::hasAmount(u"s") +
-        QStringLiteral(" ORDER BY s.AccCode, t.TranDate, s.Serial"));
-    read.bind(1, fyid);
+    // The lines are read as the engine finds them and put in ledger order here: sorting a year's lines in
+    // memory costs a fraction of what the engine's sorter does. The date comes as the number yyyymmdd and the
+    // stored side as 0 (Debit), 1 (Credit) or 2 (anything else), so that no text is made per line.
+    struct Line {
+        qint64 accCode;
+        int date;
+        qint64 serial;
+        qint64 debit;
+        qint64 credit;
+        qint64 balance;
+        int side; // -1: no stored balance
+    };
+    std::vector<Line> lines;
+    {
+        data::Statement read = db.prepare(
+            QStringLiteral("SELECT s.AccCode, CAST(substr(t.TranDate, 1, 4) || substr(t.TranDate, 6, 2) || "
+                           "substr(t.TranDate, 9, 2) AS INTEGER), s.Serial, s.Debit, s.Credit, s.Balance, "
+                           "CASE WHEN s.Balance IS NULL THEN -1 WHEN s.Status = 'Debit' THEN 0 "
+                           "WHEN s.Status = 'Credit' THEN 1 ELSE 2 END "
+                           "FROM Transactions AS t JOIN SubTransactions AS s ON s.TranNo = t.TranNo WHERE ") +
+            sql::countedVoucher(u"t", 1) + QStringLiteral(" AND ") + sql::hasAmount(u"s"));
+        read.bind(1, fyid);
+        while (read.next()) {
+            if (++result.lines % kStopCheckEvery == 0 && stopRequested(stop)) {
+                result.stopped = true;
+                return result;
+            }
+            // Null amounts count as 0.
+            lines.push_back({read.int64At(0), read.intAt(1), read.int64At(2), read.int64At(3),
+                             read.int64At(4), read.int64At(5), read.intAt(6)});
+        }
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        if (a.accCode != b.accCode)
+            return a.accCode < b.accCode;
+        if (a.date != b.date)
+            return a.date < b.date;
+        return a.serial < b.serial;
+    });
 
     std::vector<Change> changes;
     bool first = true;
     qint64 account = 0;
     RunningBalance running;
-    while (read.next()) {
-        if (++result.lines % kStopCheckEvery == 0 && stopRequested(stop)) {
-            result.stopped = true;
-            return result;
-        }
-        const qint64 accCode = read.int64At(1);
-        if (first || accCode != account) {
+    for (const Line& line : lines) {
+        if (first || line.accCode != account) {
             running = RunningBalance();
-            account = accCode;
+            account = line.accCode;
             first = false;
         }
-        running.add(read.optMoneyAt(2), read.optMoneyAt(3));
+        running.add(Money::fromCents(line.debit), Money::fromCents(line.credit));
         const qint64 cents = running.balance().cents();
         const Side side = running.side();
         // A line that already holds its values is left alone: a second update writes nothing.
-        const bool same = !read.isNull(4) && read.int64At(4) == cents && read.textAt(5) == sideText(side);
+        const bool same =
+            line.side >= 0 && line.balance == cents && line.side == (side == Side::Debit ? 0 : 1);
         if (!same)
-            changes.push_back({read.int64At(0), cents, side});
+            changes.push_back({line.serial, cents, side});
     }
     if (stopRequested(stop)) {
         result.stopped = true;

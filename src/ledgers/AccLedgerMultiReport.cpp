@@ -144,11 +144,9 @@ report::ReportRow accLedgerMultiRows(const std::vector<MultiLedgerAccount>& acco
         group.children.reserve(a.lines.size());
         for (const MultiLedgerLine& line : a.lines) {
             QVariantHash f;
-            f.reserve(9);
-            f.insert(QStringLiteral("tranno"), line.tranNo);
+            f.reserve(7);
             f.insert(QStringLiteral("trandate"), line.tranDate);
             f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
-            f.insert(QStringLiteral("serial"), line.serial);
             f.insert(QStringLiteral("desc"), line.desc);
             f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
             f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));

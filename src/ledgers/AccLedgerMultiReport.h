@@ -29,7 +29,7 @@ struct AccLedgerMultiHeading {
 
 report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& heading);
 // One group row per account (acccode, accountname, opbalance, opstatus, clbalance, clstatus) with a detail
-// row per line under it (trandate, tranrefshort, desc, debit, credit, balance, status, tranno, serial).
+// row per line under it (trandate, tranrefshort, desc, debit, credit, balance, status): what the report prints.
 report::ReportRow accLedgerMultiRows(const std::vector<MultiLedgerAccount>& accounts);
 
 } // namespace ledgers

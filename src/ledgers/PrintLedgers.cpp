@@ -351,17 +351,17 @@ void PrintLedgers::print() {
     heading.userName = state_.UName;
     ui::guardDb(this, [&] {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        report::ReportRow rows;
         try {
-            rows = accLedgerMultiRows(multiLedgerRows(state_.db(), r));
+            rows_ = accLedgerMultiRows(multiLedgerRows(state_.db(), r));
         } catch (...) {
             QGuiApplication::restoreOverrideCursor();
             throw;
         }
         QGuiApplication::restoreOverrideCursor();
-        // The rows live for this one report: the next print reads them afresh.
-        report::showPreview(this, accLedgerMultiLayout(heading), rows, report::ReportContext{printed});
+        report::showPreview(this, accLedgerMultiLayout(heading), rows_, report::ReportContext{printed});
     });
+    // The rows live for this one report: the next print reads them afresh.
+    rows_ = report::ReportRow();
 }
 
 } // namespace ledgers

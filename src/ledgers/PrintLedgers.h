@@ -13,6 +13,7 @@
 #include "data/LoginState.h"
 #include "ledgers/MultiLedgerQuery.h"
 #include "ledgers/RunningBalances.h"
+#include "report/ReportLayout.h"
 
 #include <QDate>
 #include <QDialog>
@@ -57,6 +58,9 @@ public:
     MultiLedgerRequest request() const;
     // Print, as the button runs it: the checks, the rows, then the report.
     void print();
+    // The rows of the report on show: one group per account with its lines. Filled by Print and released
+    // when the preview closes, so that each print reads them afresh; empty otherwise.
+    const report::ReportRow& MultiLedgersQry() const { return rows_; }
 
     CodeBoxPicker* picker() const { return picker_; }
 
@@ -110,6 +114,7 @@ private:
     QString workerError_;
     int workerErrorCode_ = 0;
     bool ready_ = false;
+    report::ReportRow rows_;
 };
 
 } // namespace ledgers

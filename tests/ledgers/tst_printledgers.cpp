@@ -314,9 +314,14 @@ private slots:
         }
         w.CodeFrom->setText(from);
         w.CodeTo->setText(to);
+        size_t shownGroups = 99;
+        previews.whileOpen = [&] { shownGroups = w.MultiLedgersQry().children.size(); };
         w.PrintBttn->click();
         QCOMPARE(messages.count(), 0);
         QCOMPARE(previews.count(), 1);
+        // The rows are there while the report shows, and released when it closes.
+        QCOMPARE(shownGroups, size_t(codes.size()));
+        QVERIFY(w.MultiLedgersQry().children.empty());
         QCOMPARE(previews.lastLayout().name, QString("AccLedgerMulti"));
         QCOMPARE(previews.lastLayout().previewTitle, QString("Account Ledgers"));
         QCOMPARE(groupCodes(previews.lastRoot()), codes);

@@ -81,6 +81,12 @@ int main(int argc, char** argv) {
           }));
     std::printf("  pages %d\n", pages);
 
+    int lazyPages = 0;
+    print("pages laid out for the preview (each made when shown)", bench::measure(repetitions, [&] {
+              lazyPages = report::LazyPages(layout, rows, report::ReportContext{heading.today}).count();
+          }));
+    std::printf("  pages %d\n", lazyPages);
+
     // From Print to the preview's first page on the screen (rows, pagination, the dialog and its first
     // paint), and the preview alone, from pages already paginated.
     const auto firstPaint = [&](QElapsedTimer& clock, bench::Figures& into) {

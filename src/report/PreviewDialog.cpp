@@ -35,7 +35,7 @@ constexpr int kKeptPages = 12;
 
 } // namespace
 
-PageView::PageView(const Pages& pages, QWidget* parent) : QAbstractScrollArea(parent), pages_(pages) {
+PageView::PageView(const PageSource& pages, QWidget* parent) : QAbstractScrollArea(parent), pages_(pages) {
     setObjectName(QStringLiteral("PageView"));
     images_.setMaxCost(kKeptPages);
     viewport()->setAutoFillBackground(false);
@@ -45,13 +45,13 @@ PageView::PageView(const Pages& pages, QWidget* parent) : QAbstractScrollArea(pa
 }
 
 QSize PageView::pageSize() const {
-    const QSizeF paper = pages_.paperSize();
+    const QSizeF paper = pages_.format().paperSize();
     return {qRound(paper.width() * zoom_), qRound(paper.height() * zoom_)};
 }
 
 double PageView::fitWidthZoom() const {
     const double room = viewport()->width() - 2 * kGap;
-    return std::clamp(room / pages_.paperSize().width(), kMinZoom, kMaxZoom);
+    return std::clamp(room / pages_.format().paperSize().width(), kMinZoom, kMaxZoom);
 }
 
 void PageView::setZoom(double pixelsPerMm) {
@@ -124,7 +124,7 @@ const QImage& PageView::pageImage(int index) {
     image->fill(Qt::white);
     {
         QPainter painter(image);
-        paintPage(painter, pages_, index);
+        paintPage(painter, pages_.format(), pages_.page(index));
     }
     ++painted_;
     images_.insert(index, image);
@@ -151,9 +151,9 @@ void PageView::paintEvent(QPaintEvent* event) {
     }
 }
 
-PreviewDialog::PreviewDialog(const Pages& pages, QWidget* parent) : QDialog(parent), pages_(pages) {
+PreviewDialog::PreviewDialog(const PageSource& pages, QWidget* parent) : QDialog(parent), pages_(pages) {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(pages.title);
+    setWindowTitle(pages.format().title);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
     view_ = new PageView(pages_, this);
@@ -220,10 +220,10 @@ void PreviewDialog::setUpPrinter(QPrinter& printer) const {
     // Our pages carry their own margins; the printer's unprintable border is not added to them. Paper and
     // orientation are set one by one: a printer with hardware margins refuses a whole layout without margins.
     printer.setFullPage(true);
-    printer.setPageSize(pages_.pageSize);
-    printer.setPageOrientation(pages_.orientation);
+    printer.setPageSize(pages_.format().pageSize);
+    printer.setPageOrientation(pages_.format().orientation);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setDocName(pages_.title);
+    printer.setDocName(pages_.format().title);
 }
 
 bool PreviewDialog::printTo(QPrinter& printer, int first, int last) const {
@@ -255,7 +255,7 @@ void PreviewDialog::print() {
 }
 
 void PreviewDialog::exportPdf() {
-    const QString suggested = (pages_.title.isEmpty() ? QStringLiteral("Report") : pages_.title) + ".pdf";
+    const QString suggested = (pages_.format().title.isEmpty() ? QStringLiteral("Report") : pages_.format().title) + ".pdf";
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export to PDF"), suggested,
                                                 QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())

@@ -23,7 +23,7 @@ namespace report {
 class PageView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit PageView(const Pages& pages, QWidget* parent = nullptr);
+    explicit PageView(const PageSource& pages, QWidget* parent = nullptr);
 
     // Pixels per millimetre of paper on the screen.
     double zoom() const { return zoom_; }
@@ -51,7 +51,7 @@ private:
     const QImage& pageImage(int index);
 
     static constexpr int kGap = 12;
-    const Pages& pages_;
+    const PageSource& pages_;
     double zoom_ = 3.0;
     bool fitWidth_ = true;
     int painted_ = 0;
@@ -63,7 +63,7 @@ class PreviewDialog : public QDialog {
     Q_OBJECT
 public:
     // The pages must outlive the dialog.
-    explicit PreviewDialog(const Pages& pages, QWidget* parent = nullptr);
+    explicit PreviewDialog(const PageSource& pages, QWidget* parent = nullptr);
 
     PageView* view() const { return view_; }
     QAction* printAction() const { return print_; }
@@ -79,7 +79,7 @@ private:
     void exportPdf();
     void pageChanged(int index);
 
-    const Pages& pages_;
+    const PageSource& pages_;
     PageView* view_ = nullptr;
     QSpinBox* pageBox_ = nullptr;
     QLabel* pageCount_ = nullptr;

@@ -15,7 +15,9 @@ PreviewHandler& handlerSlot() {
 
 } // namespace
 
-void previewPages(QWidget* parent, const Pages& pages) {
+void previewPages(QWidget* parent, const Pages& pages) { previewPages(parent, PagesSource(pages)); }
+
+void previewPages(QWidget* parent, const PageSource& pages) {
     PreviewDialog dialog(pages, parent);
     dialog.exec();
 }
@@ -26,8 +28,9 @@ void showPreview(QWidget* parent, const ReportLayout& layout, const ReportRow& r
         handler(layout, root, context);
         return;
     }
+    // The pages are found at once; each is made when the preview, the printer or the PDF asks for it.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const Pages pages = paginate(layout, root, context);
+    const LazyPages pages(layout, root, context);
     QGuiApplication::restoreOverrideCursor();
     previewPages(parent, pages);
 }

@@ -42,7 +42,9 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
     ph.height = 10;
     ph.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
 
-    report::ReportGroup& account = l.addGroup(QStringLiteral("Section2"), 27, QStringLiteral("Section3"), 10);
+    // Without a period the brought-forward line is hidden, and the lines follow the captions at once.
+    report::ReportGroup& account =
+        l.addGroup(QStringLiteral("Section2"), h.periodOn ? 27 : 21, QStringLiteral("Section3"), 10);
     report::ReportSection& gh = account.header;
     gh.addField(QStringLiteral("acccode"), {0, 1, w / 2 - 2, 6}, {}, kRight)
         .named(QStringLiteral("Text9"))

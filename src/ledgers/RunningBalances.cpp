@@ -95,23 +95,43 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
         return result;
     }
 
-    // Written in the order of the rows in the table, so that each page is visited once rather than once per
-    // account that has a line on it.
+    // The new values go into a table of this connection's own, in the order of the lines in the table, and
+    // one statement writes them all: one statement per line would cost several times as much.
+    if (changes.empty()) {
+        transaction.commit();
+        return result;
+    }
     std::sort(changes.begin(), changes.end(),
               [](const Change& a, const Change& b) { return a.serial < b.serial; });
-    data::Statement write =
-        db.prepare(QStringLiteral("UPDATE SubTransactions SET Balance = ?1, Status = CASE ?2 WHEN 0 THEN "
-                                  "'Debit' ELSE 'Credit' END WHERE Serial = ?3"));
-    qint64 n = 0;
-    for (const Change& c : changes) {
-        if (++n % kStopCheckEvery == 0 && stopRequested(stop)) {
-            result.stopped = true;
-            return result;
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.RunningBalanceChanges; "
+                           "CREATE TEMP TABLE RunningBalanceChanges "
+                           "(Serial INTEGER PRIMARY KEY, Balance INTEGER NOT NULL, Side INTEGER NOT NULL)"));
+    {
+        data::Statement add = db.prepare(QStringLiteral(
+            "INSERT INTO temp.RunningBalanceChanges (Serial, Balance, Side) VALUES (?1, ?2, ?3)"));
+        qint64 n = 0;
+        for (const Change& c : changes) {
+            if (++n % kStopCheckEvery == 0 && stopRequested(stop)) {
+                result.stopped = true;
+                return result;
+            }
+            add.reset();
+            add.bind(1, c.serial).bind(2, c.balanceCents).bind(3, c.side == Side::Debit ? 0 : 1);
+            add.exec();
         }
-        write.reset();
-        write.bind(1, c.balanceCents).bind(2, c.side == Side::Debit ? 0 : 1).bind(3, c.serial);
-        write.exec();
     }
+    if (stopRequested(stop)) {
+        result.stopped = true;
+        return result;
+    }
+    db.exec(QStringLiteral("UPDATE SubTransactions SET "
+                           "Balance = (SELECT c.Balance FROM temp.RunningBalanceChanges AS c WHERE c.Serial "
+                           "= SubTransactions.Serial), "
+                           "Status = (SELECT CASE c.Side WHEN 0 THEN 'Debit' ELSE 'Credit' END FROM "
+                           "temp.RunningBalanceChanges AS c "
+                           "WHERE c.Serial = SubTransactions.Serial) "
+                           "WHERE Serial IN (SELECT Serial FROM temp.RunningBalanceChanges); "
+                           "DROP TABLE temp.RunningBalanceChanges"));
     transaction.commit();
     result.written = static_cast<qint64>(changes.size());
     return result;

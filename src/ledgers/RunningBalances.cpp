@@ -95,12 +95,12 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
         return result;
     }
 
-    // The new values go into a table of this connection's own, in the order of the lines in the table, and
-    // one statement writes them all: one statement per line would cost several times as much.
     if (changes.empty()) {
         transaction.commit();
         return result;
     }
+    // The new values go into a table of this connection's own, in the order of the lines in the table, and
+    // one statement writes them all: one statement per line would cost several times as much.
     std::sort(changes.begin(), changes.end(),
               [](const Change& a, const Change& b) { return a.serial < b.serial; });
     db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.RunningBalanceChanges; "

@@ -54,6 +54,11 @@ double PageView::fitWidthZoom() const {
     return std::clamp(room / pages_.format().paperSize().width(), kMinZoom, kMaxZoom);
 }
 
+void PageView::fitToWidth() {
+    setZoom(fitWidthZoom());
+    fitWidth_ = true;
+}
+
 void PageView::setZoom(double pixelsPerMm) {
     const double z = std::clamp(pixelsPerMm, kMinZoom, kMaxZoom);
     if (std::abs(z - zoom_) < 1e-6)
@@ -198,7 +203,7 @@ PreviewDialog::PreviewDialog(const PageSource& pages, QWidget* parent) : QDialog
     connect(lastPage, &QAction::triggered, this, [this] { view_->showPage(pages_.count() - 1); });
     connect(zoomOut, &QAction::triggered, this, [this] { view_->setZoom(view_->zoom() / kZoomStep); });
     connect(zoomIn, &QAction::triggered, this, [this] { view_->setZoom(view_->zoom() * kZoomStep); });
-    connect(fit, &QAction::triggered, this, [this] { view_->setZoom(view_->fitWidthZoom()); });
+    connect(fit, &QAction::triggered, view_, &PageView::fitToWidth);
     connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) { view_->showPage(page - 1); });
     connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::pageChanged);
     connect(print_, &QAction::triggered, this, &PreviewDialog::print);

@@ -28,8 +28,9 @@ public:
     // Pixels per millimetre of paper on the screen.
     double zoom() const { return zoom_; }
     void setZoom(double pixelsPerMm);
-    // The zoom at which a page fills the width of the view.
+    // The zoom at which a page fills the width of the view, and keeping to it as the view is resized.
     double fitWidthZoom() const;
+    void fitToWidth();
     // The page at the middle of the view (0-based), and scrolling to the top of one.
     int currentPage() const;
     void showPage(int index);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +105,9 @@ private Q_SLOTS:
         int paintedAtEnd = -1;
         int printedPages = -1;
         int shownPage = -1;
+        int boxPage = -1;
+        bool zoomedIn = false;
+        bool fittedAgain = false;
         // The preview is modal; look at it from inside its event loop, then close it.
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
@@ -128,6 +132,18 @@ private Q_SLOTS:
             dialog->view()->viewport()->repaint();
             shownPage = dialog->view()->currentPage();
             paintedAtEnd = dialog->view()->pagesPainted();
+            if (auto* box = dialog->findChild<QSpinBox*>(QStringLiteral("PageBox")))
+                boxPage = box->value();
+            // Zooming in keeps the page in view; "Fit Width" goes back to the width of the view.
+            const double fitted = dialog->view()->zoom();
+            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
+                if (a->text() == QStringLiteral("Zoom In"))
+                    a->trigger();
+            zoomedIn = dialog->view()->zoom() > fitted && dialog->view()->currentPage() == shownPage;
+            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
+                if (a->text() == QStringLiteral("Fit Width"))
+                    a->trigger();
+            fittedAgain = qFuzzyCompare(dialog->view()->zoom(), fitted);
             QPrinter printer(QPrinter::HighResolution);
             dialog->setUpPrinter(printer);
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -149,6 +165,9 @@ private Q_SLOTS:
         QVERIFY(paintedAtOpen >= 1);
         QVERIFY(paintedAtOpen <= 3);
         QCOMPARE(shownPage, pages.count() - 1);
+        QCOMPARE(boxPage, pages.count());
+        QVERIFY(zoomedIn);
+        QVERIFY(fittedAgain);
         QVERIFY(paintedAtEnd <= paintedAtOpen + 3);
         QCOMPARE(printedPages, pages.count());
     }

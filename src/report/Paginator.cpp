@@ -258,10 +258,13 @@ public:
     }
 
     // The band at `index` laid out, at its section's top left corner.
-    Band layOut(std::size_t index) {
+    // `consume`: the band is asked for once only, so a band laid out at once is handed over, not copied.
+    Band layOut(std::size_t index, bool consume) {
         const BandRef& ref = bands[index];
-        if (ref.laidOut >= 0)
-            return laidOut[static_cast<std::size_t>(ref.laidOut)];
+        if (ref.laidOut >= 0) {
+            Band& band = laidOut[static_cast<std::size_t>(ref.laidOut)];
+            return consume ? std::move(band) : band;
+        }
         setPath(pathPool.data() + ref.pathStart, ref.depth);
         return render(*ref.section, ref.depth);
     }
@@ -441,7 +444,8 @@ struct LazyPages::Impl {
     std::deque<std::pair<int, Page>> kept;
 
     void layOutPages();
-    Page makePage(int index);
+    // `consume`: every page is made once, in order (the whole pagination).
+    Page makePage(int index, bool consume = false);
 };
 
 void LazyPages::Impl::layOutPages() {
@@ -533,7 +537,7 @@ void LazyPages::Impl::layOutPages() {
     pages.back().end = bands.size();
 }
 
-Page LazyPages::Impl::makePage(int index) {
+Page LazyPages::Impl::makePage(int index, bool consume) {
     Page page;
     const Span& span = pages[static_cast<std::size_t>(index)];
     double y = top;
@@ -546,7 +550,7 @@ Page LazyPages::Impl::makePage(int index) {
         y += pageHeader->height;
     }
     for (std::size_t i = span.first; i < span.end; ++i) {
-        Band band = renderer.layOut(i);
+        Band band = renderer.layOut(i, consume);
         const double h = renderer.bands[i].height;
         placeMoving(page, band, left, y);
         y += h;
@@ -591,7 +595,7 @@ Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportCo
     Pages out = lazy.format();
     out.pages.reserve(static_cast<std::size_t>(lazy.count()));
     for (int k = 0; k < lazy.count(); ++k)
-        out.pages.push_back(lazy.takePage(k));
+        out.pages.push_back(lazy.d_->makePage(k, true));
     return out;
 }
 

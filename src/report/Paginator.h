@@ -34,6 +34,7 @@ public:
     Page takePage(int index) const;
 
 private:
+    friend Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportContext& context);
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

@@ -104,6 +104,29 @@ private slots:
         QVERIFY(w.LedgerDt0->isEnabled() && w.LedgerDt1->isEnabled());
     }
 
+    // While the update waits for the database (here: another connection holds the write lock), the window
+    // goes on handling events and painting its wait labels; the update ends once the lock is free.
+    void staysResponsiveWhileUpdating() {
+        t.db().exec("BEGIN IMMEDIATE");
+        PrintLedgers w(state, nullptr, kToday);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return w.isUpdating(); }, 2000));
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(20);
+        QTest::qWait(400);
+        QVERIFY(ticks >= 5);
+        QVERIFY(w.isUpdating());
+        QVERIFY(w.WaitLbl->isVisible());
+        QVERIFY(!w.LFrame->isVisible());
+        t.db().exec("ROLLBACK");
+        QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));
+        QVERIFY(w.LFrame->isVisible());
+        QCOMPARE(messages.count(), 0);
+        w.reject();
+    }
+
     // An update that fails writes nothing, says so, and closes the window: its ledgers would print stale
     // balances.
     void failedUpdateClosesTheWindow() {

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-corvane_install_deps
+# The tests read the exported workbooks back with a real .xlsx reader (openpyxl).
+corvane_install_deps python3-openpyxl
 
 BUILD_DIR="${CORVANE_TEST_BUILD:-build-test}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=ON

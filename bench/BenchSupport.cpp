@@ -95,13 +95,13 @@ BookArguments bookArguments(QStringList args, int fallbackRepetitions) {
     return a;
 }
 
-data::Database openBook(const BookArguments& args, const QTemporaryDir& folder) {
+data::Database openBook(const BookArguments& args, const QTemporaryDir& folder, int accounts) {
     const QString path = args.bookFile.isEmpty() ? folder.filePath(QStringLiteral("book.mdb")) : args.bookFile;
     const int cacheMb = args.cacheMb;
     if (!QFileInfo::exists(path)) {
         QElapsedTimer t;
         t.start();
-        const synthbook::VoucherBook b = synthbook::createSynthBook(path, QStringLiteral(CORVANE_DB_DIR));
+        const synthbook::VoucherBook b = synthbook::createSynthBook(path, QStringLiteral(CORVANE_DB_DIR), accounts);
         std::printf("built the book: %d accounts, %d jobs, %d vouchers, %d lines in %.1f s\n", b.accounts, b.jobs,
                     b.vouchers, b.lines, static_cast<double>(t.elapsed()) / 1000.0);
     }

@@ -69,8 +69,12 @@ BookArguments bookArguments(QStringList args, int fallbackRepetitions);
 
 // Opens the book file of the arguments, or a book.mdb in `folder` when they name none, building the
 // synthetic book there first when the file does not exist, and sets the page cache the arguments ask
-// for; says what it did.
-data::Database openBook(const BookArguments& args, const QTemporaryDir& folder);
+// for; says what it did. A book that is built gets a chart of `accounts` accounts: the 600 of the usual
+// book all fall in the balance-sheet natures, so the statements and the job ledger ask for enough
+// accounts to reach the income-statement natures too.
+inline constexpr int kBookAccounts = 600;
+inline constexpr int kBookAccountsAllNatures = 3000;
+data::Database openBook(const BookArguments& args, const QTemporaryDir& folder, int accounts = kBookAccounts);
 
 // The administrator logged in to the book's first year, with the business name and currency symbol.
 LoginState bookLogin(data::Database& db);

@@ -241,6 +241,9 @@ CREATE INDEX Transactions_FYID_TranDate ON Transactions (FYID, TranDate);
 CREATE INDEX Transactions_Ledger ON Transactions (TranNo, FYID, Posted, Cancel, TranDate, TranType, DocNo);
 -- Job ledger: the vouchers charged to a job in a year.
 CREATE INDEX Transactions_JobID_FYID ON Transactions (JobID, FYID);
+-- Balances and statements: the vouchers whose lines count (the year's posted, uncancelled ones) by date, in
+-- compact index pages; with SubTransactions_Sums below, one pass over a year's lines reads no table row.
+CREATE INDEX Transactions_Counted ON Transactions (FYID, Posted, Cancel, TranDate);
 
 -- One row per voucher line. Serial gives the line order within a voucher and breaks ties after the date in
 -- ledgers. Blank grid rows are never stored, so every line names an account. Debit and Credit are Null when
@@ -263,6 +266,9 @@ CREATE INDEX SubTransactions_TranNo  ON SubTransactions (TranNo);
 -- An account's lines: ledgers, balances, and the check before an account is deleted. The index carries
 -- what a ledger reads of a line, so a busy account's ledger reads the index alone.
 CREATE INDEX SubTransactions_Ledger ON SubTransactions (AccCode, TranNo, Debit, Credit, "Desc");
+-- Balances and statements: a voucher's lines with exactly what their sums read, so that summing a year's
+-- lines per account reads a narrow index instead of the lines' rows.
+CREATE INDEX SubTransactions_Sums ON SubTransactions (TranNo, AccCode, Debit, Credit);
 
 ------------------------------------------------------------------------------------------------------------------------
 -- Scratch table of the balance sheet: emptied and refilled by each preview.

@@ -52,8 +52,9 @@ YearSpan julyToJuneYear(const QDate& day) {
     return {QDate(startYear, 7, 1), QDate(startYear + 1, 6, 30)};
 }
 
-void insertOpeningBalanceVoucher(const Database& db, int fyid, const QDate& yearStart, int userId) {
-    const QString now = toIsoDateTime(QDateTime::currentDateTime());
+void insertOpeningBalanceVoucher(const Database& db, int fyid, const QDate& yearStart, int userId,
+                                 const QDateTime& when) {
+    const QString now = toIsoDateTime(when.isValid() ? when : QDateTime::currentDateTime());
     db.run(QStringLiteral("INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, "
                           "UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, Posted) "
                           "VALUES (1, ?1, 'Opening Balance', 11, 0, '', 0, ?2, ?3, ?4, ?3, ?4, 0, 1)"),

@@ -1,7 +1,9 @@
 #include "ledgers/AccLedgers.h"
 
+#include "export/ExcelExport.h"
 #include "ledgers/AccLedgerReport.h"
 #include "ledgers/CodeBoxPicker.h"
+#include "ledgers/LedgerExport.h"
 #include "ledgers/LedgerModel.h"
 #include "report/ReportPreview.h"
 #include "ui/DbGuard.h"
@@ -96,10 +98,7 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     Status = ui::totalBox(this, QStringLiteral("Status"), kColumnWidths[LedgerModel::StatusCol]);
     Status->setAlignment(Qt::AlignLeft);
 
-    WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
-    WaitPic->setFrameShape(QFrame::Box);
-    WaitPic->setAlignment(Qt::AlignCenter);
-    WaitPic->hide();
+    WaitPic = new exporting::WaitPicture(this);
 
     auto* accountRow = new QHBoxLayout;
     accountRow->addWidget(Label1);
@@ -271,7 +270,23 @@ void AccLedgers::print() {
 void AccLedgers::exportToExcel() {
     if (!showChosenLedger(kViewRefusal))
         return;
-    // The spreadsheet export of the ledger is not part of this build yet: the ledger is computed and shown.
+    LedgerSheetTexts texts;
+    texts.accName = Acc->text();
+    texts.periodOn = DateOpt->isChecked();
+    texts.from = LedgerDt0->date();
+    texts.to = LedgerDt1->date();
+    texts.today = clock_ ? clock_() : QDate::currentDate();
+    texts.broughtForwardCaption = OBLbl1->text();
+    texts.broughtForwardAmount = OBLbl2->text();
+    texts.broughtForwardSide = OBLbl3->text();
+    texts.totalDebit = TotalDr->text();
+    texts.totalCredit = TotalCr->text();
+    texts.balance = Balance->text();
+    texts.status = Status->text();
+    const Ledger& ledger = model_->ledger();
+    exporting::exportToWorkbook(this, WaitPic, [&](exporting::SheetDescription& sheet) {
+        describeLedgerSheet(sheet, ledger, texts);
+    });
 }
 
 void AccLedgers::printMultiple() {

@@ -24,6 +24,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
+namespace exporting {
+class WaitPicture;
+}
+
 namespace ui {
 class WindowHost;
 }
@@ -41,8 +45,8 @@ public:
                const QDate& today = QDate::currentDate());
     ~AccLedgers() override;
 
-    // The date of printing, read each time Print runs: the report's heading without a period and its
-    // "Date" line. The window may have been open since an earlier day. Tests set their own (an empty
+    // The date of printing, read each time Print or Excel runs: the heading without a period and the
+    // report's "Date" line. The window may have been open since an earlier day. Tests set their own (an empty
     // clock restores the current date).
     using Clock = std::function<QDate()>;
     void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -93,7 +97,7 @@ public:
     QLineEdit* Balance = nullptr;  // closing balance, unsigned
     QLineEdit* Status = nullptr;   // its side
     QLabel* TranType = nullptr;    // long reference of the grid's current row
-    QLabel* WaitPic = nullptr;     // shown by the spreadsheet export while it runs
+    exporting::WaitPicture* WaitPic = nullptr; // shown by the spreadsheet export while it runs
 
 private:
     void computeLedger();

@@ -184,24 +184,4 @@ std::vector<MultiLedgerAccount> multiLedgerRows(const data::Database& db, const 
     return accounts;
 }
 
-std::vector<LedgerChoiceItem> mainTypeChoices(const data::Database& db) {
-    data::Statement st = db.prepare(QStringLiteral(
-        "SELECT a.TypeID, COALESCE(a.Type, '') || ' (' || COALESCE(n.AccNatureTop, '') || ')' AS MainType "
-        "FROM FSNature AS n JOIN AccLevel1 AS a ON n.NatureID = a.NatureID ORDER BY MainType"));
-    std::vector<LedgerChoiceItem> items;
-    while (st.next())
-        items.push_back({st.int64At(0), st.textAt(1)});
-    return items;
-}
-
-std::vector<LedgerChoiceItem> subTypeChoices(const data::Database& db, qint64 typeId) {
-    data::Statement st = db.prepare(QStringLiteral(
-        "SELECT Level2ID, COALESCE(L2AccName, '') FROM AccLevel2 WHERE TypeID = ?1 ORDER BY L2AccName"));
-    st.bind(1, typeId);
-    std::vector<LedgerChoiceItem> items;
-    while (st.next())
-        items.push_back({st.int64At(0), st.textAt(1)});
-    return items;
-}
-
 } // namespace ledgers

@@ -68,13 +68,4 @@ struct MultiLedgerAccount {
 
 std::vector<MultiLedgerAccount> multiLedgerRows(const data::Database& db, const MultiLedgerRequest& request);
 
-// The choices of the window: main types shown as "Type (Nature)", in that text's order, and the sub types
-// of one main type by name.
-struct LedgerChoiceItem {
-    qint64 id = 0;
-    QString text;
-};
-std::vector<LedgerChoiceItem> mainTypeChoices(const data::Database& db);
-std::vector<LedgerChoiceItem> subTypeChoices(const data::Database& db, qint64 typeId);
-
 } // namespace ledgers

@@ -48,10 +48,10 @@ QComboBox* choiceList(QWidget* parent, const QString& name) {
     return box;
 }
 
-void fill(QComboBox* box, const std::vector<LedgerChoiceItem>& items) {
+void fill(QComboBox* box, const std::vector<ChoiceItem>& items) {
     const QSignalBlocker block(box);
     box->clear();
-    for (const LedgerChoiceItem& item : items)
+    for (const ChoiceItem& item : items)
         box->addItem(item.text, item.id);
     box->setCurrentIndex(-1);
     box->clearEditText();
@@ -273,7 +273,7 @@ void PrintLedgers::choiceChanged() {
 }
 
 void PrintLedgers::mainTypeEdited(const QString& text) {
-    if (const LedgerChoiceItem* item = matched(mainTypes_, text)) {
+    if (const ChoiceItem* item = matched(mainTypes_, text)) {
         const qint64 id = item->id;
         ui::guardDb(this, [&] { subTypes_ = subTypeChoices(state_.db(), id); });
         fill(SubList, subTypes_);
@@ -281,9 +281,8 @@ void PrintLedgers::mainTypeEdited(const QString& text) {
     SubList->clearEditText();
 }
 
-const LedgerChoiceItem* PrintLedgers::matched(const std::vector<LedgerChoiceItem>& items,
-                                              const QString& text) {
-    for (const LedgerChoiceItem& item : items)
+const ChoiceItem* PrintLedgers::matched(const std::vector<ChoiceItem>& items, const QString& text) {
+    for (const ChoiceItem& item : items)
         if (item.text.compare(text, Qt::CaseInsensitive) == 0)
             return &item;
     return nullptr;
@@ -298,11 +297,11 @@ MultiLedgerRequest PrintLedgers::request() const {
     if (LedgerOpt[1]->isChecked()) {
         if (SubTypeOpt->isChecked()) {
             r.accounts.kind = LedgerAccountChoice::Kind::SubType;
-            if (const LedgerChoiceItem* sub = matched(subTypes_, SubList->currentText()))
+            if (const ChoiceItem* sub = matched(subTypes_, SubList->currentText()))
                 r.accounts.id = sub->id;
         } else {
             r.accounts.kind = LedgerAccountChoice::Kind::MainType;
-            if (const LedgerChoiceItem* main = matched(mainTypes_, MainList->currentText()))
+            if (const ChoiceItem* main = matched(mainTypes_, MainList->currentText()))
                 r.accounts.id = main->id;
         }
     } else if (LedgerOpt[2]->isChecked()) {

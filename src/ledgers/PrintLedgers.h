@@ -11,6 +11,7 @@
 // lines in one transaction or none. Closing the window while it updates stops the update, writing nothing.
 
 #include "data/LoginState.h"
+#include "ledgers/AccountBalances.h"
 #include "ledgers/MultiLedgerQuery.h"
 #include "ledgers/RunningBalances.h"
 #include "report/ReportLayout.h"
@@ -100,13 +101,13 @@ private:
     void choiceChanged();
     void mainTypeEdited(const QString& text);
     // The item whose text the box holds (matched without regard to case), or nullptr.
-    static const LedgerChoiceItem* matched(const std::vector<LedgerChoiceItem>& items, const QString& text);
+    static const ChoiceItem* matched(const std::vector<ChoiceItem>& items, const QString& text);
 
     LoginState& state_;
     Clock clock_;
     CodeBoxPicker* picker_ = nullptr;
-    std::vector<LedgerChoiceItem> mainTypes_;
-    std::vector<LedgerChoiceItem> subTypes_;
+    std::vector<ChoiceItem> mainTypes_;
+    std::vector<ChoiceItem> subTypes_;
 
     QThread* worker_ = nullptr;
     std::atomic<bool> stop_{false};

@@ -1,5 +1,6 @@
 #include "shell/LoginStore.h"
 
+#include "admin/BusinessStore.h"
 #include "data/Dates.h"
 #include "data/PasswordHash.h"
 
@@ -76,10 +77,8 @@ bool passwordMatches(const data::Database& db, int userId, const QString& typed)
 }
 
 QString businessTelephoneLine(const QString& telephones, const QString& fax) {
-    QString line = QStringLiteral("Tel: ") + telephones;
-    if (!fax.isEmpty())
-        line += QStringLiteral("   Fax: ") + fax;
-    return line;
+    // One rule for the login and the business details window.
+    return admin::businessTelephoneLine(telephones, fax);
 }
 
 void handOverLogin(LoginState& state, const LoginUser& user, const LoginYear& year,
@@ -92,7 +91,7 @@ void handOverLogin(LoginState& state, const LoginUser& user, const LoginYear& ye
     state.BizName = business.name;
     state.BizAdd = business.address;
     state.BizTel = businessTelephoneLine(business.telephones, business.fax);
-    state.BizEMail = QStringLiteral("E-Mail: ") + business.email;
+    state.BizEMail = admin::businessEmailLine(business.email);
     state.CurrencySerial = business.currencySerial;
     state.CurrencyName = business.currencyName;
     state.CurrencySymbol = business.currencySymbol;

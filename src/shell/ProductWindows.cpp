@@ -9,11 +9,28 @@
 // widget at once; see WindowCatalog.h.
 #include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
+#include "admin/About.h"
+#include "admin/ClearTransactions.h"
+#include "admin/CompanyInfo.h"
+#include "admin/CurrencySettings.h"
+#include "admin/FinancialYears.h"
+#include "admin/HelpForm.h"
+#include "admin/Navigation.h"
+#include "admin/Password.h"
+#include "admin/PostingOption.h"
+#include "admin/UserLogins.h"
+#include "admin/UserRights.h"
+#include "admin/VouchPrintOpt.h"
+#include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
+#include "ledgers/JobLedgers.h"
 #include "ledgers/PrintLedgers.h"
-#include "shell/Navigation.h"
+#include "openings/OpeningBalancesAcc.h"
+#include "openings/OpeningFYAcc.h"
 #include "shell/Parent.h"
 #include "shell/WindowCatalog.h"
+#include "statements/BalanceSheet.h"
+#include "statements/IncomeStatement.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/FindVoucher.h"
 #include "vouchers/PrintVouchers.h"
@@ -25,7 +42,19 @@ namespace shell {
 WindowCatalog productWindows() {
     WindowCatalog catalog;
     catalog.add(QStringLiteral("Navigation"), WindowMode::Modeless,
-                [](Parent& p) -> QWidget* { return new Navigation(p); });
+                [](Parent& p) -> QWidget* { return new admin::Navigation(p, &p); });
+    catalog.add(QStringLiteral("HelpForm"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::HelpForm(p, &p); });
+    catalog.add(QStringLiteral("About"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::About(&p); });
+    catalog.add(QStringLiteral("CompanyInfo"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::CompanyInfo(p, &p); });
+    catalog.add(QStringLiteral("CurrencySettings"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::CurrencySettings(p, &p); });
+    catalog.add(QStringLiteral("PostingOption"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::PostingOption(p, &p); });
+    catalog.add(QStringLiteral("VouchPrintOpt"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::VouchPrintOpt(p, &p); });
     catalog.add(QStringLiteral("ModifyAccounts"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new accounts::ModifyAccounts(p, &p, &p); });
     catalog.add(QStringLiteral("Jobs"), WindowMode::Modal,
@@ -40,11 +69,14 @@ WindowCatalog productWindows() {
     // The Reports menu checks right 240 first; the ledger window's "Print Multiple Ledgers" opens it unchecked.
     catalog.add(QStringLiteral("PrintLedgers"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new ledgers::PrintLedgers(p, &p); });
+    catalog.add(QStringLiteral("AccBalances"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new ledgers::AccBalances(p, &p); });
     // The search window of each kind, opened by its voucher window's Find; the chosen voucher goes back to
     // that open voucher window.
     for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {
         catalog.add(kind.searchWindowName.toString(), WindowMode::Modal, [&kind](Parent& p) -> QWidget* {
-            auto* voucherWindow = dynamic_cast<vouchers::VoucherHandOver*>(p.findWindow(kind.windowName.toString()));
+            auto* voucherWindow =
+                dynamic_cast<vouchers::VoucherHandOver*>(p.findWindow(kind.windowName.toString()));
             return new vouchers::FindVoucher(kind, p, voucherWindow, &p);
         });
     }
@@ -52,6 +84,32 @@ WindowCatalog productWindows() {
                 [](Parent& p) -> QWidget* { return new vouchers::DailyJournal(p, &p); });
     catalog.add(QStringLiteral("PrintVouchers"), WindowMode::Modal,
                 [](Parent& p) -> QWidget* { return new vouchers::PrintVouchers(p, &p); });
+    catalog.add(QStringLiteral("JobLedgers"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new ledgers::JobLedgers(p, &p); });
+    catalog.add(QStringLiteral("BalanceSheet"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new statements::BalanceSheet(p, &p); });
+    catalog.add(QStringLiteral("IncomeStatement"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new statements::IncomeStatement(p, &p); });
+    // Administration: users, passwords, rights and financial years.
+    catalog.add(QStringLiteral("UserLogins"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::UserLogins(p, &p); });
+    catalog.add(QStringLiteral("UserRights"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::UserRights(p, &p); });
+    catalog.add(QStringLiteral("Password"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::Password(p, &p); });
+    catalog.add(QStringLiteral("FinancialYears"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::FinancialYears(p, &p); });
+    catalog.add(QStringLiteral("ClearTransactions"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new admin::ClearTransactions(p, &p); });
+    // The opening balances window (also the drill-down of an opening-balance row) and its balance import,
+    // which works on the open opening balances window.
+    catalog.add(QStringLiteral("OpeningBalancesAcc"), WindowMode::Modeless,
+                [](Parent& p) -> QWidget* { return new openings::OpeningBalancesAcc(p, &p); });
+    catalog.add(QStringLiteral("OpeningFYAcc"), WindowMode::Modal, [](Parent& p) -> QWidget* {
+        auto* target =
+            qobject_cast<openings::OpeningBalancesAcc*>(p.findWindow(QStringLiteral("OpeningBalancesAcc")));
+        return new openings::OpeningFYAcc(p, target, &p);
+    });
     return catalog;
 }
 

@@ -408,29 +408,6 @@ private slots:
             QCOMPARE(a.clBalance, same->clBalance);
         }
     }
-
-    void typeChoices() {
-        Book b;
-        b.t.addMainType(202, "Alpha", 20);
-        b.t.addSubType(20103, "Zed", 201);
-        b.t.addSubType(20104, "Able", 201);
-        const auto mains = mainTypeChoices(b.t.db());
-        QStringList texts;
-        for (const auto& m : mains)
-            texts << m.text;
-        QVERIFY(texts.contains(
-            QString("Type 201 (%1)")
-                .arg(b.t.db().scalar("SELECT AccNatureTop FROM FSNature WHERE NatureID = 20").toString())));
-        QStringList sorted = texts;
-        std::sort(sorted.begin(), sorted.end());
-        QCOMPARE(texts, sorted);
-        QVERIFY(texts.first().startsWith("Alpha ("));
-        QStringList subs;
-        for (const auto& s : subTypeChoices(b.t.db(), 201))
-            subs << s.text + u'=' + QString::number(s.id);
-        QCOMPARE(subs,
-                 QStringList({"Able=20104", "Sub type 20101=20101", "Sub type 20102=20102", "Zed=20103"}));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestMultiLedgers)

@@ -370,21 +370,27 @@ private Q_SLOTS:
         QCOMPARE(standIns.opened, QStringList{QStringLiteral("AccBalances")});
     }
 
-    void unbuiltWindowsCheckTheirRightAndOpenNothing() {
+    void trialBalanceChecksItsRightAndOpens() {
         FakeMessages messages;
         TestDb t;
         const int op = t.addOperator(QStringLiteral("Clerk"), QString());
         t.setRefused(op, 248, true);
-        auto parent = loggedInParent(t, op); // the product catalog: no trial balance window yet
+        auto parent = loggedInParent(t, op); // the product catalog
         messages.clear();
         parent->menuItem(MenuId::Report, 60)->trigger();
         QCOMPARE(messages.lastText(), QStringLiteral("You do not have access to ") + rightName(t, 248));
+        QCOMPARE(parent->mdiArea()->subWindowList().size(), 1); // the welcome screen only
         t.setRefused(op, 248, false);
         messages.clear();
         parent->menuItem(MenuId::Report, 60)->trigger();
         QCOMPARE(messages.count(), 0);
-        QCOMPARE(parent->mdiArea()->subWindowList().size(), 1); // the welcome screen only
-        QVERIFY(!parent->showWindow(QStringLiteral("AccBalances")));
+        QCOMPARE(parent->mdiArea()->subWindowList().size(), 2);
+        QWidget* balances = parent->findWindow(QStringLiteral("AccBalances"));
+        QVERIFY(balances);
+        QCOMPARE(balances->windowTitle(), QStringLiteral("Trial Balance"));
+        // Opened again, the same window comes forward.
+        QCOMPARE(parent->showWindow(QStringLiteral("AccBalances")), balances);
+        QCOMPARE(parent->mdiArea()->subWindowList().size(), 2);
     }
 
     void administrationItems_data() {

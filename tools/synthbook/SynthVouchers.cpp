@@ -258,6 +258,40 @@ VoucherBook generateVouchers(const data::Database& db, const VoucherOptions& o) 
     return book;
 }
 
+qint64 chargeBusyJob(const data::Database& db, int fyid, int lines) {
+    const qint64 job = db.scalar(QStringLiteral("SELECT MIN(JobID) FROM Jobs")).toLongLong();
+    if (job == 0)
+        throw std::invalid_argument("the book has no job");
+    // The job ledger's lines of a voucher: with an amount, on an income-statement account.
+    const QString counted = QStringLiteral(
+        "FROM Transactions AS t JOIN TranType AS k ON k.TranType = t.TranType "
+        "JOIN SubTransactions AS s ON s.TranNo = t.TranNo JOIN AccLevel3 AS a ON a.AccCode = s.AccCode "
+        "JOIN AccLevel1 AS l ON l.TypeID = a.Level1ID "
+        "WHERE t.FYID = ?1 AND t.Posted = 1 AND t.Cancel = 0 AND (s.Debit <> 0 OR s.Credit <> 0) "
+        "AND l.NatureID >= 40 AND t.JobID = ?2");
+    qint64 have = db.scalar(QStringLiteral("SELECT COUNT(*) ") + counted, {fyid, job}).toLongLong();
+    if (have >= lines)
+        return job;
+    data::Transaction tx(db);
+    std::vector<qint64> chosen;
+    {
+        data::Statement st = db.prepare(QStringLiteral("SELECT t.TranNo, COUNT(*) ") + counted +
+                                        QStringLiteral(" GROUP BY t.TranNo ORDER BY t.TranNo"));
+        st.bind(1, fyid).bind(2, qint64(0));
+        while (have < lines && st.next()) {
+            chosen.push_back(st.int64At(0));
+            have += st.int64At(1);
+        }
+    }
+    data::Statement charge = db.prepare(QStringLiteral("UPDATE Transactions SET JobID = ?1 WHERE TranNo = ?2"));
+    for (const qint64 tranNo : chosen) {
+        charge.reset();
+        charge.bind(1, job).bind(2, tranNo).exec();
+    }
+    tx.commit();
+    return job;
+}
+
 data::Database createEmptyBook(const QString& path, const QString& dbDir) {
     auto read = [](const QString& file) {
         QFile f(file);

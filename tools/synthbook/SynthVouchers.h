@@ -44,6 +44,13 @@ struct VoucherBook {
 // the cash account of the book. The caller owns the transaction.
 VoucherBook generateVouchers(const data::Database& db, const VoucherOptions& options);
 
+// Charges more of the year's posted, uncancelled vouchers (those charged to no job, in TranNo order) to the
+// book's first job until its job ledger lists at least `lines` lines (lines with an amount on accounts of
+// the income-statement natures, 40 and above), and returns that job's JobID. A book whose first job already
+// has that many is left as it is, so a book file can be reused. generateVouchers never calls it: the books
+// the other benchmarks time stay as they are. Runs in one transaction of its own.
+qint64 chargeBusyJob(const data::Database& db, int fyid, int lines);
+
 // A new database file with an empty chart, returned open: schema and reference data from `dbDir`
 // (schema.sql, reference.sql) and the year 1 July 2024 to 30 June 2025 with its opening-balance voucher.
 // The file must not exist. Throws std::runtime_error when a script cannot be read.

@@ -1,0 +1,133 @@
+#include "export/ExcelExport.h"
+
+#include "export/SheetDescription.h"
+#include "export/WorkbookWriter.h"
+#include "ui/DbGuard.h"
+#include "ui/MessageService.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace exporting {
+
+namespace {
+
+WorkbookOpener& opener() {
+    static WorkbookOpener current;
+    return current;
+}
+
+QString& folderSetting() {
+    static QString folder;
+    return folder;
+}
+
+bool openWithDesktop(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// The hourglass and the wait picture, on from the start of an export to its end, whatever happens.
+class ExportInProgress {
+public:
+    explicit ExportInProgress(WaitPicture* wait) : wait_(wait) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (wait_) {
+            wait_->show();
+            wait_->raise();
+        }
+        // Let the wait picture paint before the work holds the event loop.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~ExportInProgress() {
+        if (wait_)
+            wait_->hide();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    ExportInProgress(const ExportInProgress&) = delete;
+    ExportInProgress& operator=(const ExportInProgress&) = delete;
+
+private:
+    WaitPicture* wait_;
+};
+
+// A new file name that no other export uses; the file stays for the spreadsheet program to read.
+QString freshWorkbookPath(QString* error) {
+    QString folder = folderSetting();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    QDir().mkpath(folder);
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("Corvane-XXXXXX.xlsx")));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        *error = file.errorString();
+        return {};
+    }
+    return file.fileName();
+}
+
+} // namespace
+
+WaitPicture::WaitPicture(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("WaitPic"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    auto* label =
+        new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
+    label->setObjectName(QStringLiteral("WaitLbl"));
+    label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(label);
+    hide();
+}
+
+void setWorkbookOpener(WorkbookOpener newOpener) {
+    opener() = std::move(newOpener);
+}
+
+void setWorkbookFolder(const QString& folder) {
+    folderSetting() = folder;
+}
+
+QString exportToWorkbook(QWidget* window, WaitPicture* wait,
+                         const std::function<void(SheetDescription&)>& describe) {
+    QString path;
+    QString failure;
+    {
+        ExportInProgress inProgress(wait);
+        SheetDescription sheet;
+        if (!ui::guardDb(window, [&] { describe(sheet); }))
+            return {};
+        path = freshWorkbookPath(&failure);
+        if (!path.isEmpty()) {
+            failure = writeWorkbook(sheet, path);
+            if (!failure.isEmpty()) {
+                QFile::remove(path);
+                failure = QStringLiteral("The workbook could not be written to\n%1\n\n%2").arg(path, failure);
+                path.clear();
+            }
+        } else {
+            failure = QStringLiteral("The workbook could not be written: %1").arg(failure);
+        }
+    }
+    if (path.isEmpty()) {
+        ui::inform(window, QString::fromLatin1(kExportTitle), failure);
+        return {};
+    }
+    const bool opened = opener() ? opener()(path) : openWithDesktop(path);
+    if (!opened) {
+        ui::inform(window, QString::fromLatin1(kExportTitle),
+                   QStringLiteral("No program could open the workbook. It was saved as\n%1").arg(path));
+    }
+    return path;
+}
+
+} // namespace exporting

@@ -1,0 +1,182 @@
+#include "ledgers/AccountBalances.h"
+
+#include "ledgers/LedgerRule.h"
+
+#include <algorithm>
+
+namespace ledgers {
+
+std::optional<Money> AccountBalance::trialDebit() const {
+    const Money diff = closingDiff();
+    return diff.isNegative() ? std::nullopt : std::optional<Money>(diff);
+}
+
+std::optional<Money> AccountBalance::trialCredit() const {
+    const Money diff = closingDiff();
+    return diff.isNegative() ? std::optional<Money>(diff.abs()) : std::nullopt;
+}
+
+QString balanceSide(Money signedValue) {
+    return sideText(signedValue);
+}
+
+QHash<qint64, LineSums> sumCountedLines(const data::Database& db, int fyid, const QDate& from,
+                                        const QDate& to) {
+    // Reading and decrypting pages is what this costs, so the pass reads as few as it can: the year's
+    // counted vouchers from the index Transactions_Counted (FYID, Posted, Cancel, TranDate), and for each
+    // voucher its lines from SubTransactions_Sums (TranNo, AccCode, Debit, Credit), both covering. SQLite
+    // picks both by itself (a file made before they existed still gives the same sums, only slower); CROSS
+    // JOIN keeps the vouchers outside, so each voucher's lines are found by one look-up.
+    //
+    // The sums are kept here rather than by GROUP BY: grouping the joined lines in SQLite sorts them all
+    // first, which takes several times as long as the pass itself.
+    data::Statement st = db.prepare(
+        QStringLiteral(
+            "SELECT s.AccCode, t.TranDate < ?2, t.TranDate <= ?3, s.Debit, s.Credit "
+            "FROM Transactions AS t CROSS JOIN SubTransactions AS s ON s.TranNo = t.TranNo WHERE ") +
+        sql::countedVoucher(u"t", 1) + QStringLiteral(" AND t.TranDate <= ?4"));
+    // Lines after both the day before From and To count in neither sum.
+    const QDate last = std::max(to, from.addDays(-1));
+    st.bind(1, fyid).bind(2, from).bind(3, to).bind(4, last);
+
+    struct Cents {
+        qint64 od = 0, oc = 0, cd = 0, cc = 0;
+    };
+    QHash<qint64, Cents> cents;
+    cents.reserve(1024);
+    qint64 lastCode = 0;
+    Cents* current = nullptr;
+    while (st.next()) {
+        const qint64 code = st.int64At(0);
+        if (!current || code != lastCode) {
+            current = &cents[code];
+            lastCode = code;
+        }
+        // Null reads as 0.
+        const qint64 debit = st.int64At(3);
+        const qint64 credit = st.int64At(4);
+        if (st.intAt(1)) {
+            current->od += debit;
+            current->oc += credit;
+        }
+        if (st.intAt(2)) {
+            current->cd += debit;
+            current->cc += credit;
+        }
+    }
+    QHash<qint64, LineSums> sums;
+    sums.reserve(cents.size());
+    for (auto it = cents.cbegin(); it != cents.cend(); ++it) {
+        const Cents& c = it.value();
+        sums.insert(it.key(), LineSums{Money::fromCents(c.od), Money::fromCents(c.oc), Money::fromCents(c.cd),
+                                       Money::fromCents(c.cc)});
+    }
+    return sums;
+}
+
+namespace {
+
+// The chart's accounts of a choice, by code, with their links.
+std::vector<AccountBalance> chartAccounts(const data::Database& db, const BalanceFilter& filter) {
+    QString where;
+    switch (filter.choice) {
+    case BalanceChoice::AllAccounts:
+        where = QStringLiteral("Level1ID > 0");
+        break;
+    case BalanceChoice::MainType:
+        where = QStringLiteral("Level1ID = ?1");
+        break;
+    case BalanceChoice::SubType:
+        where = QStringLiteral("Level2ID = ?1");
+        break;
+    case BalanceChoice::Range:
+        where = QStringLiteral("AccCode >= ?1 AND AccCode <= ?2");
+        break;
+    }
+    data::Statement st =
+        db.prepare(QStringLiteral("SELECT AccCode, AccName, Level1ID, Level2ID FROM AccLevel3 WHERE ") +
+                   where + QStringLiteral(" ORDER BY AccCode"));
+    switch (filter.choice) {
+    case BalanceChoice::AllAccounts:
+        break;
+    case BalanceChoice::MainType:
+        st.bind(1, filter.typeId);
+        break;
+    case BalanceChoice::SubType:
+        st.bind(1, filter.level2Id);
+        break;
+    case BalanceChoice::Range:
+        st.bind(1, filter.codeFrom).bind(2, filter.codeTo);
+        break;
+    }
+    std::vector<AccountBalance> accounts;
+    while (st.next()) {
+        AccountBalance a;
+        a.accCode = st.int64At(0);
+        a.accName = st.textAt(1);
+        a.level1Id = st.int64At(2);
+        a.level2Id = st.int64At(3);
+        accounts.push_back(std::move(a));
+    }
+    return accounts;
+}
+
+} // namespace
+
+AccountBalances computeBalances(const data::Database& db, const BalancesRequest& request) {
+    AccountBalances result;
+    result.request = request;
+    result.lineSums = sumCountedLines(db, request.fyid, request.from, request.to);
+    const QHash<qint64, LineSums>& sums = result.lineSums;
+    for (AccountBalance& account : chartAccounts(db, request.filter)) {
+        const auto found = sums.constFind(account.accCode);
+        if (found == sums.cend())
+            continue;
+        account.sums = found.value();
+        if (account.closingDiff().isZero())
+            continue;
+        result.openingTotal += account.openingDiff();
+        result.debitTotal += account.periodDebits();
+        result.creditTotal += account.periodCredits();
+        result.closingTotal += account.closingDiff();
+        result.trialDebitTotal += account.trialDebit().value_or(Money());
+        result.trialCreditTotal += account.trialCredit().value_or(Money());
+        result.rows.push_back(std::move(account));
+    }
+    return result;
+}
+
+QString balanceTotalText(Money signedTotal) {
+    if (signedTotal.isNegative())
+        return signedTotal.abs().format(data::fmt::TrialTotal) + QStringLiteral(" Credit ");
+    return signedTotal.format(data::fmt::TrialTotal) + QStringLiteral("  Debit ");
+}
+
+QString amountTotalText(Money total) {
+    return total.format(data::fmt::TrialTotal);
+}
+
+std::vector<ChoiceItem> mainTypeChoices(const data::Database& db) {
+    // A type without a name still shows its nature, as the list always has.
+    data::Statement st = db.prepare(
+        QStringLiteral("SELECT COALESCE(l.Type, '') || ' (' || n.AccNatureTop || ')' AS MainType, l.TypeID "
+                       "FROM FSNature AS n JOIN AccLevel1 AS l ON n.NatureID = l.NatureID "
+                       "ORDER BY MainType COLLATE NOCASE, l.TypeID"));
+    std::vector<ChoiceItem> items;
+    while (st.next())
+        items.push_back({st.textAt(0), st.int64At(1)});
+    return items;
+}
+
+std::vector<ChoiceItem> subTypeChoices(const data::Database& db, qint64 typeId) {
+    data::Statement st =
+        db.prepare(QStringLiteral("SELECT COALESCE(L2AccName, ''), Level2ID FROM AccLevel2 WHERE TypeID = ?1 "
+                                  "ORDER BY L2AccName COLLATE NOCASE, Level2ID"));
+    st.bind(1, typeId);
+    std::vector<ChoiceItem> items;
+    while (st.next())
+        items.push_back({st.textAt(0), st.int64At(1)});
+    return items;
+}
+
+} // namespace ledgers

@@ -1,0 +1,112 @@
+#include "ledgers/JobLedgerReport.h"
+
+#include "report/ReportFrame.h"
+
+namespace ledgers {
+
+namespace {
+
+using report::kCentre;
+using report::kLeft;
+using report::kRight;
+using report::frame::at;
+using report::frame::kMoneyFormat;
+using Col = report::frame::Column;
+
+// Columns on an A4 page in landscape (267 mm between the margins).
+constexpr Col kDate{0, 18};
+constexpr Col kRef{18, 22};
+constexpr Col kCode{40, 22};
+constexpr Col kName{64, 52};
+constexpr Col kDesc{118, 59};
+constexpr Col kDebit{177, 28};
+constexpr Col kCredit{205, 28};
+constexpr Col kProfit{233, 34};
+
+constexpr double kRowHeight = 4.6;
+
+} // namespace
+
+QString jobLedgerCaption(const QString& job) {
+    return QStringLiteral("Job Ledger -- ") + job;
+}
+
+report::ReportLayout jobLedgerLayout(const JobLedgerHeading& h) {
+    namespace frame = report::frame;
+    report::ReportLayout l;
+    l.name = QStringLiteral("JobLedger");
+    l.previewTitle = QStringLiteral("Job Ledger");
+    l.orientation = QPageLayout::Landscape;
+    const double w = l.contentWidth();
+
+    report::ReportSection& head = l.reportHeader;
+    head.name = QStringLiteral("Section4");
+    head.height = 16;
+    head.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
+    head.addLabel(jobLedgerCaption(h.job), {0, 8.5, w, 6}, kCentre)
+        .named(QStringLiteral("LedgerAcc"))
+        .bold()
+        .size(11);
+
+    l.pageHeader = frame::columnCaptionBand(w, 8);
+    report::ReportSection& ph = l.pageHeader;
+    frame::columnCaption(ph, QStringLiteral("Date"), kDate, kCentre);
+    frame::columnCaption(ph, QStringLiteral("Tran. No."), kRef, kCentre);
+    frame::columnCaption(ph, QStringLiteral("Acc Code"), kCode, kCentre);
+    frame::columnCaption(ph, QStringLiteral("Account Name"), kName);
+    frame::columnCaption(ph, QStringLiteral("Description"), kDesc);
+    frame::columnCaption(ph, QStringLiteral("Debit"), kDebit, kRight).named(QStringLiteral("Lbl1"));
+    frame::columnCaption(ph, QStringLiteral("Credit"), kCredit, kRight).named(QStringLiteral("Lbl2"));
+    frame::columnCaption(ph, QStringLiteral("Profit / (Loss)"), kProfit, kRight)
+        .named(QStringLiteral("Lbl3"));
+
+    report::ReportSection& d = l.detail;
+    d.name = QStringLiteral("Section1");
+    d.height = kRowHeight;
+    d.addField(QStringLiteral("trandate"), at(kDate, 0, kRowHeight), QStringLiteral("dd-mm-yy"), kCentre)
+        .size(8);
+    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, kRowHeight), {}, kCentre).size(8);
+    d.addField(QStringLiteral("acccode"), at(kCode, 0, kRowHeight), {}, kCentre).size(8);
+    // Long names and descriptions break into more lines rather than run into the next column.
+    d.addField(QStringLiteral("accname"), at(kName, 0, kRowHeight)).size(8).grow();
+    d.addField(QStringLiteral("desc"), at(kDesc, 0, kRowHeight)).size(8).grow();
+    d.addField(QStringLiteral("debit"), at(kDebit, 0, kRowHeight), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("credit"), at(kCredit, 0, kRowHeight), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("balance"), at(kProfit, 0, kRowHeight), kMoneyFormat, kRight).size(8);
+
+    l.pageFooter = frame::pageFooter(w, h.userName);
+
+    // The totals band: "Totals  " + symbol, the sums with separators, and the final profit exactly as the
+    // window's box shows it (without separators).
+    l.reportFooter = frame::totalsFooter(w, h.currencySymbol, Col{kName.x, kDesc.x + kDesc.w - kName.x},
+                                         kDebit, kCredit, kMoneyFormat);
+    l.reportFooter.addLabel(h.finalProfit, at(kProfit, 1.5, 5.5), kRight)
+        .named(QStringLiteral("Total1"))
+        .bold()
+        .size(8);
+    return l;
+}
+
+report::ReportRow jobLedgerRows(const JobLedger& ledger) {
+    report::ReportRow root;
+    root.children.reserve(ledger.lines.size());
+    for (const JobLedgerLine& line : ledger.lines) {
+        QVariantHash f;
+        f.reserve(11);
+        f.insert(QStringLiteral("tranno"), line.tranNo);
+        f.insert(QStringLiteral("trandate"), line.tranDate);
+        f.insert(QStringLiteral("trantype"), line.tranType);
+        f.insert(QStringLiteral("tranreflong"), line.tranRefLong);
+        f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
+        f.insert(QStringLiteral("acccode"), QString::number(line.accCode));
+        f.insert(QStringLiteral("accname"), line.accName);
+        f.insert(QStringLiteral("desc"), line.desc);
+        f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
+        f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));
+        f.insert(QStringLiteral("balance"), report::ReportRow::money(line.profit));
+        root.children.emplace_back(std::move(f));
+    }
+    return root;
+}
+
+} // namespace ledgers

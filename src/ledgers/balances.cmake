@@ -1,0 +1,12 @@
+# Accounts balances and the trial balance, their printed reports, and the ledger and balances spreadsheet
+# exports: widget-free code into corvane_core, windows and layouts into corvane_gui.
+target_sources(corvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AccountBalances.cpp ${CMAKE_CURRENT_LIST_DIR}/AccountBalances.h
+  ${CMAKE_CURRENT_LIST_DIR}/BalancesPrint.cpp ${CMAKE_CURRENT_LIST_DIR}/BalancesPrint.h
+  ${CMAKE_CURRENT_LIST_DIR}/LedgerExport.cpp ${CMAKE_CURRENT_LIST_DIR}/LedgerExport.h
+)
+target_sources(corvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AccBalances.cpp ${CMAKE_CURRENT_LIST_DIR}/AccBalances.h
+  ${CMAKE_CURRENT_LIST_DIR}/BalancesModel.cpp ${CMAKE_CURRENT_LIST_DIR}/BalancesModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BalancesReport.cpp ${CMAKE_CURRENT_LIST_DIR}/BalancesReport.h
+)

@@ -1,0 +1,377 @@
+#include "openings/OpeningBalancesAcc.h"
+
+#include "accounts/LineGrid.h"
+#include "export/ExcelExport.h"
+#include "openings/AccOB.h"
+#include "openings/LineSearch.h"
+#include "openings/OpeningBalanceStore.h"
+#include "openings/OpeningBalancesSheet.h"
+#include "ui/CheckRight.h"
+#include "ui/DbGuard.h"
+#include "ui/SelectAllOnFocus.h"
+#include "ui/WindowHost.h"
+#include "ui/WindowParts.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace openings {
+
+namespace {
+
+const QString kModifyAccounts = QStringLiteral("ModifyAccounts");
+const QString kImportWindow = QStringLiteral("OpeningFYAcc");
+constexpr int kNewAccountRight = 12;
+constexpr int kCodeWidth = 155;   // pixels
+constexpr int kAmountWidth = 145; // pixels
+
+} // namespace
+
+OpeningBalancesAcc::OpeningBalancesAcc(LoginState& state, ui::WindowHost* host, QWidget* parent)
+    : QWidget(parent), state_(state), host_(host) {
+    setObjectName(QStringLiteral("OpeningBalancesAcc"));
+    setWindowTitle(QStringLiteral("Accounts Opening Balances"));
+
+    // Everything is read before the window is built, so that an error opens nothing.
+    const qint64 voucher = ensureOpeningVoucher(state_.db(), state_.FYID, state_.FYStart, state_.VRELUser);
+    std::vector<accounts::GridLine> lines = loadOpeningLines(state_.db(), voucher);
+    noofAcc_ = chartAccountCount(state_.db());
+
+    buildWindow();
+    TranNo->setText(QString::number(voucher));
+    Grid->setLines(std::move(lines));
+    moveFirst();
+
+    PrintTimer = new QTimer(this);
+    PrintTimer->setObjectName(QStringLiteral("PrintTimer"));
+    PrintTimer->setSingleShot(true); // one report per press; it cannot fire again while the report shows
+    PrintTimer->setInterval(kDelayMs);
+    connect(PrintTimer, &QTimer::timeout, this, &OpeningBalancesAcc::runPrint);
+    ExportTimer = new QTimer(this);
+    ExportTimer->setObjectName(QStringLiteral("ExportTimer"));
+    ExportTimer->setSingleShot(true);
+    ExportTimer->setInterval(kDelayMs);
+    connect(ExportTimer, &QTimer::timeout, this, &OpeningBalancesAcc::runExport);
+}
+
+OpeningBalancesAcc::~OpeningBalancesAcc() = default;
+
+void OpeningBalancesAcc::buildWindow() {
+    auto* root = new QVBoxLayout(this);
+    root->setSpacing(6);
+
+    Label1 = new QLabel(QStringLiteral("ACCOUNTS OPENING BALANCES"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ui::makeHeading(Label1, 1.6);
+    Label1->setAlignment(Qt::AlignCenter);
+    root->addWidget(Label1);
+
+    auto* search = new QHBoxLayout;
+    auto* searchLbl = new QLabel(QStringLiteral("Search Account"), this);
+    searchLbl->setObjectName(QStringLiteral("SearchLbl"));
+    SearchBox = new QLineEdit(this);
+    SearchBox->setObjectName(QStringLiteral("SearchBox"));
+    SearchBox->setMaxLength(kSearchLimit);
+    SearchBox->setFixedWidth(320);
+    searchLbl->setBuddy(SearchBox);
+    ui::SelectAllOnFocus::install(SearchBox);
+    SearchBox->installEventFilter(this);
+    FindBttn = ui::actionButton(QStringLiteral("Find Next"), QStringLiteral("FindBttn"), this);
+    search->addWidget(searchLbl);
+    search->addWidget(SearchBox);
+    search->addWidget(FindBttn);
+    search->addStretch(1);
+    root->addLayout(search);
+
+    Grid = new accounts::LineGrid(accounts::LineGridConfig::openingBalances(noofAcc_), this);
+    Grid->setDatabase(&state_.db());
+    Grid->setAccountList(&state_.AccListRst);
+    Grid->setPickerHost(this);
+    Grid->setMinimumHeight(300);
+    // The captions of this grid carry more leading blanks than the voucher's: wider columns show them whole.
+    Grid->setColumnWidth(accounts::LineGridModel::AccCodeCol, kCodeWidth);
+    for (int column : {accounts::LineGridModel::DebitCol, accounts::LineGridModel::CreditCol})
+        Grid->setColumnWidth(column, kAmountWidth);
+    root->addWidget(Grid, 1);
+
+    // Totals under the amount columns, the difference notice beside them.
+    auto* totals = new QHBoxLayout;
+    Grid->DiffLbl()->setParent(this);
+    totals->addWidget(Grid->DiffLbl(), 1);
+    TLbl = new QLabel(QStringLiteral("Totals"), this);
+    TLbl->setObjectName(QStringLiteral("TLbl"));
+    QFont bold = TLbl->font();
+    bold.setBold(true);
+    TLbl->setFont(bold);
+    Grid->DTot()->setParent(this);
+    Grid->CTot()->setParent(this);
+    Grid->DTot()->setFixedWidth(kAmountWidth);
+    Grid->CTot()->setFixedWidth(kAmountWidth);
+    totals->addWidget(TLbl);
+    totals->addSpacing(8);
+    totals->addWidget(Grid->DTot());
+    totals->addWidget(Grid->CTot());
+    totals->addSpacing(ui::scrollBarRoom(Grid));
+    root->addLayout(totals);
+
+    auto* buttons = new QHBoxLayout;
+    SaveBttn = ui::actionButton(QStringLiteral("Save (Ctrl+S)"), QStringLiteral("SaveBttn"), this);
+    CancelBttn = ui::actionButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
+    PrintBill = ui::actionButton(QStringLiteral("Print"), QStringLiteral("PrintBill"), this);
+    ExcelBttn = ui::actionButton(QStringLiteral("Excel"), QStringLiteral("ExcelBttn"), this);
+    ExcelBttn->setToolTip(QStringLiteral("Export to Excel"));
+    ImportBal = ui::actionButton(QStringLiteral("Import Balances"), QStringLiteral("ImportBal"), this);
+    CA = ui::actionButton(QStringLiteral("New Account"), QStringLiteral("CA"), this);
+    for (QPushButton* b : {SaveBttn, CancelBttn, PrintBill, ExcelBttn, ImportBal, CA})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    root->addLayout(buttons);
+
+    // Not shown: the key of the voucher; shown only while exporting: the wait picture.
+    TranNo = new QLineEdit(this);
+    TranNo->setObjectName(QStringLiteral("TranNo"));
+    TranNo->hide();
+    WaitPic = new exporting::WaitPicture(this);
+
+    connect(Grid, &accounts::LineGrid::saveRequested, this, &OpeningBalancesAcc::SaveOpeningBalances);
+    // Ctrl+S anywhere in the window; the lines grid keeps the key for itself and asks through
+    // saveRequested, so one press saves once wherever the focus is.
+    SaveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    SaveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    SaveKey->setAutoRepeat(false);
+    connect(SaveKey, &QShortcut::activated, this, &OpeningBalancesAcc::SaveOpeningBalances);
+    // A line chosen by hand is the current line again: the next Find Next starts after it.
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    pastEnd_ = false;
+            });
+
+    connect(SaveBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::SaveOpeningBalances);
+    connect(CancelBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::cancelChanges);
+    connect(PrintBill, &QPushButton::clicked, this, &OpeningBalancesAcc::print);
+    connect(ExcelBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::exportToExcel);
+    connect(ImportBal, &QPushButton::clicked, this, &OpeningBalancesAcc::importBalances);
+    connect(CA, &QPushButton::clicked, this, &OpeningBalancesAcc::newAccount);
+    connect(FindBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::findNext);
+
+    resize(970, 660);
+}
+
+qint64 OpeningBalancesAcc::tranNo() const {
+    return TranNo->text().toLongLong();
+}
+
+void OpeningBalancesAcc::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window opens at the top left corner of the main window's work area.
+    if (!placed_) {
+        placed_ = true;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->move(0, 0);
+        Grid->setFocus();
+    }
+}
+
+void OpeningBalancesAcc::closeEvent(QCloseEvent* event) {
+    // Unsaved changes are dropped without a question; a report or export still waiting for its second
+    // goes with the window (the lines are saved).
+    PrintTimer->stop();
+    ExportTimer->stop();
+    QWidget::closeEvent(event);
+}
+
+bool OpeningBalancesAcc::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SearchBox && event->type() == QEvent::KeyRelease) {
+        // Keys held with Ctrl are commands (Ctrl+S saves), not typing.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::ControlModifier) && key->key() != Qt::Key_Control)
+            searchWhileTyping();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Lines, totals, rows
+
+void OpeningBalancesAcc::TotalValue() {
+    Grid->TotalValue();
+}
+
+void OpeningBalancesAcc::showStoredLines(bool withBlankRows) {
+    std::vector<accounts::GridLine> lines = loadOpeningLines(state_.db(), tranNo());
+    Grid->lineModel()->setRowTarget(withBlankRows ? openingRowTarget(noofAcc_) : 0);
+    Grid->setLines(std::move(lines));
+}
+
+void OpeningBalancesAcc::moveFirst() {
+    moveToRow(0);
+}
+
+void OpeningBalancesAcc::moveToRow(int row) {
+    if (row < 0 || row >= Grid->lineModel()->rowCount())
+        return;
+    pastEnd_ = false;
+    const int column = Grid->currentIndex().isValid() ? Grid->currentIndex().column() : 0;
+    const QModelIndex index = Grid->lineModel()->index(row, column);
+    Grid->setCurrentIndex(index);
+    Grid->scrollTo(index);
+}
+
+void OpeningBalancesAcc::setSaveButtonsEnabled(bool enabled) {
+    for (QPushButton* b : {CA, SaveBttn, CancelBttn, PrintBill, ExcelBttn})
+        b->setEnabled(enabled);
+}
+
+void OpeningBalancesAcc::setImportButtonsEnabled(bool enabled) {
+    for (QPushButton* b : {CA, SaveBttn, CancelBttn, PrintBill, ImportBal})
+        b->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Save, Cancel, Print, Excel
+
+bool OpeningBalancesAcc::save() {
+    setSaveButtonsEnabled(false);
+    const bool saved = ui::guardDb(this, [this] {
+        saveOpeningBalances(state_.db(), tranNo(), Grid->lines());
+        // The stored lines, now with their keys, and the blank rows after them.
+        showStoredLines(true);
+    });
+    if (saved)
+        moveFirst();
+    setSaveButtonsEnabled(true);
+    return saved;
+}
+
+void OpeningBalancesAcc::SaveOpeningBalances() {
+    // A save that is already running (a message box of its own is open) is not started twice.
+    if (!SaveBttn->isEnabled())
+        return;
+    save();
+}
+
+void OpeningBalancesAcc::cancelChanges() {
+    ui::guardDb(this, [this] {
+        showStoredLines(true);
+        moveFirst();
+    });
+}
+
+void OpeningBalancesAcc::print() {
+    if (save())
+        PrintTimer->start();
+}
+
+void OpeningBalancesAcc::exportToExcel() {
+    if (save())
+        ExportTimer->start();
+}
+
+void OpeningBalancesAcc::runPrint() {
+    printAccOB(this, state_, tranNo());
+}
+
+void OpeningBalancesAcc::runExport() {
+    const qint64 voucher = tranNo();
+    WaitPic->adjustSize();
+    WaitPic->move((width() - WaitPic->width()) / 2, (height() - WaitPic->height()) / 2);
+    exporting::exportToWorkbook(this, WaitPic, [this, voucher](exporting::SheetDescription& sheet) {
+        describeOpeningBalances(sheet, loadOpeningLines(state_.db(), voucher), state_.FYStart);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The other windows
+
+void OpeningBalancesAcc::importBalances() {
+    if (host_)
+        host_->showWindow(kImportWindow);
+}
+
+void OpeningBalancesAcc::newAccount() {
+    bool allowed = false;
+    ui::guardDb(this, [&] { allowed = ui::CheckRight(this, state_, kNewAccountRight); });
+    if (allowed && host_)
+        host_->showWindow(kModifyAccounts);
+}
+
+void OpeningBalancesAcc::beginImport() {
+    setImportButtonsEnabled(false);
+    Grid->setEnabled(false);
+}
+
+void OpeningBalancesAcc::refreshAfterImport() {
+    ui::guardDb(this, [this] {
+        showStoredLines(false);
+        moveFirst();
+    });
+    Grid->setEnabled(true);
+    TotalValue();
+    setImportButtonsEnabled(true);
+}
+
+void OpeningBalancesAcc::endImportUnchanged() {
+    Grid->setEnabled(true);
+    setImportButtonsEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Searching
+
+void OpeningBalancesAcc::rereadStoredLines() {
+    ui::guardDb(this, [this] {
+        showStoredLines(false);
+        moveFirst();
+    });
+    SearchBox->clear();
+}
+
+void OpeningBalancesAcc::findNext() {
+    if (Grid->lineModel()->rowCount() == 0)
+        return;
+    const QString text = SearchBox->text();
+    if (text.isEmpty()) {
+        rereadStoredLines();
+        return;
+    }
+    // After a search that found nothing the search starts again at the top, and, as from any line,
+    // with the line after it.
+    int current = 0;
+    if (!pastEnd_ && Grid->currentIndex().isValid())
+        current = Grid->currentIndex().row();
+    Grid->setFocus();
+    const int found = findLineRow(*Grid->lineModel(), text, current + 1);
+    if (found < 0) {
+        Grid->setCurrentIndex(QModelIndex());
+        pastEnd_ = true;
+        return;
+    }
+    moveToRow(found);
+}
+
+void OpeningBalancesAcc::searchWhileTyping() {
+    if (Grid->lineModel()->rowCount() == 0)
+        return;
+    const QString text = SearchBox->text();
+    if (text.isEmpty()) {
+        rereadStoredLines();
+        return;
+    }
+    const int found = findLineRow(*Grid->lineModel(), text, 0);
+    if (found < 0) {
+        Grid->setCurrentIndex(QModelIndex());
+        pastEnd_ = true;
+        return;
+    }
+    moveToRow(found);
+}
+
+} // namespace openings

@@ -1,0 +1,123 @@
+#include "openings/OpeningFYAcc.h"
+
+#include "openings/OpeningBalanceStore.h"
+#include "openings/OpeningBalancesAcc.h"
+#include "ui/DbGuard.h"
+#include "ui/MessageService.h"
+#include "ui/WindowParts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace openings {
+
+OpeningFYAcc::OpeningFYAcc(LoginState& state, OpeningBalancesAcc* target, QWidget* parent)
+    : QDialog(parent), state_(state), target_(target) {
+    setObjectName(QStringLiteral("OpeningFYAcc"));
+    setWindowTitle(QStringLiteral("Import Opening Balances"));
+    years_ = importYears(state_.db());
+
+    auto* root = new QVBoxLayout(this);
+    root->setSpacing(10);
+    auto* yearLbl = new QLabel(QStringLiteral("Select Financial Year to Import Balances from"), this);
+    yearLbl->setObjectName(QStringLiteral("Label1"));
+    FinYearList = new QComboBox(this);
+    FinYearList->setObjectName(QStringLiteral("FinYearList"));
+    // A data combo: the user may type a year as well as pick it; only a listed one is accepted.
+    FinYearList->setEditable(true);
+    FinYearList->setInsertPolicy(QComboBox::NoInsert);
+    for (const YearChoice& y : years_)
+        FinYearList->addItem(y.abbreviation, y.fyid);
+    FinYearList->setCurrentIndex(-1);
+    FinYearList->setEditText(QString());
+    FinYearList->setMinimumWidth(160);
+    yearLbl->setBuddy(FinYearList);
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(yearLbl);
+    yearRow->addWidget(FinYearList);
+    yearRow->addStretch(1);
+    root->addLayout(yearRow);
+
+    NoteLbl = new QLabel(
+        QStringLiteral("NOTE: This will import all accounts balances from a previous year selected, "
+                       "irrespective of whether their opening balances have already been entered "
+                       "or not."),
+        this);
+    NoteLbl->setObjectName(QStringLiteral("NoteLbl"));
+    NoteLbl->setWordWrap(true);
+    root->addWidget(NoteLbl);
+
+    ImportBttn = ui::actionButton(QStringLiteral("Import Balances"), QStringLiteral("ImportBttn"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ImportBttn);
+    root->addLayout(buttons);
+    connect(ImportBttn, &QPushButton::clicked, this, &OpeningFYAcc::importBalances);
+
+    OBTimer = new QTimer(this);
+    OBTimer->setObjectName(QStringLiteral("OBTimer"));
+    OBTimer->setSingleShot(true);
+    OBTimer->setInterval(kRefreshDelayMs);
+    connect(OBTimer, &QTimer::timeout, this, &OpeningFYAcc::refreshTarget);
+
+    resize(460, 170);
+}
+
+OpeningFYAcc::~OpeningFYAcc() = default;
+
+qint64 OpeningFYAcc::targetVoucher() const {
+    if (target_)
+        return target_->tranNo();
+    return ensureOpeningVoucher(state_.db(), state_.FYID, state_.FYStart, state_.VRELUser);
+}
+
+void OpeningFYAcc::importBalances() {
+    // Lines written wait for the refresh: another press must not write them a second time.
+    if (OBTimer->isActive())
+        return;
+    const QString typed = FinYearList->currentText();
+    const ImportYearCheck check = checkImportYear(years_, typed, state_.FYID);
+    if (check != ImportYearCheck::Passed) {
+        ui::inform(this, QString::fromLatin1(kImportYearTitle), importYearMessage(check));
+        return;
+    }
+    if (!ui::confirm(this, QStringLiteral("Import Confirmation"),
+                     QStringLiteral("Are you sure, you want to import accounts balances?")))
+        return;
+
+    const int fromFyid = yearNamed(years_, typed)->fyid;
+    if (target_)
+        target_->beginImport();
+    const bool written =
+        ui::guardDb(this, [&] { imported_ = importClosingBalances(state_.db(), fromFyid, targetVoucher()); });
+    if (!written) {
+        // Nothing was stored: the opening balances window goes on as it was, unsaved changes included.
+        if (target_)
+            target_->endImportUnchanged();
+        return;
+    }
+    ImportBttn->setEnabled(false);
+    OBTimer->start();
+}
+
+void OpeningFYAcc::done(int result) {
+    if (OBTimer->isActive()) {
+        OBTimer->stop();
+        if (target_)
+            target_->refreshAfterImport();
+    }
+    QDialog::done(result);
+}
+
+void OpeningFYAcc::refreshTarget() {
+    if (target_)
+        target_->refreshAfterImport();
+    accept();
+}
+
+} // namespace openings

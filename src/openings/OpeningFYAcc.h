@@ -1,0 +1,64 @@
+#pragma once
+
+// The balance import window "Import Opening Balances": the user picks another financial year, and every
+// balance-sheet account gets one line with its closing balance of that year in the opening-balance voucher
+// of the logged-in year. Lines already there stay. A modal window opened by "Import Balances" of the
+// opening balances window, whose buttons and grid it holds while it writes; one second after the lines are
+// written (kRefreshDelayMs) it refreshes that window and closes.
+//
+// All lines are written in one transaction: a write that fails stores none of them, says so, and leaves
+// this window open and the opening balances window as it was.
+
+#include "data/LoginState.h"
+#include "openings/ClosingBalanceImport.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace openings {
+
+class OpeningBalancesAcc;
+
+class OpeningFYAcc : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kRefreshDelayMs = 1000;
+
+    // `target` is the open opening balances window (nullptr: the import goes into the year's voucher and
+    // there is nothing to refresh). Database errors while loading are thrown (data::DbError).
+    OpeningFYAcc(LoginState& state, OpeningBalancesAcc* target, QWidget* parent = nullptr);
+    ~OpeningFYAcc() override;
+
+    QTimer* refreshTimer() const { return OBTimer; }
+    // The lines the last import added.
+    int importedLines() const { return imported_; }
+
+public Q_SLOTS:
+    // "Import Balances": the checks, the question, the import.
+    void importBalances();
+    // Closing the window while the refresh waits refreshes at once, so the opening balances window is
+    // never left disabled.
+    void done(int result) override;
+
+private:
+    void refreshTarget();
+    qint64 targetVoucher() const;
+
+    LoginState& state_;
+    QPointer<OpeningBalancesAcc> target_;
+    std::vector<YearChoice> years_;
+    int imported_ = 0;
+
+    QLabel* NoteLbl = nullptr;
+    QComboBox* FinYearList = nullptr;
+    QPushButton* ImportBttn = nullptr;
+    QTimer* OBTimer = nullptr;
+};
+
+} // namespace openings

@@ -1,0 +1,97 @@
+#include "statements/BalanceSheetStore.h"
+
+#include <map>
+
+namespace statements {
+
+namespace {
+
+Money sumOf(const std::vector<BalanceSheetRow>& rows) {
+    Money total;
+    for (const BalanceSheetRow& r : rows)
+        total += r.balance;
+    return total;
+}
+
+} // namespace
+
+Money BalanceSheetNature::total() const {
+    return sumOf(rows);
+}
+
+Money BalanceSheetSide::total() const {
+    Money total;
+    for (const BalanceSheetNature& n : natures)
+        total += n.total();
+    return total;
+}
+
+BalanceSheetFigures balanceSheetFigures(const data::Database& db, int fyid, const std::optional<QDate>& on) {
+    const std::map<int, TypeTotals> totals = totalsByMainType(db, fyid, DateLimits{std::nullopt, on});
+    std::map<int, int> sectionOfNature;
+    for (const Nature& n : natures(db))
+        sectionOfNature.emplace(n.natureId, n.fsid);
+
+    BalanceSheetFigures figures;
+    std::vector<BalanceSheetRow> typeRows;
+    for (const MainType& m : mainTypes(db)) {
+        const auto section = m.natureId ? sectionOfNature.find(*m.natureId) : sectionOfNature.end();
+        if (section == sectionOfNature.end())
+            continue;
+        const auto found = totals.find(m.typeId);
+        const Money result = found == totals.end() ? Money() : found->second.result();
+        if (section->second >= kIncomeSection) {
+            figures.profit += result;
+        } else if (section->second == kAssetsSide || section->second == kLiabilitiesSide) {
+            // Side 1 shows debits minus credits, side 2 credits minus debits.
+            typeRows.push_back(
+                {m.typeId, *m.natureId, m.type, section->second == kAssetsSide ? -result : result});
+        }
+    }
+    figures.rows.reserve(typeRows.size() + 1);
+    figures.rows.push_back({kProfitTypeId, kProfitNatureId, kProfitRowName, figures.profit});
+    for (BalanceSheetRow& r : typeRows)
+        figures.rows.push_back(std::move(r));
+    return figures;
+}
+
+std::vector<BalanceSheetSide> BalanceSheetStore::rebuild(int fyid, const std::optional<QDate>& on) const {
+    data::Transaction tx(db_);
+    const BalanceSheetFigures figures = balanceSheetFigures(db_, fyid, on);
+    db_.run(QStringLiteral("DELETE FROM TempBS"));
+    data::Statement insert = db_.prepare(
+        QStringLiteral("INSERT INTO TempBS (TypeID, NatureID, Type, Balance) VALUES (?1, ?2, ?3, ?4)"));
+    for (const BalanceSheetRow& r : figures.rows) {
+        insert.reset();
+        insert.bind(1, r.typeId).bind(2, r.natureId).bind(3, r.type).bind(4, r.balance).exec();
+    }
+    std::vector<BalanceSheetSide> sides = readTempBS();
+    tx.commit();
+    return sides;
+}
+
+std::vector<BalanceSheetSide> BalanceSheetStore::readTempBS() const {
+    std::map<int, std::vector<BalanceSheetRow>> rowsOfNature;
+    {
+        data::Statement st =
+            db_.prepare(QStringLiteral("SELECT TypeID, NatureID, Type, Balance FROM TempBS ORDER BY TypeID"));
+        while (st.next())
+            rowsOfNature[st.intAt(1)].push_back({st.intAt(0), st.intAt(1), st.textAt(2), st.moneyAt(3)});
+    }
+    std::vector<BalanceSheetSide> sides;
+    const std::vector<Nature> allNatures = natures(db_);
+    for (const Section& s : sections(db_, kAssetsSide, kLiabilitiesSide)) {
+        BalanceSheetSide side{s, {}};
+        for (const Nature& n : allNatures) {
+            if (n.fsid != s.fsid)
+                continue;
+            const auto rows = rowsOfNature.find(n.natureId);
+            side.natures.push_back(
+                {n, rows == rowsOfNature.end() ? std::vector<BalanceSheetRow>{} : rows->second});
+        }
+        sides.push_back(std::move(side));
+    }
+    return sides;
+}
+
+} // namespace statements

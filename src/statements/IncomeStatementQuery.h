@@ -1,0 +1,70 @@
+#pragma once
+
+// The income statement's figures: for a period of the working year, the result (credits minus debits) of
+// every main type of the income-statement natures, grouped by section (FS 3 income, FS 4 expenses) and
+// nature, with the section totals and the net profit or loss. Income is positive, expenses negative; a
+// type without counted lines in the period shows 0.
+//
+// The window's three periods, their heading line and the date check are here too, so that they are
+// tested without a window.
+
+#include "data/Database.h"
+#include "data/Money.h"
+#include "statements/StatementFigures.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace statements {
+
+struct IncomeStatementType {
+    int typeId = 0;
+    QString type;
+    int natureId = 0;
+    Money diff; // credits minus debits
+};
+struct IncomeStatementNature {
+    Nature nature;
+    std::vector<IncomeStatementType> types; // by TypeID
+    Money total() const;
+};
+struct IncomeStatementSection {
+    Section section;
+    std::vector<IncomeStatementNature> natures; // by NatureID
+    Money total() const;
+};
+struct IncomeStatementFigures {
+    std::vector<IncomeStatementSection> sections; // FS 3 and 4
+    Money net() const;                            // net profit (positive) or loss (negative) of the period
+};
+
+IncomeStatementFigures incomeStatementFigures(const data::Database& db, int fyid, const DateLimits& limits);
+
+// The window's choice of period.
+enum class IncomePeriod {
+    ToDate, // "To &date": the whole year, headed with today's date
+    Upto,   // "&Upto": the year's vouchers dated up to and including a day
+    FromTo, // "For Period &From": the vouchers dated from one day to another, both included
+};
+struct IncomePeriodChoice {
+    IncomePeriod period = IncomePeriod::ToDate;
+    QDate upto;
+    QDate from;
+    QDate to;
+};
+
+inline const QString kInvalidDateTitle = QStringLiteral("Invalid Date");
+inline const QString kInvalidDateText =
+    QStringLiteral("The ending date should be greater than the beginning date.");
+
+// False only for "For Period &From" with a start after the end (equal days pass).
+bool isValidPeriod(const IncomePeriodChoice& choice);
+// The dates the choice counts.
+DateLimits limitsOf(const IncomePeriodChoice& choice);
+// The heading line: "For The Period Ended On  " + today or the Upto day, or
+// "For The Period From  " + from + "  To  " + to.
+QString incomePeriodCaption(const IncomePeriodChoice& choice, const QDate& today);
+
+} // namespace statements

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the balance sheet and the income statement share: the year's counted lines summed by main account
+// type, and the reference rows that group the types (statement sections FS and natures FSNature).
+//
+// A line counts by the ledger rule (LedgerRule.h): its voucher is of the working year, posted and not
+// cancelled, whatever its kind; a Null amount counts as 0. A line joins its main type through its account
+// (AccLevel3.Level1ID); a line of an account no longer in the chart belongs to no type.
+
+#include "data/Database.h"
+#include "data/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace statements {
+
+using data::Money;
+
+// FS.FSID of the statements' sections: the two sides of the balance sheet, then income and expenses.
+inline constexpr int kAssetsSide = 1;
+inline constexpr int kLiabilitiesSide = 2;
+inline constexpr int kIncomeSection = 3;
+inline constexpr int kExpensesSection = 4;
+
+// The dates a statement counts, both included; an open end takes every voucher of the year on that side,
+// also the opening-balance voucher dated before the year starts and vouchers dated after today.
+struct DateLimits {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+};
+
+// The counted debits and credits of one main type.
+struct TypeTotals {
+    Money debit;
+    Money credit;
+    Money result() const { return credit - debit; } // credits minus debits: income positive
+};
+
+// Every main type with counted lines within the limits, by TypeID.
+std::map<int, TypeTotals> totalsByMainType(const data::Database& db, int fyid, const DateLimits& limits);
+
+struct Section {
+    int fsid = 0;
+    QString fsType;
+};
+struct Nature {
+    int natureId = 0;
+    QString title; // AccNatureTop
+    int fsid = 0;
+};
+struct MainType {
+    int typeId = 0;
+    QString type;
+    std::optional<int> natureId; // Null in a damaged chart: such a type is in no statement
+};
+
+// The sections with these FSIDs, by FSID.
+std::vector<Section> sections(const data::Database& db, int firstFsid, int lastFsid);
+// Every nature, by NatureID.
+std::vector<Nature> natures(const data::Database& db);
+// Every main type, by TypeID.
+std::vector<MainType> mainTypes(const data::Database& db);
+
+} // namespace statements

@@ -1,0 +1,319 @@
+#include "FakeMessages.h"
+#include "TestBook.h"
+#include "TestDb.h"
+#include "TestHelpers.h"
+#include "admin/ClearTransactions.h"
+#include "admin/FinancialYears.h"
+#include "admin/YearStore.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace admin;
+using namespace testbook;
+
+namespace {
+
+// The financial years window on a test database, shown and active.
+struct YearsWindow {
+    explicit YearsWindow(TestDb& t, int userId = 1) : state(t.login(userId)), window(state) {
+        window.setClock([] { return QDate(2025, 3, 10); });
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the financial years window did not become active");
+    }
+    QPushButton* button(const char* name) { return child<QPushButton>(&window, name); }
+    QListWidget* list() { return child<QListWidget>(&window, "FYList"); }
+    QDateEdit* start() { return child<QDateEdit>(&window, "FYDate0"); }
+    QDateEdit* end() { return child<QDateEdit>(&window, "FYDate1"); }
+    QLineEdit* abbreviation() { return child<QLineEdit>(&window, "FYAbbreviation"); }
+    QString fid() { return child<QLineEdit>(&window, "FID")->text(); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QStringList labels() {
+        QStringList l;
+        for (int i = 0; i < list()->count(); ++i)
+            l << list()->item(i)->text();
+        return l;
+    }
+    bool browsing() { return list()->isEnabled() && button("AddBttn")->isEnabled(); }
+    bool locked() { return !list()->isEnabled() && !button("AddBttn")->isEnabled(); }
+
+    LoginState state;
+    FakeMessages messages;
+    FinancialYears window;
+};
+
+int yearCount(const TestDb& t) {
+    return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FinancialYear")).toInt();
+}
+
+} // namespace
+
+class TestYearWindows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensOnTheFirstYearByLabel() {
+        TestDb t; // 2024-25
+        YearStore(t.db()).addYear(QDate(2023, 7, 1), QDate(2024, 6, 30), 1);
+        YearsWindow w(t);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Financial Years"));
+        QCOMPARE(child<QLabel>(&w.window, "Heading")->text(), QStringLiteral("Financial Years"));
+        QCOMPARE(w.button("AddBttn")->toolTip(), QStringLiteral("Add New Financial Year"));
+        QCOMPARE(w.labels(), (QStringList{"2023-24", "2024-25"}));
+        QCOMPARE(w.start()->date(), QDate(2023, 7, 1));
+        QCOMPARE(w.end()->date(), QDate(2024, 6, 30));
+        QCOMPARE(w.abbreviation()->text(), QStringLiteral("2023-24"));
+        QCOMPARE(w.abbreviation()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QVERIFY(w.abbreviation()->isReadOnly());
+        QCOMPARE(w.fid(), QStringLiteral("2"));
+        QVERIFY(!child<QLineEdit>(&w.window, "FID")->isVisible());
+        QVERIFY(w.browsing());
+        // No start or end can be chosen outside 1 July 2000 .. 30 June 2030.
+        for (QDateEdit* d : {w.start(), w.end()}) {
+            QCOMPARE(d->minimumDate(), QDate(2000, 7, 1));
+            QCOMPARE(d->maximumDate(), QDate(2030, 6, 30));
+        }
+
+        // Choosing a year shows it without locking anything.
+        w.list()->setCurrentRow(1);
+        QCOMPARE(w.start()->date(), QDate(2024, 7, 1));
+        QCOMPARE(w.fid(), QString::number(t.fyid()));
+        QVERIFY(w.browsing());
+        QVERIFY(!w.window.editing());
+    }
+
+    void addsAYearWithItsOpeningBalanceVoucher() {
+        TestDb t;
+        YearsWindow w(t);
+        w.click("AddBttn");
+        QVERIFY(w.window.adding());
+        QVERIFY(w.locked());
+        QVERIFY(w.button("SaveBttn")->isEnabled());
+        QCOMPARE(w.start()->date(), QDate(2025, 3, 10)); // both dates today
+        QCOMPARE(w.end()->date(), QDate(2025, 3, 10));
+        QCOMPARE(w.fid(), QStringLiteral("2"));
+
+        w.start()->setDate(QDate(2025, 7, 1));
+        w.end()->setDate(QDate(2026, 6, 30));
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.count(), 0);
+        // Stored together at once: the window is ready again without waiting.
+        QVERIFY(!w.window.adding());
+        QVERIFY(w.browsing());
+        QVERIFY(w.button("SaveBttn")->isEnabled() && w.button("CancelBttn")->isEnabled());
+        QCOMPARE(w.labels(), (QStringList{"2024-25", "2025-26"}));
+        QCOMPARE(w.abbreviation()->text(), QStringLiteral("2025-26"));
+        QCOMPARE(w.fid(), QStringLiteral("2"));
+        QCOMPARE(w.list()->currentRow(), 1);
+        const auto h = YearStore(t.db()).openingBalanceHeader(2);
+        QVERIFY(h);
+        QCOMPARE(h->tranDate, QDate(2025, 6, 30));
+        QCOMPARE(h->userAdded, 1);
+    }
+
+    void saveRefusesAnEndNotAfterTheStart_data() {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("new year") << true;
+        QTest::newRow("existing year") << false;
+    }
+    void saveRefusesAnEndNotAfterTheStart() {
+        QFETCH(bool, adding);
+        TestDb t;
+        YearsWindow w(t);
+        if (adding)
+            w.click("AddBttn"); // both dates the same day
+        else
+            w.end()->setDate(w.start()->date());
+        const QDate start = w.start()->date();
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.count(), 1);
+        QCOMPARE(w.messages.lastTitle(), QStringLiteral("Invalid Date"));
+        QCOMPARE(w.messages.lastText(),
+                 QStringLiteral("The ending date should be greater than the beginning date."));
+        QCOMPARE(w.messages.last().icon, ui::Icon::Information);
+        // Nothing is written and the window does not change.
+        QCOMPARE(yearCount(t), 1);
+        QCOMPARE(YearStore(t.db()).year(t.fyid())->end, QDate(2025, 6, 30));
+        QVERIFY(w.locked());
+        QCOMPARE(w.window.adding(), adding);
+        QCOMPARE(w.start()->date(), start);
+
+        // One day later is accepted.
+        w.end()->setDate(start.addDays(1));
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.count(), 1);
+        QVERIFY(w.browsing());
+        QCOMPARE(yearCount(t), adding ? 2 : 1);
+    }
+
+    void changingADateLocksTheListAndAddUntilSaved() {
+        TestDb t;
+        t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
+        YearStore store(t.db());
+        const qint64 header = store.openingBalanceHeader(t.fyid())->tranNo;
+        t.db().run(
+            QStringLiteral(
+                "INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit) VALUES (?1, ?2, 'Cash', 100)"),
+            {header, kCash});
+        YearsWindow w(t);
+        w.start()->setDate(QDate(2024, 4, 1));
+        QVERIFY(w.window.editing());
+        QVERIFY(w.locked());
+        w.end()->setDate(QDate(2025, 3, 31));
+        w.click("SaveBttn");
+        QVERIFY(w.browsing());
+        QCOMPARE(w.abbreviation()->text(), QStringLiteral("2024-25"));
+        // The opening-balance voucher moved to the day before the new start and kept its line.
+        const auto h = store.openingBalanceHeader(t.fyid());
+        QCOMPARE(h->tranNo, header);
+        QCOMPARE(h->tranDate, QDate(2024, 3, 31));
+        QCOMPARE(
+            t.db()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?1"), {header})
+                .toInt(),
+            1);
+        QCOMPARE(store.year(t.fyid())->start, QDate(2024, 4, 1));
+        // The login state is not changed: the new dates apply at the next login.
+        QCOMPARE(w.state.FYStart, QDate(2024, 7, 1));
+    }
+
+    void cancelAndTheCloseBoxDropWhatWasNotSaved_data() {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("new year, Cancel") << true << false;
+        QTest::newRow("new year, close box") << true << true;
+        QTest::newRow("changed year, Cancel") << false << false;
+        QTest::newRow("changed year, close box") << false << true;
+    }
+    void cancelAndTheCloseBoxDropWhatWasNotSaved() {
+        QFETCH(bool, adding);
+        QFETCH(bool, byCloseBox);
+        TestDb t;
+        const int vouchers = t.rowCount(QStringLiteral("Transactions"));
+        YearsWindow w(t);
+        if (adding)
+            w.click("AddBttn");
+        w.start()->setDate(QDate(2025, 7, 1));
+        w.end()->setDate(QDate(2026, 6, 30));
+        if (byCloseBox)
+            w.window.close();
+        else
+            w.click("CancelBttn");
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(w.window.result(), int(QDialog::Rejected));
+        QCOMPARE(yearCount(t), 1);
+        QCOMPARE(YearStore(t.db()).year(t.fyid())->start, QDate(2024, 7, 1));
+        QCOMPARE(t.rowCount(QStringLiteral("Transactions")), vouchers);
+    }
+
+    void addRefusesPastTheLastYearNumber() {
+        TestDb t;
+        t.db().run(
+            QStringLiteral("INSERT INTO FinancialYear VALUES (255, '2025-07-01', '2026-06-30', '2025-26')"));
+        YearsWindow w(t);
+        w.click("AddBttn");
+        QCOMPARE(w.messages.count(), 1);
+        QCOMPARE(w.messages.lastTitle(), QStringLiteral("Cannot Add"));
+        QCOMPARE(w.messages.last().icon, ui::Icon::Information);
+        QVERIFY(!w.window.adding());
+        QVERIFY(w.browsing());
+    }
+
+    void addOutsideThePickersRangeProposesADayInside() {
+        TestDb t;
+        YearsWindow w(t);
+        w.window.setClock([] { return QDate(2031, 1, 5); });
+        w.click("AddBttn");
+        QCOMPARE(w.start()->date(), QDate(2030, 6, 30));
+        QCOMPARE(w.end()->date(), QDate(2030, 6, 30));
+        QCOMPARE(w.messages.count(), 0);
+    }
+
+    // ------------------------------------------------------------------------------ clear transactions
+
+    void clearingAsksFirst_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void clearingAsksFirst() {
+        QFETCH(bool, yes);
+        TestDb t;
+        t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
+        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        const int other = YearStore(t.db()).addYear(QDate(2025, 7, 1), QDate(2026, 6, 30), 1);
+        t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
+        t.addVoucher(kSale, 1, QDate(2025, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}}, true, false, other);
+        FakeMessages messages;
+        messages.answer(yes ? ui::Answer::Yes : ui::Answer::No);
+        LoginState state = t.login();
+        ClearTransactions window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Clear Transactions"));
+        QCOMPARE(child<QLabel>(&window, "Heading")->text(), QStringLiteral("Clear Transactions"));
+        QCOMPARE(child<QLabel>(&window, "Note1")->text(),
+                 QStringLiteral(
+                     "You can use this utility to clear all the transactions in your software. This will let "
+                     "you start you software from scratch."));
+        QCOMPARE(
+            child<QLabel>(&window, "Note2")->text(),
+            QStringLiteral(
+                "It is strongly advised that you take back-up of your latest data, to save yourself from "
+                "any mis-happenning."));
+        QTest::mouseClick(child<QPushButton>(&window, "ClearBttn"), Qt::LeftButton);
+
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(messages.last().question);
+        QVERIFY(!messages.last().withCancel);
+        QCOMPARE(messages.last().icon, ui::Icon::None);
+        QCOMPARE(messages.lastTitle(), QStringLiteral("Confirmation"));
+        QCOMPARE(messages.lastText(),
+                 QStringLiteral(
+                     "Are you sure, you want to clear your transactions? This is an irreversible process and "
+                     "you would not be able to recover your transactions once cleared."));
+        auto vouchers = [&](int fyid) {
+            return t.db()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FYID = ?1"), {fyid})
+                .toInt();
+        };
+        QCOMPARE(vouchers(t.fyid()), yes ? 1 : 2);
+        QCOMPARE(vouchers(other), 2);
+        QCOMPARE(window.isVisible(), !yes);
+        if (yes)
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    void aFailedClearKeepsTheWindowOpenAndTheVouchers() {
+        TestDb t;
+        t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
+        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
+        t.db().exec(
+            QStringLiteral("CREATE TRIGGER test_refuse BEFORE INSERT ON Transactions WHEN NEW.TranType = 11 "
+                           "BEGIN SELECT RAISE(ABORT, 'test'); END;"));
+        FakeMessages messages;
+        messages.answer(ui::Answer::Yes);
+        LoginState state = t.login();
+        ClearTransactions window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.clearTransactions();
+        QCOMPARE(messages.count(), 2); // the question, then the database's refusal
+        QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
+        QVERIFY(window.isVisible());
+        QCOMPARE(t.db()
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FYID = ?1"), {t.fyid()})
+                     .toInt(),
+                 2);
+        QCOMPARE(t.rowCount(QStringLiteral("SubTransactions")), 2);
+    }
+};
+
+QTEST_MAIN(TestYearWindows)
+#include "tst_yearwindows.moc"

@@ -1,5 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs when they are missing.
-CORVANE_PACKAGES="qt6-base-dev libsqlcipher-dev libxlsxwriter-dev libssl-dev cmake ninja-build g++ pkgconf fonts-dejavu-core"
+# zlib1g-dev is named on its own: xlsxwriter.pc links with -lz, but libxlsxwriter-dev does not pull it in.
+CORVANE_PACKAGES="qt6-base-dev libsqlcipher-dev libxlsxwriter-dev zlib1g-dev libssl-dev cmake ninja-build g++ pkgconf fonts-dejavu-core"
 
 corvane_install_deps() {
     local missing=""

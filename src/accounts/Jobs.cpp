@@ -100,7 +100,7 @@ void Jobs::buildWindow() {
     JobID->setVisible(false);
 
     DocNo = makeBox(QStringLiteral("DocNo"), JobField::JobNo, this);
-    TrDate = ui::entryDatePicker(this, QStringLiteral("TrDate"), QStringLiteral("dd-MM-yyyy"));
+    TrDate = ui::entryDatePicker(this, QStringLiteral("TrDate"));
     TrDate->setDate(QDate::currentDate());
     Desc = makeTextBox(QStringLiteral("Desc"), JobField::JobDesc, this);
     OrderNo = makeBox(QStringLiteral("OrderNo"), JobField::OrderRefDate, this);
@@ -126,12 +126,10 @@ void Jobs::buildWindow() {
 
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setModel(&model_);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The shared read-only grid: whole rows, one current row, fixed row heights and no row numbers,
+    // which are none of the job list's columns.
+    ui::setUpRowGrid(Grid, &model_);
     Grid->setAlternatingRowColors(true);
-    Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->horizontalHeader()->setStretchLastSection(true);
     const int widths[JobsModel::ColumnCount] = {70, 80, 220, 160, 105, 125, 80, 140};
     for (int c = 0; c < JobsModel::ColumnCount; ++c)

@@ -70,6 +70,8 @@ LineGrid::LineGrid(const LineGridConfig& config, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // Always there, so the columns do not move when the lines outgrow the grid.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalHeader()->setMinimumSectionSize(18);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -153,9 +155,14 @@ void LineGrid::setPickerHost(QWidget* host) {
 }
 
 void LineGrid::applyHeader() {
+    // The line's description takes whatever width the window gives beyond the others' fixed widths, so
+    // the amount columns stay at the grid's right edge, where the host places the totals under them.
     static constexpr int kWidths[LineGridModel::ColumnCount] = {135, 230, 230, 120, 120};
-    for (int c = 0; c < LineGridModel::ColumnCount; ++c)
+    QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < LineGridModel::ColumnCount; ++c) {
+        header->setSectionResizeMode(c, c == LineGridModel::DescCol ? QHeaderView::Stretch : QHeaderView::Fixed);
         setColumnWidth(c, kWidths[c]);
+    }
 }
 
 void LineGrid::TotalValue() {

@@ -18,7 +18,10 @@ namespace accounts {
 //
 // The host (voucher window, opening balances window) gives the configuration, the database for the
 // picker's list and the shared account list for typed codes, places the grid, its totals and notice in
-// its layout, and connects:
+// its layout, and connects. The description column takes the width the others leave and the vertical
+// scroll bar is always there, so the amount columns keep their place at the grid's right edge: totals as
+// wide as their columns, right-aligned with ui::scrollBarRoom() after them, stand under them.
+// The host connects:
 //  - saveRequested: Ctrl+S pressed in the grid (an open cell edit is accepted first); once per press;
 //  - totalsChanged: after every refresh of the totals, for a host that shows more (amount in words).
 // Keys: Enter moves to the next cell (from the last column to the first cell of the next row); after an

@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace accounts {
 
 namespace {
@@ -66,8 +68,25 @@ ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget*
         }
         loadMainTypes(std::nullopt);
     });
+    fixFrameWidths();
     updateFrames();
     L1List->setFocus();
+}
+
+void ModifyAccounts::fixFrameWidths() {
+    // The range of codes shows only while a main type is added; its room is kept from the start.
+    int rangeWidth = 0;
+    for (const Nature& n : natures_)
+        rangeWidth = std::max(rangeWidth, ValueLbl->fontMetrics().horizontalAdvance(ChartStore::rangeLabel(n)));
+    ValueLbl->setMinimumWidth(rangeWidth);
+    // The frames share the window's width by their fixed minimums alone, not by what they show: text
+    // appearing in one (the range, the key help) must not widen it and push the others while the user works.
+    for (QGroupBox* frame : {L1Frame, L2Frame, L3Frame}) {
+        frame->setMinimumWidth(frame->minimumSizeHint().width());
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        frame->setSizePolicy(policy);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -400,21 +419,22 @@ void ModifyAccounts::refuse(const ChartRefusal& refusal) {
 }
 
 void ModifyAccounts::focusField(ChartField field) {
+    // The refused value is selected, so that typing replaces it rather than adds to it.
     switch (field) {
     case ChartField::Nature:
-        FSList->setFocus();
+        ui::focusWithTextSelected(FSList);
         break;
     case ChartField::MainCode:
-        MainCode->setFocus();
+        ui::focusWithTextSelected(MainCode);
         break;
     case ChartField::MainName:
-        CatCodeTxt->setFocus();
+        ui::focusWithTextSelected(CatCodeTxt);
         break;
     case ChartField::SubName:
-        SubCatCodeTxt->setFocus();
+        ui::focusWithTextSelected(SubCatCodeTxt);
         break;
     case ChartField::AccountName:
-        AccCodeTxt->setFocus();
+        ui::focusWithTextSelected(AccCodeTxt);
         break;
     case ChartField::Unchanged:
         break;
@@ -485,7 +505,8 @@ void ModifyAccounts::deleteMainType() {
         refuse(*refusal);
         return;
     }
-    if (!ui::confirm(this, kDeleteConfirmation, QStringLiteral("Are you sure, you want to delete this selected main account type?")))
+    if (!ui::confirmDelete(this, kDeleteConfirmation,
+                           QStringLiteral("Are you sure, you want to delete this selected main account type?")))
         return;
     if (!ui::guardDb(this, [&] { refusal = store_.deleteMainType(*typeId); }))
         return;
@@ -557,7 +578,8 @@ void ModifyAccounts::deleteSubType() {
         refuse(*refusal);
         return;
     }
-    if (!ui::confirm(this, kDeleteConfirmation, QStringLiteral("Are you sure, you want to delete this selected sub account type?")))
+    if (!ui::confirmDelete(this, kDeleteConfirmation,
+                           QStringLiteral("Are you sure, you want to delete this selected sub account type?")))
         return;
     if (!ui::guardDb(this, [&] { refusal = store_.deleteSubType(*level2Id); }))
         return;
@@ -631,8 +653,9 @@ void ModifyAccounts::deleteAccount() {
         return;
     }
     const QString name = accs_[accRow_].name;
-    if (!ui::confirm(this, kDeleteConfirmation,
-                     QStringLiteral("Are you sure, you want to delete this selected account, ") + name + QStringLiteral("?")))
+    if (!ui::confirmDelete(this, kDeleteConfirmation,
+                           QStringLiteral("Are you sure, you want to delete this selected account, ") + name +
+                               QStringLiteral("?")))
         return;
     if (!ui::guardDb(this, [&] { refusal = store_.deleteAccount(*accCode); }))
         return;

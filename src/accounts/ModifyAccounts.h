@@ -70,6 +70,7 @@ protected:
 
 private:
     void buildWindow();
+    void fixFrameWidths();
     bool handleShortcut(QKeyEvent* event);
 
     void loadMainTypes(std::optional<int> select);

@@ -102,6 +102,9 @@ BackUp::BackUp(const BackUpSettings& settings, QWidget* parent)
     layout->addWidget(advice);
     setMinimumWidth(640);
 
+    // A run killed in the middle of an operation leaves its temporary copies, each as large as the data.
+    ops_.removeLeftTemporaries();
+
     connect(buttons_[0], &QPushButton::clicked, this, &BackUp::backUpData);
     connect(buttons_[1], &QPushButton::clicked, this, &BackUp::restoreBackUp);
     connect(buttons_[2], &QPushButton::clicked, this, &BackUp::compactAndRepair);

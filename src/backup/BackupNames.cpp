@@ -2,6 +2,8 @@
 
 #include "data/Dates.h"
 
+#include <QRegularExpression>
+
 namespace backup {
 
 namespace {
@@ -27,6 +29,19 @@ QString safetyCopyFileName(const QDateTime& when, int attempt) {
     if (attempt > 1)
         name += QStringLiteral(" (%1)").arg(attempt);
     return name + QStringLiteral(".MDB");
+}
+
+QString backupTempPrefix(const QString& targetFileName) {
+    return u'.' + targetFileName + QStringLiteral(".sterrow-");
+}
+
+bool isOwnTemporaryName(const QString& fileName) {
+    // A 64-bit random number takes at most 13 digits in base 36.
+    static const QRegularExpression own(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?:%1|%2|\\..+\\.sterrow-)[0-9a-z]{1,13}\\.tmp(?:-journal)?")
+            .arg(QRegularExpression::escape(QString::fromLatin1(kSafetyCopyTempPrefix)),
+                 QRegularExpression::escape(QString::fromLatin1(kNewLiveTempPrefix)))));
+    return own.match(fileName).hasMatch();
 }
 
 } // namespace backup

@@ -18,4 +18,15 @@ QString backupBaseName(const QDateTime& when);
 // every such name still ends with ").MDB".
 QString safetyCopyFileName(const QDateTime& when, int attempt = 1);
 
+// The temporary files this program makes: `createUniqueFile` adds a random part in base 36 and ".tmp"
+// to the prefix. Restores and compacts build their safety copy and the new live file beside the live
+// database; a back-up is written beside its target, as a hidden file named after it.
+inline constexpr const char* kSafetyCopyTempPrefix = "Uninstall.MDB.safety-";
+inline constexpr const char* kNewLiveTempPrefix = "Uninstall.MDB.new-";
+QString backupTempPrefix(const QString& targetFileName);
+
+// True when a file name is one this program alone gives its temporary files (or the engine gives their
+// journals). The live database, its lock and journal, safety copies and back-ups never match.
+bool isOwnTemporaryName(const QString& fileName);
+
 } // namespace backup

@@ -61,9 +61,15 @@ OpResult BackupOps::backUpTo(const QString& target) const {
     // behind the lock that guards restores.
     if (sameFile(target, live))
         return {Outcome::SameAsLive, {}, {}};
+    // Shared, like the accounting program's: it only reads the live file, but its temporary copy must
+    // not be taken for one left behind by a copy of this program that was killed.
+    const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Shared);
+    if (lock.status() == data::DatabaseLock::Status::Busy)
+        return failed(QStringLiteral("your data is being restored or compacted at this moment; try again when "
+                                     "that has finished"));
     try {
         const QFileInfo info(target);
-        TemporaryDatabaseFile temp(info.absolutePath(), u'.' + info.fileName() + u'.');
+        TemporaryDatabaseFile temp(info.absolutePath(), backupTempPrefix(info.fileName()));
         {
             data::Database source = openLive(live);
             exportCompactedCopy(source, temp.path());
@@ -83,7 +89,7 @@ OpResult BackupOps::backUpTo(const QString& target) const {
 
 QString BackupOps::makeSafetyCopy(bool rawCopyOfUnreadableFile) const {
     const QString live = liveDatabasePath();
-    TemporaryDatabaseFile temp(dataFolder(), QStringLiteral("Uninstall.MDB.safety-"));
+    TemporaryDatabaseFile temp(dataFolder(), QString::fromLatin1(kSafetyCopyTempPrefix));
     try {
         {
             data::Database source(live, data::databaseKey());
@@ -115,7 +121,7 @@ QString BackupOps::makeSafetyCopy(bool rawCopyOfUnreadableFile) const {
 
 void BackupOps::replaceLiveWithCopyOf(const QString& source) const {
     const QString live = liveDatabasePath();
-    TemporaryDatabaseFile temp(dataFolder(), QStringLiteral("Uninstall.MDB.new-"));
+    TemporaryDatabaseFile temp(dataFolder(), QString::fromLatin1(kNewLiveTempPrefix));
     {
         data::Database from = data::openProductDatabase(source);
         exportCompactedCopy(from, temp.path());
@@ -173,6 +179,21 @@ OpResult BackupOps::compactAndRepair() const {
     } catch (const std::exception& e) {
         return failed(reasonOf(e), safety);
     }
+}
+
+QStringList BackupOps::removeLeftTemporaries() const {
+    if (!QFileInfo::exists(dataFolder()))
+        return {};
+    const data::DatabaseLock lock(liveDatabasePath(), data::DatabaseLock::Mode::Exclusive);
+    if (!lock.isHeld())
+        return {};
+    QStringList removed;
+    const QDir dir(dataFolder());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (isOwnTemporaryName(name) && QFile::remove(dir.filePath(name)))
+            removed << dir.filePath(name);
+    }
+    return removed;
 }
 
 } // namespace backup

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -50,6 +51,12 @@ public:
     OpResult restoreFrom(const QString& source) const;
     // Replaces the live database with a compacted copy of itself, after keeping a safety copy.
     OpResult compactAndRepair() const;
+
+    // Removes the temporary files that a run of this program, killed in the middle of an operation, left
+    // beside the live database: only files named as this program alone names them, and only while it
+    // holds the exclusive lock, so that no operation on this database is under way. Gives the files
+    // removed (none when the lock is not to be had).
+    QStringList removeLeftTemporaries() const;
 
 private:
     QDateTime now() const;

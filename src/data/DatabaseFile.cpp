@@ -4,8 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace data {
 
@@ -45,6 +48,44 @@ Database openProductDatabase(const QString& path) {
     // ledgers and the day book from reading and decrypting the same pages again.
     db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
     return db;
+}
+
+QString writeProblem(const Database& db) {
+    const QFileInfo file(db.path());
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    const auto unwritable = [&]() -> QString {
+        if (::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0)
+            return QStringLiteral("the file is read-only, or this user may not change it");
+        if (::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) != 0)
+            return QStringLiteral("its folder %1 is read-only, or this user may not create files in it").arg(folder);
+        return {};
+    };
+    if (sqlite3_db_readonly(db.handle(), "main") == 1) {
+        const QString why = unwritable();
+        return why.isEmpty() ? QStringLiteral("the file is read-only") : why;
+    }
+    const int version = db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    try {
+        db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (const DbError& e) {
+        if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
+            return {};
+        throw;
+    }
+    QString problem;
+    try {
+        // Writing the header's version back unchanged still changes a page, which makes the journal.
+        db.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    } catch (const DbError& e) {
+        if (e.code() != SQLITE_BUSY && e.code() != SQLITE_LOCKED) {
+            problem = unwritable();
+            if (problem.isEmpty())
+                problem = e.message();
+        }
+    }
+    if (db.inTransaction())
+        db.exec(QStringLiteral("ROLLBACK"));
+    return problem;
 }
 
 YearSpan julyToJuneYear(const QDate& day) {

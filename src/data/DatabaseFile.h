@@ -18,6 +18,12 @@ QByteArray databaseKey();
 // product's tables are there. Throws DbError with a reason a user can read.
 Database openProductDatabase(const QString& path);
 
+// Why the open database cannot be changed, in words a user can read, or empty when it can. The engine
+// opens a file this user may not write as read-only without a word, and a folder it may not write fails
+// only at the first change, when the journal is made beside the file: so a change is tried and at once
+// rolled back. A database that another program is writing counts as writable.
+QString writeProblem(const Database& db);
+
 // True when the open database holds this system's tables.
 bool hasProductTables(const Database& db);
 

@@ -20,6 +20,18 @@ QMessageBox::Icon toQt(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton toQt(Answer answer) {
+    switch (answer) {
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
 class ScreenMessages final : public MessageService {
 public:
     void inform(QWidget* parent, const QString& title, const QString& text, Icon icon) override {
@@ -27,18 +39,21 @@ public:
         box.exec();
     }
     Answer ask(QWidget* parent, const QString& title, const QString& text, bool withCancel, Icon icon) override {
+        return askQuestion(parent, Question{title, text, withCancel, icon, Answer::Yes});
+    }
+    Answer askQuestion(QWidget* parent, const Question& question) override {
         auto buttons = QMessageBox::Yes | QMessageBox::No;
-        if (withCancel)
+        if (question.withCancel)
             buttons |= QMessageBox::Cancel;
-        QMessageBox box(toQt(icon), title, text, buttons, parent);
-        box.setDefaultButton(QMessageBox::Yes);
+        QMessageBox box(toQt(question.icon), question.title, question.text, buttons, parent);
+        box.setDefaultButton(toQt(question.defaultAnswer));
         switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:
             return Answer::No;
         default:
-            return withCancel ? Answer::Cancel : Answer::No;
+            return question.withCancel ? Answer::Cancel : Answer::No;
         }
     }
 };
@@ -58,6 +73,10 @@ void inform(QWidget* parent, const QString& title, const QString& text) {
 
 bool confirm(QWidget* parent, const QString& title, const QString& text) {
     return messages().ask(parent, title, text, false, Icon::None) == Answer::Yes;
+}
+
+bool confirmDelete(QWidget* parent, const QString& title, const QString& text) {
+    return messages().askQuestion(parent, Question{title, text, false, Icon::None, Answer::No}) == Answer::Yes;
 }
 
 Answer askYesNoCancel(QWidget* parent, const QString& title, const QString& text) {

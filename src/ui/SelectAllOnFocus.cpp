@@ -1,5 +1,6 @@
 #include "ui/SelectAllOnFocus.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +34,20 @@ bool SelectAllOnFocus::eventFilter(QObject* watched, QEvent* event) {
             selectAllOnceFocused(text);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void focusWithTextSelected(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    selectAllOnceFocused(box);
+}
+
+void focusWithTextSelected(QComboBox* box) {
+    if (QLineEdit* line = box->lineEdit()) {
+        focusWithTextSelected(line);
+        return;
+    }
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace ui

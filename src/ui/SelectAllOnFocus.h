@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -21,5 +22,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Sends the user back to a box (after a refused save) with its whole text selected, as entering it by Tab
+// or a click does, so that typing replaces the refused value. The box may hold the focus already, in
+// which case no focus event comes to select its text; so it is selected here, and once more after the
+// events already queued (a closing message box gives the focus back with them).
+void focusWithTextSelected(QLineEdit* box);
+// The same for an editable combo box: its text is selected.
+void focusWithTextSelected(QComboBox* box);
 
 } // namespace ui

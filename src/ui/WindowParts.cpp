@@ -98,7 +98,8 @@ void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchC
 }
 
 int scrollBarRoom(const QTableView* grid) {
-    return grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) + 2 * grid->frameWidth();
+    // Right of the columns: the scroll bar, then the grid's frame on that one side.
+    return grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) + grid->frameWidth();
 }
 
 void openAtTopLeft(QWidget* window) { new TopLeftOnFirstShow(window); }

@@ -24,13 +24,18 @@ void makeHeading(QLabel* label, double scale);
 // A button that Enter in a box does not press: every action of the window is chosen on purpose.
 QPushButton* actionButton(const QString& text, const QString& name, QWidget* parent);
 
-// A date box with a calendar popup, showing its date in `format`.
-QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& format = QStringLiteral("dd/MM/yyyy"));
+// The one display format of every date box, in every window: the user reads and types a date alike
+// wherever it is asked for. (Printed reports keep their own formats.)
+inline const QString kDateBoxFormat = QStringLiteral("dd-MM-yyyy");
+
+// A date box with a calendar popup, showing its date in kDateBoxFormat. Pass no format: `format` is
+// there only for code written before the one format, and every window's date boxes are tested against it.
+QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& format = kDateBoxFormat);
 // The dates of entries (vouchers, jobs, the voucher-printing period) lie from 1 January 2000 to
 // 31 December 2030; a date box for them accepts nothing outside.
 inline const QDate kFirstEntryDate(2000, 1, 1);
 inline const QDate kLastEntryDate(2030, 12, 31);
-QDateEdit* entryDatePicker(QWidget* parent, const QString& name, const QString& format = QStringLiteral("dd/MM/yyyy"));
+QDateEdit* entryDatePicker(QWidget* parent, const QString& name, const QString& format = kDateBoxFormat);
 
 // A box that shows a value the user can neither change nor reach with Tab.
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name);
@@ -42,7 +47,8 @@ QLineEdit* totalBox(QWidget* parent, const QString& name, int width);
 void setUpRowGrid(QTableView* grid, QAbstractItemModel* model);
 // Columns of fixed widths in pixels, captions on the left; `stretchColumn` takes the width that is left.
 void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn);
-// The width a grid's vertical scroll bar and frame take, so that boxes under its columns line up with them.
+// The width a grid's vertical scroll bar (always shown) and its right frame take, so that boxes under its
+// columns, right-aligned with this room after them, line up with them.
 int scrollBarRoom(const QTableView* grid);
 
 // The window, an MDI child, opens in the top left corner of the main window the first time it shows.

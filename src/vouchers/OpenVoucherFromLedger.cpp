@@ -17,6 +17,7 @@ void OpenVoucherFromLedger(QWidget* parent, LoginState& state, ui::WindowHost* h
     const VoucherKind* kind = findKind(tranType);
     if (!kind)
         return;
+    bool handedOver = false;
     ui::guardDb(parent, [&] {
         const int right = kind->tranType == kOpeningBalanceType ? kind->openRight : kind->viewSavedRight;
         if (!ui::CheckRight(parent, state, right))
@@ -30,6 +31,7 @@ void OpenVoucherFromLedger(QWidget* parent, LoginState& state, ui::WindowHost* h
         }
         state.LedgerRef = tranNo;
         state.LOpen = true;
+        handedOver = true;
         QWidget* window = host->findWindow(name);
         if (window) {
             if (auto* handOver = dynamic_cast<VoucherHandOver*>(window))
@@ -38,12 +40,13 @@ void OpenVoucherFromLedger(QWidget* parent, LoginState& state, ui::WindowHost* h
         } else {
             window = host->showWindow(name); // its load takes the hand-over
         }
-        if (!window) {
-            state.LOpen = false;
-            return;
-        }
-        window->setFocus();
+        if (window)
+            window->setFocus();
     });
+    // Taken by now, or never to be: the window that would take it is missing or failed to load. Left
+    // pending, it would surface in the next voucher window opened from a menu.
+    if (handedOver)
+        state.LOpen = false;
 }
 
 } // namespace vouchers

@@ -11,8 +11,9 @@
 //    "OpeningBalancesAcc"; nothing is handed over.
 //  - A voucher kind sets LedgerRef = tranNo and LOpen = true, then: if the kind's voucher window is open,
 //    calls its EditingRecord() and brings it forward; otherwise shows it, and its load takes the hand-over.
-//    EditingRecord clears LOpen. When no window opened at all, the hand-over is dropped (LOpen false), so
-//    that it cannot surface later in a window opened from a menu.
+//    EditingRecord clears LOpen. Whatever happens, the hand-over ends with the call (LOpen false): when
+//    no window opened, its load failed or the voucher is gone, it cannot surface later in a window
+//    opened from a menu.
 // A database error is shown in a message box and nothing else happens.
 
 #include <QtGlobal>

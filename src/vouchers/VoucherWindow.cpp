@@ -59,6 +59,18 @@ QLabel* caption(const QString& text, QWidget* parent) {
     return l;
 }
 
+// Ends a hand-over however the attempt to show its voucher ends, an error included.
+class DropHandOver {
+public:
+    explicit DropHandOver(LoginState& state) : state_(state) {}
+    ~DropHandOver() { state_.LOpen = false; }
+    DropHandOver(const DropHandOver&) = delete;
+    DropHandOver& operator=(const DropHandOver&) = delete;
+
+private:
+    LoginState& state_;
+};
+
 } // namespace
 
 const QColor VoucherWindow::kCancelledColour(0xFF, 0x00, 0x00);
@@ -118,7 +130,7 @@ void VoucherWindow::buildWindow() {
     DocNo->setFixedWidth(110);
     ui::NumericKeyFilter::install(DocNo, kDocNoLimit);
     ui::SelectAllOnFocus::install(DocNo);
-    TrDate = ui::entryDatePicker(this, QStringLiteral("TrDate"), QStringLiteral("dd-MM-yyyy"));
+    TrDate = ui::entryDatePicker(this, QStringLiteral("TrDate"));
     TrDate->setFixedWidth(130);
     CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
     CancelOption->setObjectName(QStringLiteral("CancelOption"));
@@ -170,14 +182,17 @@ void VoucherWindow::buildWindow() {
     Grid->setMinimumHeight(260);
     root->addWidget(Grid, 1);
 
-    // Totals under the amount columns, the difference notice beside them.
+    // Totals under the amount columns, the difference notice beside them. The amount columns are the
+    // grid's last two, at its right edge whatever the window's width.
     auto* totals = new QHBoxLayout;
+    totals->setSpacing(0);
     Grid->DiffLbl()->setParent(this);
     totals->addWidget(Grid->DiffLbl(), 1);
     TFrame = new QFrame(this);
     TFrame->setObjectName(QStringLiteral("TFrame"));
     auto* tf = new QHBoxLayout(TFrame);
     tf->setContentsMargins(0, 0, 0, 0);
+    tf->setSpacing(0);
     TLbl = caption(QStringLiteral("Totals"), TFrame);
     TLbl->setObjectName(QStringLiteral("TLbl"));
     QFont bold = TLbl->font();
@@ -185,14 +200,14 @@ void VoucherWindow::buildWindow() {
     TLbl->setFont(bold);
     Grid->DTot()->setParent(TFrame);
     Grid->CTot()->setParent(TFrame);
-    Grid->DTot()->setFixedWidth(120);
-    Grid->CTot()->setFixedWidth(120);
+    Grid->DTot()->setFixedWidth(Grid->columnWidth(accounts::LineGridModel::DebitCol));
+    Grid->CTot()->setFixedWidth(Grid->columnWidth(accounts::LineGridModel::CreditCol));
     tf->addWidget(TLbl);
     tf->addSpacing(8);
     tf->addWidget(Grid->DTot());
     tf->addWidget(Grid->CTot());
-    tf->addSpacing(18);
     totals->addWidget(TFrame);
+    totals->addSpacing(ui::scrollBarRoom(Grid));
     root->addLayout(totals);
 
     auto* words = new QHBoxLayout;
@@ -276,6 +291,7 @@ void VoucherWindow::showEvent(QShowEvent* event) {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->move(0, 0);
         DocNo->setFocus();
+        sayWhenNoNumber();
     }
 }
 
@@ -292,15 +308,24 @@ void VoucherWindow::closeEvent(QCloseEvent* event) {
 
 void VoucherWindow::NewVoucher() {
     // Should the next new voucher fail to load after a save, the buttons come back so the user can go on.
-    if (!ui::guardDb(this, [this] { prepareNewVoucher(); }) && saving_) {
-        saving_ = false;
-        setButtonsEnabled(true);
+    if (!ui::guardDb(this, [this] { prepareNewVoucher(); })) {
+        if (saving_) {
+            saving_ = false;
+            setButtonsEnabled(true);
+        }
+        return;
     }
+    sayWhenNoNumber();
+}
+
+void VoucherWindow::sayWhenNoNumber() {
+    if (adding_ && noNumber_ && isVisible())
+        ui::inform(this, text::kNoVoucherNumber, text::kNumbersUsedUp);
 }
 
 void VoucherWindow::prepareNewVoucher() {
     // Everything is read before anything on the screen changes, so that an error leaves the window as it was.
-    const qint64 number = nextDocNo(state_.db(), kind_.tranType, state_.FYID);
+    const std::optional<qint64> number = proposedDocNo(state_.db(), kind_.tranType, state_.FYID);
     const std::vector<JobChoice> jobs = voucherJobChoices(state_.db());
     const bool mayPost = ui::CheckRight(this, state_, kind_.postRight, false);
 
@@ -308,7 +333,8 @@ void VoucherWindow::prepareNewVoucher() {
     shown_.reset();
     TranNo->clear();
     Grid->setLines({});
-    DocNo->setText(QString::number(number));
+    DocNo->setText(number ? QString::number(*number) : QString());
+    noNumber_ = !number;
     TrDate->setDate(QDate::currentDate());
     Desc->clear();
     fillJobs(jobs);
@@ -347,11 +373,12 @@ bool VoucherWindow::showSaved(qint64 tranNo) {
 }
 
 void VoucherWindow::EditingRecord() {
+    // The hand-over is taken whether or not its voucher can be shown: left pending, a voucher deleted
+    // since would surface as "Record Not Found" in the next voucher window opened from a menu.
+    const DropHandOver drop(state_);
     ui::guardDb(this, [this] {
-        if (!hasVouchersOfKind())
-            return;
-        if (showSaved(state_.LedgerRef))
-            state_.LOpen = false;
+        if (hasVouchersOfKind())
+            showSaved(state_.LedgerRef);
     });
 }
 
@@ -469,7 +496,7 @@ void VoucherWindow::runSave() {
     if (check != SaveCheck::Passed) {
         ui::inform(this, text::kCannotSave, saveCheckMessage(check));
         if (check == SaveCheck::NumberInUse)
-            DocNo->setFocus();
+            ui::focusWithTextSelected(DocNo);
         return;
     }
     if (!writeShownVoucher())
@@ -503,7 +530,7 @@ bool VoucherWindow::writeShownVoucher() {
             written = true;
         } catch (const DuplicateVoucherNumber&) {
             ui::inform(this, text::kCannotSave, text::kDuplicateNumber);
-            DocNo->setFocus();
+            ui::focusWithTextSelected(DocNo);
         } catch (const VoucherMissing&) {
             ui::inform(this, text::kCannotSave, text::kVoucherGone);
         }
@@ -539,10 +566,11 @@ void VoucherWindow::deleteVoucher() {
             ui::inform(this, text::kNoRecordFound, text::kNothingToDelete);
             return;
         }
-        if (!ui::confirm(this, text::kDeleteConfirmation, text::deleteQuestion(shown_->docNo)))
+        if (!ui::confirmDelete(this, text::kDeleteConfirmation, text::deleteQuestion(shown_->docNo)))
             return;
         vouchers::deleteVoucher(state_.db(), shown_->tranNo);
         prepareNewVoucher();
+        sayWhenNoNumber();
     });
 }
 
@@ -556,8 +584,8 @@ void VoucherWindow::showRef(const std::optional<VoucherRef>& ref) {
         return;
     state_.LedgerRef = ref->tranNo;
     state_.LOpen = true;
-    if (showSaved(state_.LedgerRef))
-        state_.LOpen = false;
+    const DropHandOver drop(state_);
+    showSaved(state_.LedgerRef);
 }
 
 void VoucherWindow::previousVoucher() {

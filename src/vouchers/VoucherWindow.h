@@ -104,6 +104,8 @@ private:
     void buildWindow();
     // NewVoucher's steps; database errors are thrown (the load lets the main window report them).
     void prepareNewVoucher();
+    // Tells the user when the new voucher on the screen has no number to propose.
+    void sayWhenNoNumber();
     void startSave(AfterSave after);
     SaveForm saveForm() const;
     void runSave();
@@ -135,6 +137,7 @@ private:
     bool mayPost_ = false;              // the post right, tested for each new voucher
     std::optional<VoucherHeader> shown_; // the saved voucher on the screen, as stored
     bool placed_ = false;
+    bool noNumber_ = false;             // the new voucher on the screen has no number to propose
 
     // Controls, named as the product names them.
     QLabel* Label2 = nullptr;

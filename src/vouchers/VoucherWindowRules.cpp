@@ -44,6 +44,13 @@ std::optional<qint64> parseDocNo(const QString& text) {
     return text.toLongLong();
 }
 
+std::optional<qint64> proposedDocNo(const data::Database& db, int tranType, int fyid) {
+    const qint64 next = nextDocNo(db, tranType, fyid);
+    if (next > kLastDocNo)
+        return std::nullopt;
+    return next;
+}
+
 SaveCheck checkSave(const data::Database& db, const SaveForm& form) {
     const std::optional<qint64> docNo = parseDocNo(form.docNoText);
     // The number is compared as a number, so "05" is the voucher's own number 5 and not another's.

@@ -51,6 +51,12 @@ QString deleteQuestion(qint64 docNo);
 inline const QString kVoucherGone =
     QStringLiteral("This voucher no longer exists. It may have been deleted by another user; nothing was saved.");
 
+// The next number of a kind would not fit in the number box: a cut number would be another voucher's.
+inline const QString kNoVoucherNumber = QStringLiteral("No Voucher Number");
+inline const QString kNumbersUsedUp = QStringLiteral(
+    "The next voucher number of this kind would have more than ten digits. Type an unused voucher number of at "
+    "most ten digits in the number box.");
+
 inline const QString kPostVoucher = QStringLiteral("Post Voucher");
 inline const QString kUnpostVoucher = QStringLiteral("Un-Post Voucher");
 } // namespace text
@@ -86,6 +92,13 @@ QString saveCheckMessage(SaveCheck check);
 
 // The voucher number typed: one to ten digits 0-9 and nothing else.
 std::optional<qint64> parseDocNo(const QString& text);
+
+// The highest number the number box holds.
+inline constexpr qint64 kLastDocNo = 9'999'999'999;
+
+// The number a new voucher proposes: the next number of its kind and year, or nothing when that number
+// has more than ten digits (the box would cut it to the number of another voucher).
+std::optional<qint64> proposedDocNo(const data::Database& db, int tranType, int fyid);
 
 // Runs the checks in order against the database (the number check reads the kind's vouchers of the year).
 // A saved voucher may keep its own number, or take a number that is free in its kind and year.

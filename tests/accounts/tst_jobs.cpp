@@ -5,6 +5,7 @@
 #include "accounts/JobCard.h"
 #include "accounts/JobStore.h"
 #include "accounts/Jobs.h"
+#include "accounts/JobsModel.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
@@ -15,6 +16,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,6 +111,22 @@ private Q_SLOTS:
         QCOMPARE(w.box("DocNo")->text(), QStringLiteral("12"));
         QCOMPARE(w.window.currentJobId(), w.window.model().job(1).jobId);
         QVERIFY(!child<QCheckBox>(&w.window, "CompleteOpt")->isChecked());
+    }
+
+    // The grid shows the job list's columns and nothing else: no column of row numbers before them; its
+    // first column starts at the grid's left edge.
+    void gridShowsOnlyItsColumns() {
+        TestDb t;
+        JobStore store(t.db());
+        for (int i = 1; i <= 12; ++i)
+            store.save(storedJob(QString::number(i), QStringLiteral("Job %1").arg(i)));
+        Window w(t);
+        QTableView* grid = w.grid();
+        QVERIFY(grid->verticalHeader()->isHidden());
+        QCOMPARE(grid->verticalHeader()->width(), 0);
+        QCOMPARE(grid->viewport()->x(), grid->frameWidth());
+        QCOMPARE(grid->columnViewportPosition(0), 0);
+        QCOMPARE(grid->horizontalHeader()->count(), int(JobsModel::ColumnCount));
     }
 
     void addsAJob() {

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace accounts;
 
 namespace {
@@ -311,6 +313,177 @@ private Q_SLOTS:
         // Ctrl with another modifier is not the shortcut.
         c.key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!c.window.addingAccount());
+    }
+
+    // After a refused save the box the user is sent back to has its whole text selected, so typing
+    // replaces the refused value; the box may hold the focus already (Ctrl+S in it), so no focus event
+    // comes to select it.
+    void refusedValueIsSelected_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("main code in use") << "main code in use" << "MainCode"
+                                          << "A main account type is already present with the same code. Give a different code.";
+        QTest::newRow("main code out of range") << "main code out of range" << "MainCode"
+                                                << "Value of main type code for this account type nature must be from 100 to 199";
+        QTest::newRow("main code of two digits") << "main code of two digits" << "MainCode"
+                                                 << "Give 3 digit main type code to save.";
+        QTest::newRow("unknown nature") << "unknown nature" << "FSList" << "Select correct nature of account type to save.";
+        QTest::newRow("sub type added meanwhile") << "sub type added meanwhile" << "SubCatCodeTxt"
+                                                  << "A sub account type with the code 10102 has been added meanwhile. "
+                                                     "Cancel and add it again.";
+        QTest::newRow("account added meanwhile") << "account added meanwhile" << "AccCodeTxt"
+                                                 << "An account with the code 10101002 has been added meanwhile. "
+                                                    "Cancel and add it again.";
+        QTest::newRow("account gone meanwhile") << "account gone meanwhile" << "AccCodeTxt"
+                                                << "This account is no longer in the chart.";
+    }
+    void refusedValueIsSelected() {
+        QFETCH(QString, situation);
+        QFETCH(QString, boxName);
+        QFETCH(QString, message);
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        Chart c(t);
+        QLineEdit* box = boxName == "FSList" ? c.natures()->lineEdit() : c.box(qPrintable(boxName));
+        QString typed;
+        std::function<void()> save;
+        if (situation.startsWith("main code") || situation == "unknown nature") {
+            QTest::mouseClick(c.button("AddBttn"), Qt::LeftButton);
+            c.chooseNature(QStringLiteral("Non-Current Assets"));
+            c.box("CatCodeTxt")->setText(QStringLiteral("Land"));
+            typed = situation == "main code in use"         ? QStringLiteral("101")
+                    : situation == "main code out of range" ? QStringLiteral("250")
+                    : situation == "main code of two digits" ? QStringLiteral("10")
+                                                             : QStringLiteral("Land and sea");
+            save = [&] { c.window.saveMainType(); };
+        } else if (situation.startsWith("sub type")) {
+            QTest::mouseClick(c.button("AddBttn2"), Qt::LeftButton);
+            t.addSubType(10102, QStringLiteral("Taken"), 101);
+            typed = QStringLiteral("Buildings");
+            save = [&] { c.window.saveSubType(); };
+        } else {
+            if (situation == "account added meanwhile") {
+                QTest::mouseClick(c.button("AddBttn3"), Qt::LeftButton);
+                t.addAccount(10101002, QStringLiteral("Taken"));
+            } else {
+                t.db().run(QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = 10101001"));
+            }
+            typed = QStringLiteral("Petty cash");
+            save = [&] { c.key(Qt::Key_S, Qt::ControlModifier); };
+        }
+        // Typed into the box, which keeps the focus with the cursor at the end and nothing selected.
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->clear();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed);
+        QVERIFY(!box->hasSelectedText());
+
+        save();
+        QCOMPARE(c.messages.lastText(), message);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), typed);
+        QTest::qWait(0);
+        QCOMPARE(box->selectedText(), typed);
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QCOMPARE(box->text(), QStringLiteral("1"));
+    }
+
+    // The frames keep their place and width while the user works: the range of codes appearing when a
+    // nature is chosen, or the key help when the first sub type is added, moves nothing; the window keeps
+    // its opening width and the range shows whole.
+    void framesDoNotMoveWhileTheUserWorks_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("nature chosen") << "nature";
+        QTest::newRow("nature with the widest range") << "widest nature";
+        QTest::newRow("first sub type added") << "sub type";
+        QTest::newRow("account shown from the browser") << "account";
+    }
+    void framesDoNotMoveWhileTheUserWorks() {
+        QFETCH(QString, action);
+        TestDb t;
+        t.addMainType(101, QStringLiteral("Property"), 10);
+        t.addAccountWithParents(20101001, QStringLiteral("Cash in hand and at the bank of the western district"), 20);
+        Chart c(t);
+        QTest::qWait(100);
+        const auto frames = [&] {
+            return QList<QRect>{c.frame("L1Frame")->geometry(), c.frame("L2Frame")->geometry(),
+                                c.frame("L3Frame")->geometry()};
+        };
+        const QList<QRect> before = frames();
+        QLabel* range = child<QLabel>(&c.window, "ValueLbl");
+        if (action.endsWith("nature")) {
+            QTest::mouseClick(c.button("AddBttn"), Qt::LeftButton);
+            // The first nature's range, or the one whose text is the widest.
+            int pick = 0;
+            if (action == "widest nature") {
+                int widest = 0;
+                for (int i = 0; i < c.natures()->count(); ++i) {
+                    c.chooseNature(c.natures()->itemText(i));
+                    const int w = range->fontMetrics().horizontalAdvance(range->text());
+                    if (w > widest) {
+                        widest = w;
+                        pick = i;
+                    }
+                }
+            }
+            c.chooseNature(c.natures()->itemText(pick));
+            QVERIFY(!range->text().isEmpty());
+        } else if (action == "sub type") {
+            c.list("L1List")->setCurrentRow(0);
+            QVERIFY(!child<QLabel>(&c.window, "SCFrame")->isVisible());
+            QTest::mouseClick(c.button("AddBttn2"), Qt::LeftButton);
+            QTest::keyClicks(c.box("SubCatCodeTxt"), QStringLiteral("Land"));
+            QTest::mouseClick(c.button("SaveBttn2"), Qt::LeftButton);
+            QVERIFY(child<QLabel>(&c.window, "SCFrame")->isVisible());
+        } else {
+            c.window.showAccount(201, 20101, 20101001);
+            QCOMPARE(c.window.currentAccCode(), std::optional<qint64>(20101001));
+        }
+        // The layout follows in passes of posted events.
+        QTest::qWait(100);
+        QCOMPARE(frames(), before);
+        QCOMPARE(c.window.width(), 1000);
+        if (!range->text().isEmpty())
+            QVERIFY(range->width() >= range->fontMetrics().horizontalAdvance(range->text()));
+    }
+
+    // Every question that deletes (a main type, a sub type, an account) has No as its default, so Enter
+    // never deletes; No deletes nothing.
+    void deleteQuestionsDefaultToNo_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("main type") << "DelBttn" << "Are you sure, you want to delete this selected main account type?"
+                                   << "AccLevel1";
+        QTest::newRow("sub type") << "DelBttn2" << "Are you sure, you want to delete this selected sub account type?"
+                                  << "AccLevel2";
+        QTest::newRow("account") << "DelBttn3" << "Are you sure, you want to delete this selected account, Cash?"
+                                 << "AccLevel3";
+    }
+    void deleteQuestionsDefaultToNo() {
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        QFETCH(QString, table);
+        TestDb t;
+        // The row to delete has no children, so the question is asked.
+        if (table == "AccLevel3") {
+            t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        } else {
+            t.addMainType(101, QStringLiteral("Property"), 10);
+            if (table == "AccLevel2")
+                t.addSubType(10101, QStringLiteral("Land"), 101);
+        }
+        Chart c(t);
+        const int before = t.rowCount(table);
+        QTest::mouseClick(c.button(qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(c.messages.count(), 1);
+        QVERIFY(c.messages.last().question);
+        QCOMPARE(c.messages.lastTitle(), QStringLiteral("Delete Confirmation"));
+        QCOMPARE(c.messages.lastText(), question);
+        QCOMPARE(c.messages.last().defaultAnswer, ui::Answer::No);
+        QCOMPARE(t.rowCount(table), before);
     }
 
     void accountAtTheLimit() {

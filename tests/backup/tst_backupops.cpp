@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <unistd.h>
 
 using backup::BackupOps;
@@ -351,6 +353,118 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(live + "-journal"));
         QCOMPARE(snapshot(live), snapshot(other.path()));
         verifyNoLeftovers(QFileInfo(live).absolutePath());
+    }
+
+    // Only the names this program gives its temporary files count as its own; everything else in the
+    // data folder, or beside a back-up, is the user's.
+    void ownTemporaryNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("safety copy in the making") << "Uninstall.MDB.safety-3k2j9x1q0p.tmp" << true;
+        QTest::newRow("new live file in the making") << "Uninstall.MDB.new-z.tmp" << true;
+        QTest::newRow("its journal") << "Uninstall.MDB.new-1a2b3c4d5e6f7.tmp-journal" << true;
+        QTest::newRow("back-up in the making") << ".My Back-Up.mdb.sterrow-9zz1.tmp" << true;
+        QTest::newRow("live file") << "Uninstall.MDB" << false;
+        QTest::newRow("live journal") << "Uninstall.MDB-journal" << false;
+        QTest::newRow("lock file") << "Uninstall.MDB.lock" << false;
+        QTest::newRow("safety copy") << "Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm).MDB" << false;
+        QTest::newRow("second safety copy") << "Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm) (2).MDB"
+                                            << false;
+        QTest::newRow("user's back-up") << "My Back-Up.mdb" << false;
+        QTest::newRow("someone else's temporary") << "notes.tmp" << false;
+        QTest::newRow("no random part") << "Uninstall.MDB.new-.tmp" << false;
+        QTest::newRow("random part too long") << "Uninstall.MDB.new-12345678901234.tmp" << false;
+        QTest::newRow("capitals") << "Uninstall.MDB.new-ABC.tmp" << false;
+        QTest::newRow("something after") << "Uninstall.MDB.safety-abc.tmp.bak" << false;
+        QTest::newRow("something before") << "xUninstall.MDB.new-abc.tmp" << false;
+        QTest::newRow("back-up marker without a name") << "..sterrow-abc.tmp" << false;
+        QTest::newRow("older hidden back-up name") << ".My Back-Up.mdb.abc.tmp" << false;
+    }
+    void ownTemporaryNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, own);
+        QCOMPARE(backup::isOwnTemporaryName(name), own);
+    }
+
+    // The names the copy steps really make are the ones recognised as this program's own.
+    void madeTemporariesAreRecognised() {
+        QTemporaryDir dir;
+        for (const QString& prefix : {QString::fromLatin1(backup::kSafetyCopyTempPrefix),
+                                      QString::fromLatin1(backup::kNewLiveTempPrefix), backup::backupTempPrefix("b.mdb")}) {
+            for (int i = 0; i < 20; ++i) {
+                const QString path = backup::createUniqueFile(dir.path(), prefix);
+                QVERIFY2(backup::isOwnTemporaryName(QFileInfo(path).fileName()), qPrintable(path));
+                QVERIFY2(backup::isOwnTemporaryName(QFileInfo(path).fileName() + "-journal"), qPrintable(path));
+                QVERIFY(QFile::remove(path));
+            }
+        }
+    }
+
+    // A run killed in the middle of an operation leaves its temporary copies; the next run removes
+    // them, but only while no one else holds the database: the accounting program, or another copy
+    // of this program in the middle of an operation.
+    void leftTemporariesAreRemovedUnderTheExclusiveLock_data() {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("no one") << "" << true;
+        QTest::newRow("the accounting program") << "shared" << false;
+        QTest::newRow("a restore or compact") << "exclusive" << false;
+    }
+    void leftTemporariesAreRemovedUnderTheExclusiveLock() {
+        QFETCH(QString, holder);
+        QFETCH(bool, removed);
+        TestDb t;
+        fill(t, 1);
+        t.db().close();
+        const QString folder = QFileInfo(t.path()).absolutePath();
+        const BackupOps ops(t.folder(), [] { return kAfternoon; });
+        QVERIFY(ops.compactAndRepair().ok()); // a safety copy, which must stay
+        const QStringList left = {"Uninstall.MDB.safety-k3j.tmp", "Uninstall.MDB.safety-k3j.tmp-journal",
+                                  "Uninstall.MDB.new-0a9.tmp", ".b.mdb.sterrow-77.tmp"};
+        for (const QString& name : left)
+            writeFile(QDir(folder).filePath(name), QByteArray(8192, 't'));
+        const QStringList users = {"Uninstall.MDB-journal", "notes.tmp", "b.mdb"};
+        for (const QString& name : users)
+            writeFile(QDir(folder).filePath(name), "the user's");
+        const QStringList kept = filesIn(folder);
+        const QByteArray live = fileHash(t.path());
+
+        std::optional<data::DatabaseLock> lock;
+        if (!holder.isEmpty())
+            lock.emplace(t.path(), holder == "shared" ? data::DatabaseLock::Mode::Shared : data::DatabaseLock::Mode::Exclusive);
+        const QStringList gone = ops.removeLeftTemporaries();
+
+        QStringList expected = kept;
+        if (removed) {
+            for (const QString& name : left)
+                expected.removeAll(name);
+            QCOMPARE(gone.size(), left.size());
+        } else {
+            QVERIFY(gone.isEmpty());
+        }
+        QCOMPARE(filesIn(folder), expected);
+        QCOMPARE(fileHash(t.path()), live);
+        QCOMPARE(safetyCopies(folder).size(), 1);
+        for (const QString& name : users)
+            QCOMPARE(fileHash(QDir(folder).filePath(name)), QCryptographicHash::hash("the user's", QCryptographicHash::Sha256));
+    }
+
+    // A back-up's temporary copy is one of this program's own: while a restore or a compact holds the
+    // database, no back-up starts, so that a copy in the making is never taken for one left behind.
+    void backUpWaitsForARestoreOrCompact() {
+        TestDb t;
+        fill(t, 1);
+        QTemporaryDir out;
+        {
+            const data::DatabaseLock restoring(t.path(), data::DatabaseLock::Mode::Exclusive);
+            const auto result = BackupOps(t.folder()).backUpTo(out.filePath("b.mdb"));
+            QCOMPARE(result.outcome, Outcome::Failed);
+            QVERIFY(result.reason.contains("restored or compacted"));
+            QVERIFY(filesIn(out.path()).isEmpty());
+        }
+        const auto result = BackupOps(t.folder()).backUpTo(out.filePath("b.mdb"));
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(filesIn(out.path()), QStringList{"b.mdb"});
     }
 };
 

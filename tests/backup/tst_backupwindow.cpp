@@ -193,6 +193,25 @@ private Q_SLOTS:
         QVERIFY(h.window->isVisible());
     }
 
+    // Opening the window is this program's start: the temporary copies a killed run left beside the
+    // database go, and nothing else.
+    void startRemovesLeftTemporaries() {
+        TestDb t;
+        t.db().close();
+        const QString folder = QFileInfo(t.path()).absolutePath();
+        writeFile(QDir(folder).filePath("Uninstall.MDB.new-5x.tmp"), QByteArray(8192, 't'));
+        writeFile(QDir(folder).filePath("notes.tmp"), "the user's");
+        FakeDialogs dialogs;
+        FakeBackupMessages messages;
+        backup::BackUpSettings settings;
+        settings.programFolder = t.folder();
+        settings.dialogs = &dialogs;
+        settings.messages = &messages;
+        BackUp window(settings);
+        QCOMPARE(filesIn(folder), (QStringList{"Uninstall.MDB", "Uninstall.MDB.lock", "notes.tmp"}));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
     // Every refusal and failure is a message; the window stays open for another try.
     void refusalsAndFailuresAreReported_data() {
         QTest::addColumn<QString>("situation");

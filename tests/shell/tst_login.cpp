@@ -10,14 +10,69 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
+
+// Runs `check` without the super-user's right to pass over file permissions and gives what it returned,
+// or nothing when that right cannot be given up here. Under the super-user the check runs in a child
+// process that drops the capabilities to override permissions (from its permitted set too, which
+// access() consults for the super-user): it stays the owner of the test's files, so their owner bits
+// decide, and it still reaches every folder the super-user owns.
+std::optional<QString> withoutOverridingPermissions(const std::function<QString()>& check) {
+    if (::geteuid() != 0)
+        return check();
+    int fds[2];
+    if (::pipe(fds) != 0)
+        qFatal("no pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3] = {};
+        int status = 4;
+        if (::syscall(SYS_capget, &header, caps) == 0) {
+            for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+                caps[0].effective &= ~(1u << cap);
+                caps[0].permitted &= ~(1u << cap);
+                caps[0].inheritable &= ~(1u << cap);
+            }
+            if (::syscall(SYS_capset, &header, caps) == 0) {
+                const QByteArray out = check().toUtf8();
+                status = ::write(fds[1], out.constData(), static_cast<size_t>(out.size())) == out.size() ? 0 : 3;
+            }
+        }
+        ::_exit(status);
+    }
+    ::close(fds[1]);
+    QByteArray out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<int>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 4)
+        return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("the check without the right to override permissions did not run");
+    return QString::fromUtf8(out);
+}
 
 // A login window on a connection of its own, whose main window is kept by the test.
 struct Login {
@@ -363,6 +418,62 @@ private Q_SLOTS:
         QVERIFY(!login.form.isVisible());
         QVERIFY(!login.form.mainWindow());
         QCOMPARE(messages.count(), 0);
+    }
+
+    void startUpRefusesADatabaseItCannotWrite_data() {
+        QTest::addColumn<QFile::Permissions>("filePerms");
+        QTest::addColumn<QFile::Permissions>("folderPerms");
+        QTest::addColumn<QString>("reason"); // empty: the database opens
+
+        const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                       QFile::ReadOther | QFile::WriteOther;
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions exec = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QTest::newRow("writable") << all << (all | exec) << QString();
+        QTest::newRow("read-only file") << readOnly << (all | exec) << QStringLiteral("the file is read-only");
+        QTest::newRow("read-only folder") << all << (readOnly | exec) << QStringLiteral("its folder");
+        QTest::newRow("both read-only") << readOnly << (readOnly | exec) << QStringLiteral("the file is read-only");
+    }
+
+    void startUpRefusesADatabaseItCannotWrite() {
+        QFETCH(QFile::Permissions, filePerms);
+        QFETCH(QFile::Permissions, folderPerms);
+        QFETCH(QString, reason);
+
+        TestDb t;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Uninstall")));
+        const QString path = shell::startupDatabasePath(dir.path());
+        QVERIFY(QFile::copy(t.path(), path));
+        QVERIFY(QFile::setPermissions(path, filePerms));
+        QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(), folderPerms));
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        const std::optional<QString> checked = withoutOverridingPermissions([&] {
+            QString why;
+            return shell::openStartupDatabase(path, why) ? QString() : why;
+        });
+        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!checked)
+            QSKIP("the super-user's right to override file permissions cannot be given up here");
+        const QString failure = *checked;
+
+        if (reason.isEmpty()) {
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        } else {
+            QVERIFY(failure.startsWith(QStringLiteral("The database file %1 cannot be written: ")
+                                           .arg(QDir::toNativeSeparators(path))));
+            QVERIFY2(failure.contains(reason), qPrintable(failure));
+            QVERIFY2(!failure.contains(QStringLiteral("attempt to write")), qPrintable(failure));
+        }
+        // Trying whether it can be written changes nothing, and leaves no journal behind.
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
     }
 
     void startUpRefusesADatabaseItCannotOpen() {

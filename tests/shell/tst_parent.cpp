@@ -3,9 +3,11 @@
 #include "TestDb.h"
 #include "shell/MenuTable.h"
 #include "shell/Parent.h"
+#include "ui/WindowParts.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -691,6 +693,31 @@ private Q_SLOTS:
             QCOMPARE(entry->mode == shell::WindowMode::Modal, item.modal);
         }
         QVERIFY(catalog.contains(QStringLiteral("Navigation")));
+    }
+
+    // Every date box of every window shows its date in the one format, so that a date reads and is typed
+    // alike wherever it is asked for. Each registered window is made (not shown) over a fresh book.
+    void everyDateBoxShowsTheOneFormat() {
+        FakeMessages messages;
+        TestDb t;
+        auto parent = loggedInParent(t, 1);
+        const shell::WindowCatalog catalog = shell::productWindows();
+        QStringList withDates;
+        for (const QString& name : catalog.names()) {
+            std::unique_ptr<QWidget> window(catalog.find(name)->create(*parent));
+            QVERIFY2(window, qPrintable(name));
+            const QList<QDateEdit*> boxes = window->findChildren<QDateEdit*>();
+            for (const QDateEdit* box : boxes)
+                QVERIFY2(box->displayFormat() == ui::kDateBoxFormat,
+                         qPrintable(name + u'.' + box->objectName() + QStringLiteral(" shows ") + box->displayFormat()));
+            if (!boxes.isEmpty())
+                withDates << name;
+        }
+        // The windows known to ask for dates are among them (the check is not an empty one).
+        for (const char* name : {"GeneralJournal", "Jobs", "AccLedgers", "DailyJournal", "PrintVouchers", "FindGJV"})
+            QVERIFY2(withDates.contains(QString::fromLatin1(name)) || !catalog.contains(QString::fromLatin1(name)), name);
+        QVERIFY(withDates.size() >= 5);
+        QCOMPARE(ui::kDateBoxFormat, QStringLiteral("dd-MM-yyyy"));
     }
 };
 

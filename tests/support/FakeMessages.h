@@ -17,6 +17,7 @@ public:
         bool question = false;
         bool withCancel = false;
         ui::Icon icon = ui::Icon::None;
+        ui::Answer defaultAnswer = ui::Answer::Yes; // of a question: what Enter answers
     };
 
     FakeMessages() { ui::setMessageService(this); }
@@ -33,8 +34,11 @@ public:
     void inform(QWidget*, const QString& title, const QString& text, ui::Icon icon) override {
         shown_.append({title, text, false, false, icon});
     }
-    ui::Answer ask(QWidget*, const QString& title, const QString& text, bool withCancel, ui::Icon icon) override {
-        shown_.append({title, text, true, withCancel, icon});
+    ui::Answer ask(QWidget* parent, const QString& title, const QString& text, bool withCancel, ui::Icon icon) override {
+        return askQuestion(parent, ui::Question{title, text, withCancel, icon, ui::Answer::Yes});
+    }
+    ui::Answer askQuestion(QWidget*, const ui::Question& q) override {
+        shown_.append({q.title, q.text, true, q.withCancel, q.icon, q.defaultAnswer});
         if (answers_.empty())
             return ui::Answer::No;
         const ui::Answer a = answers_.front();

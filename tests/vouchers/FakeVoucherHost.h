@@ -4,6 +4,7 @@
 // the host opens the windows it is told exist, and a stand-in voucher window takes the hand-over the way
 // the real one does (its load takes a pending hand-over; EditingRecord shows LedgerRef and clears LOpen).
 
+#include "data/Database.h"
 #include "data/LoginState.h"
 #include "ui/WindowHost.h"
 #include "vouchers/VoucherHandOver.h"
@@ -14,6 +15,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+
+#include <sqlite3.h>
 
 #include <memory>
 #include <vector>
@@ -41,6 +44,8 @@ public:
 
     // The windows that exist (others open nothing, as in the product before they are built).
     QSet<QString> known;
+    // Windows whose load fails with a database error, as a window's load does when the database fails.
+    QSet<QString> failing;
     QStringList showCalls;
 
     QWidget* showWindow(const QString& name) override {
@@ -49,6 +54,8 @@ public:
             return w;
         if (!known.contains(name))
             return nullptr;
+        if (failing.contains(name))
+            throw data::DbError(SQLITE_IOERR, QStringLiteral("disk I/O error"));
         std::unique_ptr<QWidget> w;
         if (name == QLatin1String("OpeningBalancesAcc")) {
             w = std::make_unique<QWidget>();

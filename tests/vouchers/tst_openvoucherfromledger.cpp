@@ -192,6 +192,21 @@ private Q_SLOTS:
         QVERIFY(later->shown.isEmpty());
     }
 
+    // A voucher window whose load fails shows the error and does not leave the hand-over pending.
+    void aFailedLoadDropsTheHandOver() {
+        LoginState s = t.login();
+        FakeVoucherHost host(s);
+        host.known.insert("GeneralJournal");
+        host.failing.insert("GeneralJournal");
+        OpenVoucherFromLedger(nullptr, s, &host, 21, 41);
+        QCOMPARE(host.showCalls, QStringList{"GeneralJournal"});
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(!s.LOpen);
+        host.failing.clear();
+        FakeVoucherWindow* later = host.openFirst("GeneralJournal");
+        QVERIFY(later->shown.isEmpty());
+    }
+
 private:
     TestDb t;
     FakeMessages messages;

@@ -19,6 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -344,6 +346,158 @@ private Q_SLOTS:
             QTRY_VERIFY(f.box("DocNo")->hasFocus());
     }
 
+    // After "This Vocuher No. already exists..." the number box has the focus with its number selected,
+    // so typing replaces the number: whether Save was clicked or Ctrl+S was pressed in the box itself,
+    // where no focus event comes to select it.
+    void refusedNumberIsSelected_data() {
+        QTest::addColumn<bool>("ctrlSInTheBox");
+        QTest::addColumn<bool>("realBox"); // the message box on the screen, closed with Enter
+        QTest::newRow("Save clicked") << false << false;
+        QTest::newRow("Ctrl+S in the number box") << true << false;
+        QTest::newRow("Save clicked, message box on the screen") << false << true;
+        QTest::newRow("Ctrl+S in the number box, message box on the screen") << true << true;
+    }
+    void refusedNumberIsSelected() {
+        QFETCH(bool, ctrlSInTheBox);
+        QFETCH(bool, realBox);
+        Fixture f;
+
+        f.addVoucher(kGJ, 1);
+        f.open();
+        f.enterLines();
+        QLineEdit* docNo = f.box("DocNo");
+        docNo->setFocus();
+        QTRY_VERIFY(docNo->hasFocus());
+        docNo->clear();
+        QTest::keyClicks(docNo, QStringLiteral("1"));
+        QVERIFY(!docNo->hasSelectedText());
+        if (realBox) {
+            // The box is closed with Enter as soon as it shows, as the user does.
+            ui::setMessageService(nullptr);
+            QTimer::singleShot(0, [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    QTest::keyClick(box, Qt::Key_Return);
+            });
+        }
+        if (ctrlSInTheBox)
+            QTest::keyClick(docNo, Qt::Key_S, Qt::ControlModifier);
+        else
+            f.click("SaveBttn");
+        if (realBox) {
+            ui::setMessageService(&f.messages);
+            // The window manager gives the window back its activation when the box closes.
+            f.w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+        } else
+            QCOMPARE(f.messages.lastText(), text::kDuplicateNumber);
+        QCOMPARE(f.count(), 1);
+        QTRY_VERIFY(docNo->hasFocus());
+        QCOMPARE(docNo->selectedText(), QStringLiteral("1"));
+        QTest::qWait(0);
+        QCOMPARE(docNo->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(docNo, QStringLiteral("7"));
+        QCOMPARE(f.docNo(), QStringLiteral("7"));
+    }
+
+    // After voucher 9999999999 of a kind, a new voucher proposes no number (never the next one cut to ten
+    // digits) and the window says so: when it opens, and when a save brings the next new voucher.
+    void noNumberAfterTheLast() {
+        Fixture f;
+        f.addVoucher(kGJ, 9999999998);
+        f.open();
+        QCOMPARE(f.docNo(), QStringLiteral("9999999999"));
+        QCOMPARE(f.messages.count(), 0);
+        f.enterLines();
+        f.click("SaveBttn");
+        QCOMPARE(f.count(), 2);
+        QCOMPARE(f.docNo(), QString());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), text::kNoVoucherNumber);
+        QCOMPARE(f.messages.lastText(), text::kNumbersUsedUp);
+
+        // Saving with the empty box is refused as for any empty number; a typed free number saves.
+        f.enterLines();
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.lastText(), text::kNumberNotNumeric);
+        QCOMPARE(f.count(), 2);
+        f.box("DocNo")->setText(QStringLiteral("7"));
+        f.click("SaveBttn");
+        QCOMPARE(f.count(), 3);
+        QCOMPARE(f.messages.lastTitle(), text::kNoVoucherNumber);
+        QCOMPARE(f.docNo(), QString());
+
+        // A window opened afresh says so once; other kinds number on.
+        f.messages.clear();
+        f.open();
+        QCOMPARE(f.docNo(), QString());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastText(), text::kNumbersUsedUp);
+        f.messages.clear();
+        f.open(kSale);
+        QCOMPARE(f.docNo(), QStringLiteral("1"));
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    // However wide the window (maximised in the main window, or wider than the columns), the line's
+    // description takes the spare width and the totals stand exactly under the Debit and Credit columns,
+    // with few lines or with more than the grid shows.
+    void totalsStayUnderTheirColumns_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("opening size") << QSize() << 2 << false;
+        QTest::newRow("wide") << QSize(1500, 800) << 2 << false;
+        QTest::newRow("wide, many lines") << QSize(1500, 800) << 60 << false;
+        QTest::newRow("narrow, many lines") << QSize(900, 700) << 60 << false;
+        QTest::newRow("maximised in the main window") << QSize(1600, 1000) << 2 << true;
+    }
+    void totalsStayUnderTheirColumns() {
+        QFETCH(QSize, size);
+        QFETCH(int, lines);
+        QFETCH(bool, maximised);
+        Fixture f;
+        QMdiArea area;
+        if (maximised) {
+            f.w = std::make_unique<VoucherWindow>(f.state, &f.host, *findKind(kGJ));
+            area.resize(size);
+            QMdiSubWindow* sub = area.addSubWindow(f.w.get());
+            area.show();
+            sub->showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(&area));
+        } else {
+            f.open();
+            if (size.isValid())
+                f.w->resize(size);
+        }
+        std::vector<accounts::GridLine> rows;
+        for (int i = 0; i < lines; ++i)
+            rows.push_back({0, kCash, QStringLiteral("Cash in hand"), QString(), cents(100 + i), std::nullopt});
+        f.w->grid()->setLines(std::move(rows));
+        QTest::qWait(100); // the layout follows in passes of posted events
+        accounts::LineGrid* grid = f.w->grid();
+        const auto left = [&](const QWidget* w) { return w->mapTo(f.w.get(), QPoint(0, 0)).x(); };
+        const auto columnLeft = [&](int col) {
+            return grid->viewport()->mapTo(f.w.get(), QPoint(grid->columnViewportPosition(col), 0)).x();
+        };
+        using accounts::LineGridModel;
+        QCOMPARE(left(grid->DTot()), columnLeft(LineGridModel::DebitCol));
+        QCOMPARE(grid->DTot()->width(), grid->columnWidth(LineGridModel::DebitCol));
+        QCOMPARE(left(grid->CTot()), columnLeft(LineGridModel::CreditCol));
+        QCOMPARE(grid->CTot()->width(), grid->columnWidth(LineGridModel::CreditCol));
+        // The credit column ends at the grid's visible right edge: no empty width right of the amounts.
+        QCOMPARE(columnLeft(LineGridModel::CreditCol) + grid->columnWidth(LineGridModel::CreditCol),
+                 grid->viewport()->mapTo(f.w.get(), QPoint(grid->viewport()->width(), 0)).x());
+        // Only the description grows.
+        QCOMPARE(grid->columnWidth(LineGridModel::AccCodeCol), 135);
+        QCOMPARE(grid->columnWidth(LineGridModel::AccNameCol), 230);
+        QCOMPARE(grid->columnWidth(LineGridModel::DebitCol), 120);
+        QCOMPARE(grid->columnWidth(LineGridModel::CreditCol), 120);
+        QVERIFY(grid->columnWidth(LineGridModel::DescCol) >= 230);
+        if (f.w->width() >= 1400)
+            QVERIFY(grid->columnWidth(LineGridModel::DescCol) > 230 + 500);
+        f.w.reset();
+    }
+
     void yearEndsAreAccepted() {
         Fixture f;
         f.open();
@@ -435,8 +589,10 @@ private Q_SLOTS:
         f.click(print ? "PrintBill" : "SaveBttn");
 
         QCOMPARE(f.asked(text::kSaveConfirmation), asks);
-        if (asks)
+        if (asks) {
             QCOMPARE(f.messages.shown().front().text, text::kUnpostQuestion);
+            QCOMPARE(f.messages.shown().front().defaultAnswer, ui::Answer::Yes); // not a delete: Yes stays the default
+        }
         const qint64 written = adding ? f.lastTranNo() : stored;
         if (adding)
             QCOMPARE(f.count(), saves ? 2 : 1);
@@ -561,6 +717,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages.lastTitle(), text::kDeleteConfirmation);
         QCOMPARE(f.messages.lastText(), text::deleteQuestion(1));
         QVERIFY(f.messages.last().question);
+        QCOMPARE(f.messages.last().defaultAnswer, ui::Answer::No); // Enter never deletes
         QCOMPARE(f.count(), 2);
         QCOMPARE(f.w->shownTranNo(), one);
 
@@ -842,10 +999,65 @@ private Q_SLOTS:
         f.w->EditingRecord();
         QCOMPARE(f.messages.lastTitle(), text::kRecordNotFound);
         QCOMPARE(f.w->shownTranNo(), one);
-        QVERIFY(f.state.LOpen);
+        QVERIFY(!f.state.LOpen);
 
         f.w->close();
         QCOMPARE(f.state.LedgerRef, qint64(0));
+    }
+
+    // A hand-over whose voucher cannot be shown ends all the same, whether the window was open or opens
+    // for it: the next voucher window opened from a menu opens on a new voucher, without "Last saved
+    // record not found...".
+    void handOverEndsWhenItsVoucherCannotBeShown_data() {
+        QTest::addColumn<QString>("voucher");
+        QTest::addColumn<bool>("windowOpen");
+        QTest::addColumn<bool>("notFound"); // "Record Not Found" is shown
+        for (bool open : {false, true}) {
+            const char* how = open ? "window open" : "window opens";
+            QTest::addRow("deleted since, %s", how) << "deleted" << open << true;
+            QTest::addRow("of another kind, %s", how) << "another kind" << open << true;
+            QTest::addRow("of another year, %s", how) << "another year" << open << true;
+            QTest::addRow("no voucher of the kind left, %s", how) << "none of the kind" << open << false;
+        }
+    }
+    void handOverEndsWhenItsVoucherCannotBeShown() {
+        QFETCH(QString, voucher);
+        QFETCH(bool, windowOpen);
+        QFETCH(bool, notFound);
+        Fixture f;
+        if (voucher != "none of the kind")
+            f.addVoucher(kGJ, 1);
+        qint64 ref = 0;
+        if (voucher == "deleted") {
+            ref = f.addVoucher(kGJ, 2);
+            deleteVoucher(f.t.db(), ref);
+        } else if (voucher == "another year") {
+            const int next = f.t.addYear(f.t.yearEnd().addDays(1), f.t.yearEnd().addYears(1));
+            ref = f.addVoucher(kGJ, 1, true, false, next);
+        } else {
+            ref = f.addVoucher(kSale, 1);
+        }
+        if (windowOpen)
+            f.open();
+        f.messages.clear();
+        f.state.LedgerRef = ref;
+        f.state.LOpen = true;
+        if (windowOpen)
+            f.w->EditingRecord();
+        else
+            f.open();
+        QVERIFY(!f.state.LOpen);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.messages.count(), notFound ? 1 : 0);
+        if (notFound)
+            QCOMPARE(f.messages.lastTitle(), text::kRecordNotFound);
+
+        // The next window opened from a menu.
+        f.w.reset();
+        f.messages.clear();
+        f.open();
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.messages.count(), 0);
     }
 
     void cancelDropsChanges() {

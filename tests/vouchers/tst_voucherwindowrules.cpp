@@ -187,6 +187,33 @@ private Q_SLOTS:
         QCOMPARE(voucherJobChoices(t.db(), ten).size(), std::size_t(3));
     }
 
+    // The proposal follows the highest number of the kind in the year, and is never a number cut to ten
+    // digits: after 9999999999 there is none.
+    void proposedNumbers_data() {
+        QTest::addColumn<qint64>("highest"); // 0: no voucher of the kind in the year
+        QTest::addColumn<qint64>("proposed"); // 0: none
+        QTest::newRow("first of the year") << qint64(0) << qint64(1);
+        QTest::newRow("after 41") << qint64(41) << qint64(42);
+        QTest::newRow("nine digits to ten") << qint64(999999999) << qint64(1000000000);
+        QTest::newRow("the last number") << qint64(9999999998) << qint64(9999999999);
+        QTest::newRow("after the last number") << qint64(9999999999) << qint64(0);
+    }
+    void proposedNumbers() {
+        QFETCH(qint64, highest);
+        QFETCH(qint64, proposed);
+        TestDb t;
+        t.addAccountWithParents(kCash, QStringLiteral("Cash"), 20);
+        if (highest > 0)
+            t.addVoucher(kGJ, highest, t.yearStart(), {{kCash, 100, std::nullopt}, {kCash, std::nullopt, 100}});
+        // Another kind, and the same kind in another year, do not count.
+        t.addVoucher(kSale, 9999999999, t.yearStart(), {{kCash, 100, std::nullopt}, {kCash, std::nullopt, 100}});
+        const int next = t.addYear(t.yearEnd().addDays(1), t.yearEnd().addYears(1));
+        t.addVoucher(kGJ, 9999999999, t.yearEnd().addDays(2), {{kCash, 100, std::nullopt}, {kCash, std::nullopt, 100}}, true,
+                     false, next);
+        const std::optional<qint64> got = proposedDocNo(t.db(), kGJ, t.fyid());
+        QCOMPARE(got.value_or(0), proposed);
+    }
+
     void parseDocNoTakesOnlyDigits() {
         QCOMPARE(parseDocNo(QStringLiteral("0042")), std::optional<qint64>(42));
         QCOMPARE(parseDocNo(QStringLiteral("9999999999")), std::optional<qint64>(9999999999LL));

@@ -21,7 +21,7 @@ namespace {
 constexpr int kFyidRole = Qt::UserRole;
 
 QDateEdit* yearDatePicker(QWidget* parent, const QString& name) {
-    QDateEdit* d = ui::datePicker(parent, name, QStringLiteral("dd-MMM-yyyy"));
+    QDateEdit* d = ui::datePicker(parent, name);
     d->setDateRange(kFirstYearDate, kLastYearDate);
     return d;
 }

@@ -1,5 +1,6 @@
 #include "ledgers/JobLedgerReport.h"
 
+#include "report/LedgerRowFields.h"
 #include "report/ReportFrame.h"
 
 namespace ledgers {
@@ -7,7 +8,6 @@ namespace ledgers {
 namespace {
 
 using report::kCentre;
-using report::kLeft;
 using report::kRight;
 using report::frame::at;
 using report::frame::kMoneyFormat;
@@ -39,14 +39,10 @@ report::ReportLayout jobLedgerLayout(const JobLedgerHeading& h) {
     l.orientation = QPageLayout::Landscape;
     const double w = l.contentWidth();
 
-    report::ReportSection& head = l.reportHeader;
-    head.name = QStringLiteral("Section4");
-    head.height = 16;
-    head.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
-    head.addLabel(jobLedgerCaption(h.job), {0, 8.5, w, 6}, kCentre)
-        .named(QStringLiteral("LedgerAcc"))
-        .bold()
-        .size(11);
+    l.reportHeader =
+        frame::reportHeader(w, h.businessName, jobLedgerCaption(h.job), {}, QStringLiteral("LedgerAcc"));
+    // A long job description breaks into more lines rather than run off the page.
+    l.reportHeader.item(QStringLiteral("LedgerAcc"))->grow();
 
     l.pageHeader = frame::columnCaptionBand(w, 8);
     report::ReportSection& ph = l.pageHeader;
@@ -91,18 +87,9 @@ report::ReportRow jobLedgerRows(const JobLedger& ledger) {
     report::ReportRow root;
     root.children.reserve(ledger.lines.size());
     for (const JobLedgerLine& line : ledger.lines) {
-        QVariantHash f;
-        f.reserve(11);
-        f.insert(QStringLiteral("tranno"), line.tranNo);
-        f.insert(QStringLiteral("trandate"), line.tranDate);
-        f.insert(QStringLiteral("trantype"), line.tranType);
-        f.insert(QStringLiteral("tranreflong"), line.tranRefLong);
-        f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
+        QVariantHash f = report::voucherLineFields(line, 11);
         f.insert(QStringLiteral("acccode"), QString::number(line.accCode));
         f.insert(QStringLiteral("accname"), line.accName);
-        f.insert(QStringLiteral("desc"), line.desc);
-        f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
-        f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));
         f.insert(QStringLiteral("balance"), report::ReportRow::money(line.profit));
         root.children.emplace_back(std::move(f));
     }

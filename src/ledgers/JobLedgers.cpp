@@ -7,7 +7,6 @@
 #include "ui/MessageService.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
-#include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -24,7 +23,7 @@ namespace ledgers {
 namespace {
 
 // The grid's columns in pixels (the description column takes what is left).
-constexpr int kColumnWidths[JobLedgerModel::ColumnCount] = {64, 72, 84, 170, 200, 96, 96, 110};
+constexpr int kColumnWidths[JobLedgerModel::ColumnCount] = {64, 80, 100, 170, 200, 96, 96, 110};
 
 const QString kSelectJobTitle = QStringLiteral("Select Job");
 const QString kSelectJobText = QStringLiteral("Select a valid job to view ledger.");
@@ -226,10 +225,7 @@ void JobLedgers::openCurrentVoucher() {
     const JobLedgerLine* line = model_->lineAt(LedgerGrid->currentIndex().row());
     if (!line)
         return;
-    if (voucherOpener_)
-        voucherOpener_(this, line->tranNo, line->tranType);
-    else
-        vouchers::OpenVoucherFromLedger(this, state_, host_, line->tranNo, line->tranType);
+    openLedgerVoucher(voucherOpener_, this, state_, host_, line->tranNo, line->tranType);
 }
 
 } // namespace ledgers

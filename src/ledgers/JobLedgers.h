@@ -11,9 +11,9 @@
 #include "accounts/JobStore.h"
 #include "data/LoginState.h"
 #include "ledgers/JobLedgerQuery.h"
+#include "ledgers/LedgerDrillDown.h"
 
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -40,7 +40,6 @@ public:
     // The drill-down of a grid row: opens the voucher of that row after the kind's right, through
     // vouchers::OpenVoucherFromLedger and the window host. Tests set another opener (an empty one restores
     // it).
-    using VoucherOpener = std::function<void(QWidget* from, qint64 tranNo, int tranType)>;
     void setVoucherOpener(VoucherOpener opener) { voucherOpener_ = std::move(opener); }
 
     // The ledger as last computed; the report reads it without computing again.

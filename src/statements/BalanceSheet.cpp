@@ -1,5 +1,6 @@
 #include "statements/BalanceSheet.h"
 
+#include "data/Dates.h"
 #include "report/ReportFrame.h"
 #include "report/ReportPreview.h"
 #include "statements/BalSheet.h"
@@ -48,8 +49,8 @@ BalanceSheet::BalanceSheet(LoginState& state, QWidget* parent, const QDate& toda
     // The default choice ignores the date, so the date waits for "On &Date".
     Period0->setChecked(true);
     DateOn->setEnabled(false);
-    const bool inYear = state_.FYStart <= today_ && today_ <= state_.FYEnd;
-    DateOn->setDate(inYear ? today_ : state_.FYEnd);
+    // Today when today lies within the year, else the year's end.
+    DateOn->setDate(data::defaultPeriod(today_, state_.FYStart, state_.FYEnd).to);
 
     connect(Period1, &QRadioButton::toggled, DateOn, &QWidget::setEnabled);
     connect(PreviewBttn, &QPushButton::clicked, this, &BalanceSheet::view);

@@ -4,28 +4,6 @@
 
 namespace statements {
 
-namespace {
-
-Money sumOf(const std::vector<BalanceSheetRow>& rows) {
-    Money total;
-    for (const BalanceSheetRow& r : rows)
-        total += r.balance;
-    return total;
-}
-
-} // namespace
-
-Money BalanceSheetNature::total() const {
-    return sumOf(rows);
-}
-
-Money BalanceSheetSide::total() const {
-    Money total;
-    for (const BalanceSheetNature& n : natures)
-        total += n.total();
-    return total;
-}
-
 BalanceSheetFigures balanceSheetFigures(const data::Database& db, int fyid, const std::optional<QDate>& on) {
     const std::map<int, TypeTotals> totals = totalsByMainType(db, fyid, DateLimits{std::nullopt, on});
     std::map<int, int> sectionOfNature;
@@ -72,26 +50,11 @@ std::vector<BalanceSheetSide> BalanceSheetStore::rebuild(int fyid, const std::op
 
 std::vector<BalanceSheetSide> BalanceSheetStore::readTempBS() const {
     std::map<int, std::vector<BalanceSheetRow>> rowsOfNature;
-    {
-        data::Statement st =
-            db_.prepare(QStringLiteral("SELECT TypeID, NatureID, Type, Balance FROM TempBS ORDER BY TypeID"));
-        while (st.next())
-            rowsOfNature[st.intAt(1)].push_back({st.intAt(0), st.intAt(1), st.textAt(2), st.moneyAt(3)});
-    }
-    std::vector<BalanceSheetSide> sides;
-    const std::vector<Nature> allNatures = natures(db_);
-    for (const Section& s : sections(db_, kAssetsSide, kLiabilitiesSide)) {
-        BalanceSheetSide side{s, {}};
-        for (const Nature& n : allNatures) {
-            if (n.fsid != s.fsid)
-                continue;
-            const auto rows = rowsOfNature.find(n.natureId);
-            side.natures.push_back(
-                {n, rows == rowsOfNature.end() ? std::vector<BalanceSheetRow>{} : rows->second});
-        }
-        sides.push_back(std::move(side));
-    }
-    return sides;
+    data::Statement st =
+        db_.prepare(QStringLiteral("SELECT TypeID, NatureID, Type, Balance FROM TempBS ORDER BY TypeID"));
+    while (st.next())
+        rowsOfNature[st.intAt(1)].push_back({st.intAt(0), st.intAt(1), st.textAt(2), st.moneyAt(3)});
+    return groupBySectionAndNature(db_, kAssetsSide, kLiabilitiesSide, std::move(rowsOfNature));
 }
 
 } // namespace statements

@@ -34,6 +34,7 @@ struct BalanceSheetRow {
     int natureId = 0;
     QString type;
     Money balance;
+    Money amount() const { return balance; }
     friend bool operator==(const BalanceSheetRow&, const BalanceSheetRow&) = default;
 };
 
@@ -48,16 +49,8 @@ BalanceSheetFigures balanceSheetFigures(const data::Database& db, int fyid, cons
 
 // What the report prints: each side (FS 1 and 2, by FSID) with its natures (by NatureID) and their TempBS
 // rows (by TypeID, so the profit row is the last of nature 30). A nature without rows is still there.
-struct BalanceSheetNature {
-    Nature nature;
-    std::vector<BalanceSheetRow> rows;
-    Money total() const;
-};
-struct BalanceSheetSide {
-    Section section;
-    std::vector<BalanceSheetNature> natures;
-    Money total() const;
-};
+using BalanceSheetNature = StatementNature<BalanceSheetRow>;
+using BalanceSheetSide = StatementSection<BalanceSheetRow>;
 
 class BalanceSheetStore {
 public:

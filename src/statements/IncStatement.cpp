@@ -1,58 +1,52 @@
 #include "statements/IncStatement.h"
 
 #include "report/ReportFrame.h"
+#include "statements/StatementReport.h"
 
 namespace statements {
 
 namespace {
 
-using report::kCentre;
-using report::kLeft;
 using report::kRight;
+using namespace report_parts;
 
-const QString kStatementFormat = data::fmt::Statement.toString();
-
-// Positions on an A4 page in portrait (180 mm between the margins), in mm.
+// The main types' indent on an A4 page in portrait, in mm.
 constexpr double kTypeX = 10;
-constexpr double kAmountX = 138;
-constexpr double kAmountW = 42;
 
 } // namespace
 
-report::ReportLayout incStatementLayout(const IncStatementHeading& h) {
+QString incomePeriodCaption(const IncomePeriodChoice& choice, const QDate& today) {
     namespace frame = report::frame;
+    const QString endedOn = QStringLiteral("For The Period Ended On  ");
+    switch (choice.period) {
+    case IncomePeriod::ToDate:
+        return frame::asOn(today, endedOn);
+    case IncomePeriod::Upto:
+        return frame::asOn(choice.upto, endedOn);
+    case IncomePeriod::FromTo:
+        return frame::fromTo(choice.from, choice.to, QStringLiteral("For The Period From  "));
+    }
+    return {};
+}
+
+report::ReportLayout incStatementLayout(const IncStatementHeading& h) {
     report::ReportLayout l;
     l.name = QStringLiteral("IncStatement");
     l.previewTitle = QStringLiteral("Income Statement");
     const double w = l.contentWidth();
 
-    report::ReportSection& head = l.reportHeader;
-    head.name = QStringLiteral("Section4");
-    head.height = 31;
-    head.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
-    head.addLabel(QStringLiteral("Income Statement"), {0, 8, w, 6}, kCentre)
-        .named(QStringLiteral("Label1"))
-        .bold()
-        .size(11.5);
-    head.addLabel(h.period, {0, 14, w, 5}, kCentre).named(QStringLiteral("PLSDate")).size(9.5);
-    head.addRule(21, 0, w, 0.4);
-    head.addLabel(frame::amountCaption(h.currencySymbol), {kAmountX, 23.5, kAmountW, 5}, kRight)
-        .named(QStringLiteral("Ttl"))
-        .bold()
-        .size(9);
+    // Headed on the first page only.
+    l.reportHeader = heading(w, h.businessName, QStringLiteral("Income Statement"), QStringLiteral("PLSDate"),
+                             h.period, h.currencySymbol);
     l.pageHeader.name = QStringLiteral("Section2");
 
     // The section's title stands under its rows, right-aligned beside its total.
     report::ReportGroup& section = l.addGroup(QStringLiteral("Section6"), 0, QStringLiteral("Section7"), 10);
-    section.footer.addRule(1, kAmountX + kAmountW / 3, w, 0.25);
-    section.footer.addField(QStringLiteral("fstype"), {0, 2, kAmountX - 4, 6}, {}, kRight)
+    section.footer.addField(QStringLiteral("fstype"), {0, 1.5, kAmountX - 4, 6}, {}, kRight)
         .named(QStringLiteral("FSTYpe"))
         .bold()
         .size(10);
-    section.footer.addSum(QStringLiteral("diff"), {kAmountX, 2, kAmountW, 6}, kStatementFormat)
-        .named(QStringLiteral("Function1"))
-        .bold()
-        .size(10);
+    addSubtotal(section.footer, w, 1, QStringLiteral("diff"), 6).named(QStringLiteral("Function1")).size(10);
 
     report::ReportGroup& nature = l.addGroup(QStringLiteral("Section8"), 7, QStringLiteral("Section9"), 0);
     nature.header.addField(QStringLiteral("accnaturetop"), {0, 1.5, kAmountX, 5})
@@ -66,47 +60,33 @@ report::ReportLayout incStatementLayout(const IncStatementHeading& h) {
         .named(QStringLiteral("type"))
         .size(9)
         .grow();
-    l.detail.addField(QStringLiteral("diff"), {kAmountX, 0, kAmountW, 5}, kStatementFormat, kRight)
+    l.detail.addField(QStringLiteral("diff"), {kAmountX, 0, kAmountW, 5}, amountFormat(), kRight)
         .named(QStringLiteral("Diff"))
         .size(9);
 
-    l.pageFooter = frame::pageFooter(w, h.userName);
+    l.pageFooter = report::frame::pageFooter(w, h.userName);
 
+    // The net result of the period, of every row.
     report::ReportSection& f = l.reportFooter;
     f.name = QStringLiteral("Section5");
-    f.height = 13;
-    f.addRule(2, 0, w, 0.3);
-    f.addLabel(kNetResultCaption, {0, 3.5, kAmountX - 4, 6}, kRight)
+    constexpr double kTotalY = 2;
+    f.addLabel(kNetResultCaption, {0, totalTextY(kTotalY), kAmountX - 4, 6}, kRight)
         .named(QStringLiteral("Label4"))
         .bold()
         .size(10);
-    f.addSum(QStringLiteral("diff"), {kAmountX, 3.5, kAmountW, 6}, kStatementFormat, report::SumScope::Report)
-        .named(QStringLiteral("Function2"))
-        .bold()
-        .size(10);
-    f.addRule(10.5, kAmountX, w, 0.3);
-    f.addRule(11.3, kAmountX, w, 0.3);
+    addGrandTotal(f, w, kTotalY, QStringLiteral("diff"), report::SumScope::Report)
+        .named(QStringLiteral("Function2"));
+    f.height = totalHeight(kTotalY);
     return l;
 }
 
 report::ReportRow incStatementRows(const IncomeStatementFigures& figures) {
-    report::ReportRow root;
-    for (const IncomeStatementSection& s : figures.sections) {
-        report::ReportRow& section = root.addChild(
-            {{QStringLiteral("fsid"), s.section.fsid}, {QStringLiteral("fstype"), s.section.fsType}});
-        for (const IncomeStatementNature& n : s.natures) {
-            report::ReportRow& nature = section.addChild({{QStringLiteral("natureid"), n.nature.natureId},
-                                                          {QStringLiteral("accnaturetop"), n.nature.title},
-                                                          {QStringLiteral("fsid"), n.nature.fsid}});
-            for (const IncomeStatementType& t : n.types) {
-                nature.addChild({{QStringLiteral("typeid"), t.typeId},
-                                 {QStringLiteral("type"), t.type},
-                                 {QStringLiteral("natureid"), t.natureId},
-                                 {QStringLiteral("diff"), report::ReportRow::money(t.diff)}});
-            }
-        }
-    }
-    return root;
+    return statementRows(figures.sections, [](const IncomeStatementType& t) {
+        return QVariantHash{{QStringLiteral("typeid"), t.typeId},
+                            {QStringLiteral("type"), t.type},
+                            {QStringLiteral("natureid"), t.natureId},
+                            {QStringLiteral("diff"), report::ReportRow::money(t.diff)}};
+    });
 }
 
 } // namespace statements

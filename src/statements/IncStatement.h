@@ -8,6 +8,7 @@
 #include "report/ReportLayout.h"
 #include "statements/IncomeStatementQuery.h"
 
+#include <QDate>
 #include <QString>
 
 namespace statements {
@@ -19,6 +20,10 @@ struct IncStatementHeading {
     QString currencySymbol;
     QString userName;
 };
+
+// The heading line of the window's choice: "For The Period Ended On  " + today or the Upto day, or
+// "For The Period From  " + from + "  To  " + to.
+QString incomePeriodCaption(const IncomePeriodChoice& choice, const QDate& today);
 
 inline const QString kNetResultCaption = QStringLiteral("Net Profit / (Loss) for the Period");
 

@@ -1,5 +1,6 @@
 #include "statements/IncomeStatement.h"
 
+#include "data/Dates.h"
 #include "report/ReportPreview.h"
 #include "statements/IncStatement.h"
 #include "ui/DbGuard.h"
@@ -50,10 +51,10 @@ IncomeStatement::IncomeStatement(LoginState& state, QWidget* parent, const QDate
     layout->addWidget(PreviewBttn, 0, Qt::AlignRight);
 
     // Each picker shows today when today lies within the year; else the year's end, or its whole span.
-    const bool inYear = state_.FYStart <= today_ && today_ <= state_.FYEnd;
-    DateUpto->setDate(inYear ? today_ : state_.FYEnd);
-    DateFrom->setDate(inYear ? today_ : state_.FYStart);
-    DateTo->setDate(inYear ? today_ : state_.FYEnd);
+    const data::Period period = data::defaultPeriod(today_, state_.FYStart, state_.FYEnd);
+    DateUpto->setDate(period.to);
+    DateFrom->setDate(period.from);
+    DateTo->setDate(period.to);
     // The default choice ignores the dates, so they wait for an option that uses them.
     Period0->setChecked(true);
     periodChanged();

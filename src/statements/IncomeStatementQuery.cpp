@@ -1,32 +1,8 @@
 #include "statements/IncomeStatementQuery.h"
 
-#include "data/Dates.h"
-
 #include <map>
 
 namespace statements {
-
-namespace {
-
-QString captionDate(const QDate& date) {
-    return data::formatDate(date, QStringLiteral("mmmm dd, yyyy"));
-}
-
-} // namespace
-
-Money IncomeStatementNature::total() const {
-    Money total;
-    for (const IncomeStatementType& t : types)
-        total += t.diff;
-    return total;
-}
-
-Money IncomeStatementSection::total() const {
-    Money total;
-    for (const IncomeStatementNature& n : natures)
-        total += n.total();
-    return total;
-}
 
 Money IncomeStatementFigures::net() const {
     Money total;
@@ -46,18 +22,8 @@ IncomeStatementFigures incomeStatementFigures(const data::Database& db, int fyid
             {m.typeId, m.type, *m.natureId, found == totals.end() ? Money() : found->second.result()});
     }
     IncomeStatementFigures figures;
-    const std::vector<Nature> allNatures = natures(db);
-    for (const Section& s : sections(db, kIncomeSection, kExpensesSection)) {
-        IncomeStatementSection section{s, {}};
-        for (const Nature& n : allNatures) {
-            if (n.fsid != s.fsid)
-                continue;
-            const auto types = typesOfNature.find(n.natureId);
-            section.natures.push_back(
-                {n, types == typesOfNature.end() ? std::vector<IncomeStatementType>{} : types->second});
-        }
-        figures.sections.push_back(std::move(section));
-    }
+    figures.sections =
+        groupBySectionAndNature(db, kIncomeSection, kExpensesSection, std::move(typesOfNature));
     return figures;
 }
 
@@ -73,19 +39,6 @@ DateLimits limitsOf(const IncomePeriodChoice& choice) {
         return {std::nullopt, choice.upto};
     case IncomePeriod::FromTo:
         return {choice.from, choice.to};
-    }
-    return {};
-}
-
-QString incomePeriodCaption(const IncomePeriodChoice& choice, const QDate& today) {
-    switch (choice.period) {
-    case IncomePeriod::ToDate:
-        return QStringLiteral("For The Period Ended On  ") + captionDate(today);
-    case IncomePeriod::Upto:
-        return QStringLiteral("For The Period Ended On  ") + captionDate(choice.upto);
-    case IncomePeriod::FromTo:
-        return QStringLiteral("For The Period From  ") + captionDate(choice.from) + QStringLiteral("  To  ") +
-               captionDate(choice.to);
     }
     return {};
 }

@@ -5,8 +5,7 @@
 // nature, with the section totals and the net profit or loss. Income is positive, expenses negative; a
 // type without counted lines in the period shows 0.
 //
-// The window's three periods, their heading line and the date check are here too, so that they are
-// tested without a window.
+// The window's three periods and the date check are here too, so that they are tested without a window.
 
 #include "data/Database.h"
 #include "data/Money.h"
@@ -24,17 +23,11 @@ struct IncomeStatementType {
     QString type;
     int natureId = 0;
     Money diff; // credits minus debits
+    Money amount() const { return diff; }
 };
-struct IncomeStatementNature {
-    Nature nature;
-    std::vector<IncomeStatementType> types; // by TypeID
-    Money total() const;
-};
-struct IncomeStatementSection {
-    Section section;
-    std::vector<IncomeStatementNature> natures; // by NatureID
-    Money total() const;
-};
+// A nature's rows are its main types, by TypeID.
+using IncomeStatementNature = StatementNature<IncomeStatementType>;
+using IncomeStatementSection = StatementSection<IncomeStatementType>;
 struct IncomeStatementFigures {
     std::vector<IncomeStatementSection> sections; // FS 3 and 4
     Money net() const;                            // net profit (positive) or loss (negative) of the period
@@ -63,8 +56,5 @@ inline const QString kInvalidDateText =
 bool isValidPeriod(const IncomePeriodChoice& choice);
 // The dates the choice counts.
 DateLimits limitsOf(const IncomePeriodChoice& choice);
-// The heading line: "For The Period Ended On  " + today or the Upto day, or
-// "For The Period From  " + from + "  To  " + to.
-QString incomePeriodCaption(const IncomePeriodChoice& choice, const QDate& today);
 
 } // namespace statements

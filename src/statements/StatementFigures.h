@@ -65,4 +65,49 @@ std::vector<Nature> natures(const data::Database& db);
 // Every main type, by TypeID.
 std::vector<MainType> mainTypes(const data::Database& db);
 
+// A statement's rows as it prints them: its sections in FSID order, each with all of its natures in
+// NatureID order (also a nature without rows), each with its rows. A Row tells its amount().
+template <class Row> struct StatementNature {
+    Nature nature;
+    std::vector<Row> rows;
+    Money total() const {
+        Money sum;
+        for (const Row& r : rows)
+            sum += r.amount();
+        return sum;
+    }
+};
+template <class Row> struct StatementSection {
+    Section section;
+    std::vector<StatementNature<Row>> natures;
+    Money total() const {
+        Money sum;
+        for (const StatementNature<Row>& n : natures)
+            sum += n.total();
+        return sum;
+    }
+};
+
+// The sections firstFsid..lastFsid with their natures, each nature taking its rows from `rowsOfNature`
+// (by NatureID); rows of a nature of no such section are left out.
+template <class Row>
+std::vector<StatementSection<Row>> groupBySectionAndNature(const data::Database& db, int firstFsid,
+                                                           int lastFsid,
+                                                           std::map<int, std::vector<Row>> rowsOfNature) {
+    std::vector<StatementSection<Row>> grouped;
+    const std::vector<Nature> allNatures = natures(db);
+    for (const Section& s : sections(db, firstFsid, lastFsid)) {
+        StatementSection<Row> section{s, {}};
+        for (const Nature& n : allNatures) {
+            if (n.fsid != s.fsid)
+                continue;
+            const auto rows = rowsOfNature.find(n.natureId);
+            section.natures.push_back(
+                {n, rows == rowsOfNature.end() ? std::vector<Row>{} : std::move(rows->second)});
+        }
+        grouped.push_back(std::move(section));
+    }
+    return grouped;
+}
+
 } // namespace statements

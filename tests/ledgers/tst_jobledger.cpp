@@ -8,9 +8,11 @@
 #include "report/ReportPreview.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -150,6 +152,23 @@ private Q_SLOTS:
             QCOMPARE(model.headerData(c, Qt::Horizontal).toString(), captions[c]);
     }
 
+    // Each caption shows whole above its column; the description column takes the width that is left.
+    void everyCaptionFitsItsColumn() {
+        LoginState s = t.login();
+        JobLedgers w(s, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QHeaderView* header = w.LedgerGrid->horizontalHeader();
+        for (int c = 0; c < JobLedgerModel::ColumnCount; ++c) {
+            if (c == JobLedgerModel::DescCol)
+                continue;
+            QVERIFY2(header->sectionSizeHint(c) <= header->sectionSize(c),
+                     qPrintable(JobLedgerModel::caption(c) + " needs " +
+                                QString::number(header->sectionSizeHint(c)) + ", has " +
+                                QString::number(header->sectionSize(c))));
+        }
+    }
+
     void theListOffersEveryJobToPickOnly() {
         LoginState s = t.login();
         JobLedgers w(s, nullptr);
@@ -235,6 +254,33 @@ private Q_SLOTS:
         QVERIFY(!page.findText("Creditors"));
         // The report leaves the rows to the window.
         QCOMPARE(w.JobLedgerQry().lines.size(), size_t(4));
+    }
+
+    // A job with a long description: its heading breaks into lines above the column captions instead of
+    // running off the page.
+    void aLongJobHeadingBreaksIntoLines() {
+        const QString desc = QString("Fit-out of the ground floor shop with counters, shelving, lighting, "
+                                     "signage, flooring and a storeroom at the back, to the drawings of March");
+        const qint64 longJob = addJob("31", desc, "Mr. Quill", "Ann", "", "", false);
+        t.addVoucher(kSale, 40, QDate(2024, 10, 1), {{kCash, 10000, 0}, {kSales, 0, 10000, "Part"}}, true, false,
+                     0, "Part", longJob);
+        LoginState s = t.login();
+        JobLedgers w(s, nullptr);
+        w.JobList->setCurrentIndex(w.JobList->findData(longJob));
+        report::PreviewRecorder previews;
+        w.PrintBttn->click();
+        t.db().run("DELETE FROM Transactions WHERE JobID = ?1", {longJob});
+        t.db().run("DELETE FROM Jobs WHERE JobID = ?1", {longJob});
+        QCOMPARE(previews.count(), 1);
+        const report::Page page = previews.lastPages().pages.front();
+        const report::PlacedItem* heading = page.findNamed("LedgerAcc");
+        QVERIFY(heading);
+        QVERIFY(heading->text.contains(u'\n'));
+        QCOMPARE(heading->text.split(QRegularExpression("\\s+")),
+                 ("Job Ledger -- 31 (" + desc + ")").split(QRegularExpression("\\s+")));
+        const report::PlacedItem* dateCaption = page.findText("Date");
+        QVERIFY(dateCaption);
+        QVERIFY(heading->rect.bottom() <= dateCaption->rect.top());
     }
 
     void doubleClickOpensTheVoucherOfTheRow() {

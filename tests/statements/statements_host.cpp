@@ -6,12 +6,11 @@
 // statement up to that day from the Reports menu. Every preview is written as a PDF into the folder instead
 // of being shown, and a picture of the screen is saved at each step.
 #include "../shell/ShellFixture.h"
+#include "PreviewFiles.h"
 #include "StatementBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "ledgers/JobLedgers.h"
-#include "report/Paginator.h"
-#include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 #include "statements/BalanceSheet.h"
 #include "statements/IncomeStatement.h"
@@ -21,10 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -87,24 +83,7 @@ int main(int argc, char** argv) {
     report::ScopedPreviewHandler previews([&](const report::ReportLayout& layout,
                                               const report::ReportRow& root,
                                               const report::ReportContext& context) {
-        const report::Pages pages = report::paginate(layout, root, context);
-        const QString path = QDir(folder).filePath(nextPdf);
-        std::printf("%s %s: %s, %d pages\n", report::writePdf(pages, path) ? "wrote" : "could not write",
-                    qPrintable(path), qPrintable(layout.name), pages.count());
-        // And each page as a picture at 100 dots per inch, for a look without a PDF viewer.
-        for (int i = 0; i < pages.count(); ++i) {
-            const QSizeF mm = pages.paperSize();
-            QImage image(qRound(mm.width() / 25.4 * 100), qRound(mm.height() / 25.4 * 100),
-                         QImage::Format_RGB32);
-            image.setDotsPerMeterX(3937);
-            image.setDotsPerMeterY(3937);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            report::paintPage(painter, pages, i);
-            painter.end();
-            image.save(QDir(folder).filePath(
-                QStringLiteral("%1-page%2.png").arg(nextPdf.section(u'.', 0, 0)).arg(i + 1)));
-        }
+        savePreviewFiles(folder, nextPdf, layout, root, context);
     });
 
     QTimer::singleShot(1500, [&] {

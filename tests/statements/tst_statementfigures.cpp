@@ -32,7 +32,7 @@ Results resultsOf(const IncomeStatementFigures& f) {
     Results r;
     for (const IncomeStatementSection& s : f.sections)
         for (const IncomeStatementNature& n : s.natures)
-            for (const IncomeStatementType& t : n.types)
+            for (const IncomeStatementType& t : n.rows)
                 r[t.typeId] = t.diff.cents();
     return r;
 }
@@ -238,29 +238,22 @@ private Q_SLOTS:
         QCOMPARE(i.net(), Money());
     }
 
+    // Only "For Period &From" with a start after the end is refused; equal days pass.
     void periodRules_data() {
         QTest::addColumn<IncomePeriodChoice>("choice");
         QTest::addColumn<bool>("valid");
-        QTest::addColumn<QString>("caption");
-        const QDate today(2025, 1, 15);
         QTest::newRow("to date") << IncomePeriodChoice{IncomePeriod::ToDate, QDate(2024, 9, 1),
-                                                       QDate(2025, 3, 1), today}
-                                 << true << "For The Period Ended On  January 15, 2025";
-        QTest::newRow("up to") << upto(QDate(2024, 9, 5)) << true
-                               << "For The Period Ended On  September 05, 2024";
-        QTest::newRow("from to") << fromTo(QDate(2024, 7, 1), QDate(2024, 12, 31)) << true
-                                 << "For The Period From  July 01, 2024  To  December 31, 2024";
-        QTest::newRow("equal days pass") << fromTo(QDate(2024, 8, 1), QDate(2024, 8, 1)) << true
-                                         << "For The Period From  August 01, 2024  To  August 01, 2024";
-        QTest::newRow("start after end") << fromTo(QDate(2024, 8, 2), QDate(2024, 8, 1)) << false
-                                         << "For The Period From  August 02, 2024  To  August 01, 2024";
+                                                       QDate(2025, 3, 1), QDate(2025, 1, 15)}
+                                 << true;
+        QTest::newRow("up to") << upto(QDate(2024, 9, 5)) << true;
+        QTest::newRow("from to") << fromTo(QDate(2024, 7, 1), QDate(2024, 12, 31)) << true;
+        QTest::newRow("equal days pass") << fromTo(QDate(2024, 8, 1), QDate(2024, 8, 1)) << true;
+        QTest::newRow("start after end") << fromTo(QDate(2024, 8, 2), QDate(2024, 8, 1)) << false;
     }
     void periodRules() {
         QFETCH(IncomePeriodChoice, choice);
         QFETCH(bool, valid);
-        QFETCH(QString, caption);
         QCOMPARE(isValidPeriod(choice), valid);
-        QCOMPARE(incomePeriodCaption(choice, QDate(2025, 1, 15)), caption);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "TestHelpers.h"
 #include "report/ReportPreview.h"
 #include "statements/BalanceSheet.h"
+#include "statements/IncStatement.h"
 #include "statements/IncomeStatement.h"
 
 #include <QDateEdit>
@@ -162,6 +163,24 @@ private Q_SLOTS:
         QCOMPARE(equity.texts().at(profitRow + 1), profit);
         // A type without lines prints 0.
         QCOMPARE(equity.texts().at(indexOf(equity, "Type 401") + 1), QString("0"));
+    }
+
+    // A main type whose lines cancel out prints 0, as one without lines does.
+    void balanceSheetTypeWhoseLinesCancel() {
+        TestDb other;
+        statementbook::fill(other);
+        other.addVoucher(testbook::kGJ, 9, QDate(2024, 9, 9),
+                         {{statementbook::kLoans, 50000, 0}, {statementbook::kLoans, 0, 50000}});
+        LoginState s = other.login();
+        BalanceSheet w(s, nullptr, kToday);
+        report::PreviewRecorder previews;
+        w.view();
+        w.showReport();
+        QCOMPARE(previews.count(), 1);
+        const report::Pages pages = previews.lastPages();
+        const report::Page& equity = pages.pages[1];
+        QCOMPARE(equity.texts().at(indexOf(equity, "Type 401") + 1), QString("0"));
+        QCOMPARE(other.db().scalar("SELECT Balance FROM TempBS WHERE TypeID = 401").toLongLong(), qint64(0));
     }
 
     // The report prints the rows View wrote, also when TempBS changes before the report shows.
@@ -381,6 +400,36 @@ private Q_SLOTS:
         const report::Page& equity = pages.pages[1];
         QCOMPARE(equity.texts().at(indexOf(equity, "Profit / (Loss) For The Period") + 1), net);
         QCOMPARE(net, QString("315"));
+    }
+
+    // The report's heading line of each period.
+    void incomeStatementPeriodCaption_data() {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QDate>("upto");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("to date: today") << int(IncomePeriod::ToDate) << QDate(2024, 9, 1) << QDate(2025, 3, 1)
+                                        << QDate(2025, 3, 2) << "For The Period Ended On  January 15, 2025";
+        QTest::newRow("up to") << int(IncomePeriod::Upto) << QDate(2024, 9, 5) << QDate() << QDate()
+                               << "For The Period Ended On  September 05, 2024";
+        QTest::newRow("from to") << int(IncomePeriod::FromTo) << QDate() << QDate(2024, 7, 1)
+                                 << QDate(2024, 12, 31)
+                                 << "For The Period From  July 01, 2024  To  December 31, 2024";
+        QTest::newRow("equal days") << int(IncomePeriod::FromTo) << QDate() << QDate(2024, 8, 1)
+                                    << QDate(2024, 8, 1)
+                                    << "For The Period From  August 01, 2024  To  August 01, 2024";
+        QTest::newRow("start after end")
+            << int(IncomePeriod::FromTo) << QDate() << QDate(2024, 8, 2) << QDate(2024, 8, 1)
+            << "For The Period From  August 02, 2024  To  August 01, 2024";
+    }
+    void incomeStatementPeriodCaption() {
+        QFETCH(int, period);
+        QFETCH(QDate, upto);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, caption);
+        QCOMPARE(incomePeriodCaption({IncomePeriod(period), upto, from, to}, kToday), caption);
     }
 
     void incomeStatementFailure() {

@@ -3,16 +3,19 @@
 // opens the window (a picture while the wait labels show and one when the choices appear), prints a range of
 // accounts for a period, each on a new page, and then every account for the year, in the real preview
 // (pictures of its first and last pages), and writes the first report as a PDF into the folder.
+#include "PreviewFiles.h"
 #include "TestHelpers.h"
 #include "data/DatabaseFile.h"
 #include "ledgers/PrintLedgers.h"
 #include "report/PreviewDialog.h"
 #include "report/ReportPainter.h"
+#include "report/ReportPreview.h"
 #include "synthbook/SynthVouchers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,5 +124,31 @@ int main(int argc, char** argv) {
     t.restart();
     w.PrintBttn->click();
     std::printf("all accounts: print to preview closed in %lld ms\n", static_cast<long long>(t.elapsed()));
+
+    // The other choices, each written as a PDF (with a picture of its first pages) instead of shown.
+    QString nextPdf;
+    report::ScopedPreviewHandler toFiles([&](const report::ReportLayout& layout,
+                                             const report::ReportRow& root,
+                                             const report::ReportContext& context) {
+        savePreviewFiles(folder, nextPdf, layout, root, context, false);
+    });
+    // Every account for January.
+    w.PeriodOpt->click();
+    w.LedgerDt0->setDate(QDate(2025, 1, 1));
+    w.LedgerDt1->setDate(QDate(2025, 1, 31));
+    nextPdf = QStringLiteral("all-january.pdf");
+    w.PrintBttn->click();
+    // The first main type, then its first sub type, for the year.
+    w.PeriodOpt->click();
+    w.LedgerOpt[1]->click();
+    w.MainList->setEditText(w.MainList->itemText(0));
+    shot(QStringLiteral("6-main-type"));
+    nextPdf = QStringLiteral("main-type.pdf");
+    w.PrintBttn->click();
+    w.SubTypeOpt->click();
+    w.SubList->setEditText(w.SubList->itemText(0));
+    shot(QStringLiteral("7-sub-type"));
+    nextPdf = QStringLiteral("sub-type.pdf");
+    w.PrintBttn->click();
     return 0;
 }

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QPicture>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -15,6 +14,7 @@
 
 #include "BenchSupport.h"
 #include "accounts/AccList.h"
+#include "report/PreviewDialog.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
                 accounts::accListTree(accounts::ChartStore(db), accounts::ChartSelection::wholeChart()));
         }));
         paginate.add(timed([&] { pages = report::paginate(layout, rows, context); }));
-        // What the print preview does when it opens: every page painted once into a recorded picture
-        // (QPicture); pixels are drawn later, only for the pages that come into view.
+        // For comparison, what a preview that records every page when it opens would spend (Qt's print preview
+        // does): every page painted once into a recorded picture (QPicture). Ours paints the pages in view only.
         record.add(timed([&] {
             for (int p = 0; p < pages.count(); ++p) {
                 QPicture picture;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::printf("pages: %d\n", pages.count());
     read.print("read the rows of the whole chart", 52, Figures::Columns::MedianBestWorst);
     paginate.print("paginate", 52, Figures::Columns::MedianBestWorst);
-    record.print("record every page (as the preview does on opening)", 52, Figures::Columns::MedianBestWorst);
+    record.print("record every page (a recording preview on opening)", 52, Figures::Columns::MedianBestWorst);
 
     // The preview dialog itself, from the print to its first paint on the screen.
     Figures open;
@@ -73,7 +73,10 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &app, [&] {
             QCoreApplication::processEvents();
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(w)) {
+                if (auto* dialog = qobject_cast<report::PreviewDialog*>(w)) {
+                    // Until its first page is painted on the screen.
+                    while (dialog->view()->pagesPainted() == 0)
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                     open.add(double(t.nsecsElapsed()) / 1e6);
                     dialog->reject();
                 }

@@ -290,7 +290,9 @@ void AccLedgers::exportToExcel() {
 }
 
 void AccLedgers::printMultiple() {
-    // Opens the window that prints several ledgers (without a rights check) once it is part of this build.
+    // The window that prints several ledgers, modal, without a rights check.
+    if (host_)
+        host_->showWindow(QStringLiteral("PrintLedgers"));
 }
 
 void AccLedgers::openCurrentVoucher() {

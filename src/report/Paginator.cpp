@@ -7,6 +7,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <limits>
 
 #include "report/ReportFormat.h"
@@ -30,6 +32,10 @@ public:
     QStringList wrap(const QString& text, double widthMm, const ReportFont& font) {
         const QFontMetricsF& fm = metrics(font);
         const double width = widthMm / mmPerPixel();
+        // Most texts fit on one line: one measurement instead of one per word, and a text that comes again (a
+        // description repeated down a ledger) is not measured again.
+        if (!text.contains(u'\n') && advance(fm, font, text) <= width)
+            return {text};
         QStringList lines;
         for (const QString& paragraph : text.split(u'\n')) {
             QString line;
@@ -59,6 +65,24 @@ public:
 private:
     double mmPerPixel() const { return kMmPerInch / kMeasureDpi; }
 
+    double advance(const QFontMetricsF& fm, const ReportFont& font, const QString& text) {
+        QHash<QString, double>* widths = nullptr;
+        for (auto& [key, known] : widths_) {
+            if (key == font) {
+                widths = &known;
+                break;
+            }
+        }
+        if (!widths)
+            widths = &widths_.emplace_back(font, QHash<QString, double>()).second;
+        const auto known = widths->constFind(text);
+        if (known != widths->cend())
+            return known.value();
+        const double w = fm.horizontalAdvance(text);
+        widths->insert(text, w);
+        return w;
+    }
+
     const QFontMetricsF& metrics(const ReportFont& font) {
         for (auto& [key, fm] : cache_) {
             if (key == font)
@@ -76,6 +100,7 @@ private:
     QString family_;
     QImage device_;
     std::vector<std::pair<ReportFont, QFontMetricsF>> cache_;
+    std::vector<std::pair<ReportFont, QHash<QString, double>>> widths_;
 };
 
 // One printed instance of a section, laid out relative to the section's top left corner.
@@ -91,15 +116,44 @@ struct Band {
 
 bool printable(const ReportSection& s) { return s.visible && s.height > 0; }
 
+// A section whose height depends on what it prints: it has a visible item that grows with its text.
+bool grows(const ReportSection& s) {
+    return std::any_of(s.items.begin(), s.items.end(), [](const ReportItem& it) { return it.visible && it.canGrow; });
+}
+
+// One printed instance of a section, before it is laid out: which section, for which rows (its path from
+// the root row), how tall, and how it keeps with what follows. A section that grows is laid out at once
+// (its height is only known then); the others are laid out when their page is asked for.
+struct BandRef {
+    const ReportSection* section = nullptr;
+    int depth = 0;
+    std::size_t pathStart = 0; // in the shared path pool: depth + 1 rows, the root first
+    double height = 0;
+    bool breakAfter = false;
+    bool isHeader = false;
+    bool keepWithNext = false;
+    bool wholeGroup = false;
+    std::size_t groupEnd = 0;  // headers: one past the last band of the group
+    std::ptrdiff_t laidOut = -1; // index of the band laid out at once, if the section grows
+};
+
 class Renderer {
 public:
     Renderer(const ReportLayout& layout, const ReportRow& root, const ReportContext& context)
         : layout_(layout), context_(context), measure_(layout.fontFamily),
-          detailDepth_(static_cast<int>(layout.groups.size()) + 1) {
+          detailDepth_(static_cast<int>(layout.groups.size()) + 1), root_(&root) {
         path_.push_back(&root);
     }
 
-    std::vector<Band> bands;
+    const ReportRow* bandsRoot() const { return root_; }
+
+    // The bands in print order, the rows each prints for, and the bands of growing sections laid out.
+    std::vector<BandRef> bands;
+    std::vector<const ReportRow*> pathPool;
+    std::vector<Band> laidOut;
+
+    // Prints for the rows path[0..depth] from here on (the root first).
+    void setPath(const ReportRow* const* path, int depth) { path_.assign(path, path + depth + 1); }
 
     Band render(const ReportSection& section, int depth) {
         Band band;
@@ -186,25 +240,53 @@ public:
                 std::size_t header = std::numeric_limits<std::size_t>::max();
                 if (printable(g.header)) {
                     header = bands.size();
-                    Band b = render(g.header, d);
+                    BandRef& b = addBand(g.header, d);
                     b.isHeader = true;
                     b.keepWithNext = g.keepTogether != KeepTogether::None;
                     b.wholeGroup = g.keepTogether == KeepTogether::WholeGroup;
-                    bands.push_back(std::move(b));
                 }
                 walk(row, d);
                 if (printable(g.footer))
-                    bands.push_back(render(g.footer, d));
+                    addBand(g.footer, d);
                 if (header != std::numeric_limits<std::size_t>::max())
                     bands[header].groupEnd = bands.size();
             } else if (printable(layout_.detail)) {
-                bands.push_back(render(layout_.detail, d));
+                addBand(layout_.detail, d);
             }
             path_.pop_back();
         }
     }
 
+    // The band at `index` laid out, at its section's top left corner.
+    // `consume`: the band is asked for once only, so a band laid out at once is handed over, not copied.
+    Band layOut(std::size_t index, bool consume) {
+        const BandRef& ref = bands[index];
+        if (ref.laidOut >= 0) {
+            Band& band = laidOut[static_cast<std::size_t>(ref.laidOut)];
+            return consume ? std::move(band) : band;
+        }
+        setPath(pathPool.data() + ref.pathStart, ref.depth);
+        return render(*ref.section, ref.depth);
+    }
+
 private:
+    BandRef& addBand(const ReportSection& section, int depth) {
+        BandRef& b = bands.emplace_back();
+        b.section = &section;
+        b.depth = depth;
+        b.pathStart = pathPool.size();
+        pathPool.insert(pathPool.end(), path_.begin(), path_.end());
+        b.height = section.height;
+        b.breakAfter = section.pageBreakAfter;
+        if (grows(section)) {
+            Band band = render(section, depth);
+            b.height = band.height;
+            b.laidOut = static_cast<std::ptrdiff_t>(laidOut.size());
+            laidOut.push_back(std::move(band));
+        }
+        return b;
+    }
+
     // Items below a growing item move down by its growth; bands and lines that span it stretch with it.
     template <typename Growths>
     static void grow(Band& band, double designHeight, const Growths& growths) {
@@ -312,6 +394,7 @@ private:
     const ReportContext& context_;
     TextMeasure measure_;
     const int detailDepth_;
+    const ReportRow* root_;
     std::vector<const ReportRow*> path_;
     QHash<QString, data::Money> reportSums_;
     QSet<QString> warned_;
@@ -336,30 +419,68 @@ void placeMoving(Page& page, Band& band, double x, double y) {
 
 } // namespace
 
-Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportContext& context) {
-    Renderer renderer(layout, root, context);
-    const std::optional<Band> reportHeader =
-        printable(layout.reportHeader) ? std::optional(renderer.render(layout.reportHeader, 0)) : std::nullopt;
-    const std::optional<Band> pageHeader =
-        printable(layout.pageHeader) ? std::optional(renderer.render(layout.pageHeader, 0)) : std::nullopt;
-    const std::optional<Band> pageFooter =
-        printable(layout.pageFooter) ? std::optional(renderer.render(layout.pageFooter, 0)) : std::nullopt;
-    renderer.walk(root, 0);
-    if (printable(layout.reportFooter))
-        renderer.bands.push_back(renderer.render(layout.reportFooter, 0));
-    std::vector<Band>& bands = renderer.bands;
+// What laying the report out once gives: the bands and the pages they fall on, with the sections printed on
+// every page already laid out. A page's items are made when the page is asked for.
+struct LazyPages::Impl {
+    Impl(const ReportLayout& l, const ReportRow& root, const ReportContext& c)
+        : layout(l), context(c), renderer(layout, root, context) {}
 
-    Pages out;
-    out.title = layout.previewTitle;
-    out.documentName = layout.name;
-    out.pageSize = layout.pageSize;
-    out.orientation = layout.orientation;
-    out.fontFamily = layout.fontFamily;
+    ReportLayout layout;
+    ReportContext context;
+    Renderer renderer;
+    Pages format;
+    std::optional<Band> reportHeader;
+    std::optional<Band> pageHeader;
+    std::optional<Band> pageFooter;
+    double left = 0;
+    double top = 0;
+    double footerTop = 0;
+    struct Span {
+        std::size_t first = 0; // the bands on the page
+        std::size_t end = 0;
+    };
+    std::vector<Span> pages;
+    // The pages last asked for, kept until a few others were asked for.
+    std::deque<std::pair<int, Page>> kept;
+
+    void layOutPages();
+    // `consume`: every page is made once, in order (the whole pagination).
+    Page makePage(int index, bool consume = false);
+};
+
+void LazyPages::Impl::layOutPages() {
+    reportHeader = printable(layout.reportHeader) ? std::optional(renderer.render(layout.reportHeader, 0)) : std::nullopt;
+    pageHeader = printable(layout.pageHeader) ? std::optional(renderer.render(layout.pageHeader, 0)) : std::nullopt;
+    pageFooter = printable(layout.pageFooter) ? std::optional(renderer.render(layout.pageFooter, 0)) : std::nullopt;
+    renderer.walk(*renderer.bandsRoot(), 0);
+    if (printable(layout.reportFooter)) {
+        const ReportRow* root = renderer.bandsRoot();
+        BandRef& b = renderer.bands.emplace_back();
+        b.section = &layout.reportFooter;
+        b.depth = 0;
+        b.pathStart = renderer.pathPool.size();
+        renderer.pathPool.push_back(root);
+        b.height = layout.reportFooter.height;
+        b.breakAfter = layout.reportFooter.pageBreakAfter;
+        if (grows(layout.reportFooter)) {
+            Band band = renderer.render(layout.reportFooter, 0);
+            b.height = band.height;
+            b.laidOut = static_cast<std::ptrdiff_t>(renderer.laidOut.size());
+            renderer.laidOut.push_back(std::move(band));
+        }
+    }
+    const std::vector<BandRef>& bands = renderer.bands;
+
+    format.title = layout.previewTitle;
+    format.documentName = layout.name;
+    format.pageSize = layout.pageSize;
+    format.orientation = layout.orientation;
+    format.fontFamily = layout.fontFamily;
 
     const QSizeF paper = layout.paperSize();
-    const double left = layout.margins.left();
-    const double top = layout.margins.top();
-    const double footerTop = paper.height() - layout.margins.bottom() - (pageFooter ? pageFooter->height : 0.0);
+    left = layout.margins.left();
+    top = layout.margins.top();
+    footerTop = paper.height() - layout.margins.bottom() - (pageFooter ? pageFooter->height : 0.0);
     const double freshStart = top + (pageHeader ? pageHeader->height : 0.0);
 
     std::vector<double> before(bands.size() + 1, 0.0); // heights of the bands before each band
@@ -368,17 +489,15 @@ Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportCo
 
     double y = top;
     double contentStart = top;
-    auto newPage = [&](bool first) {
-        out.pages.emplace_back();
+    auto newPage = [&](bool first, std::size_t at) {
+        if (!pages.empty())
+            pages.back().end = at;
+        pages.push_back({at, at});
         y = top;
-        if (first && reportHeader) {
-            place(out.pages.back(), *reportHeader, left, y);
+        if (first && reportHeader)
             y += reportHeader->height;
-        }
-        if (pageHeader) {
-            place(out.pages.back(), *pageHeader, left, y);
+        if (pageHeader)
             y += pageHeader->height;
-        }
         contentStart = y;
     };
 
@@ -403,33 +522,80 @@ Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportCo
         return need;
     };
 
-    newPage(true);
+    newPage(true, 0);
     bool pendingBreak = reportHeader && reportHeader->breakAfter;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         if (pendingBreak) {
-            newPage(false);
+            newPage(false, i);
             pendingBreak = false;
         }
         if (y + needed(i) > footerTop + kEpsilon && y > contentStart + kEpsilon)
-            newPage(false);
-        const double h = bands[i].height;
-        placeMoving(out.pages.back(), bands[i], left, y);
-        y += h;
+            newPage(false, i);
+        y += bands[i].height;
         pendingBreak = bands[i].breakAfter;
     }
+    pages.back().end = bands.size();
+}
 
-    const int count = out.count();
-    for (int k = 0; k < count; ++k) {
-        Page& page = out.pages[static_cast<std::size_t>(k)];
-        if (pageFooter)
-            place(page, *pageFooter, left, footerTop);
-        for (PlacedItem& it : page.items) {
-            if (it.hasPageCodes) {
-                it.text = expandPageCodes(it.text, k + 1, count);
-                it.hasPageCodes = false;
-            }
+Page LazyPages::Impl::makePage(int index, bool consume) {
+    Page page;
+    const Span& span = pages[static_cast<std::size_t>(index)];
+    double y = top;
+    if (index == 0 && reportHeader) {
+        place(page, *reportHeader, left, y);
+        y += reportHeader->height;
+    }
+    if (pageHeader) {
+        place(page, *pageHeader, left, y);
+        y += pageHeader->height;
+    }
+    for (std::size_t i = span.first; i < span.end; ++i) {
+        Band band = renderer.layOut(i, consume);
+        const double h = renderer.bands[i].height;
+        placeMoving(page, band, left, y);
+        y += h;
+    }
+    if (pageFooter)
+        place(page, *pageFooter, left, footerTop);
+    const int count = static_cast<int>(pages.size());
+    for (PlacedItem& it : page.items) {
+        if (it.hasPageCodes) {
+            it.text = expandPageCodes(it.text, index + 1, count);
+            it.hasPageCodes = false;
         }
     }
+    return page;
+}
+
+LazyPages::LazyPages(const ReportLayout& layout, const ReportRow& root, const ReportContext& context)
+    : d_(std::make_unique<Impl>(layout, root, context)) {
+    d_->layOutPages();
+}
+
+LazyPages::~LazyPages() = default;
+
+const Pages& LazyPages::format() const { return d_->format; }
+
+int LazyPages::count() const { return static_cast<int>(d_->pages.size()); }
+
+const Page& LazyPages::page(int index) const {
+    for (const auto& [at, kept] : d_->kept)
+        if (at == index)
+            return kept;
+    constexpr std::size_t kKept = 16;
+    if (d_->kept.size() == kKept)
+        d_->kept.pop_front();
+    return d_->kept.emplace_back(index, d_->makePage(index)).second;
+}
+
+Page LazyPages::takePage(int index) const { return d_->makePage(index); }
+
+Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportContext& context) {
+    const LazyPages lazy(layout, root, context);
+    Pages out = lazy.format();
+    out.pages.reserve(static_cast<std::size_t>(lazy.count()));
+    for (int k = 0; k < lazy.count(); ++k)
+        out.pages.push_back(lazy.d_->makePage(k, true));
     return out;
 }
 

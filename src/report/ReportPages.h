@@ -57,6 +57,29 @@ struct Pages {
     QSizeF paperSize() const; // mm, in the orientation of the pages
 };
 
+// Pages as the preview, the printer and the PDF take them: their format (title, paper, orientation and font;
+// its `pages` may be empty) and each page by its index, made when it is asked for or read from a Pages.
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    virtual const Pages& format() const = 0;
+    virtual int count() const = 0;
+    // The page (0-based); the reference holds at least until the next call.
+    virtual const Page& page(int index) const = 0;
+};
+
+// Pages already made, as a PageSource.
+class PagesSource final : public PageSource {
+public:
+    explicit PagesSource(const Pages& pages) : pages_(pages) {}
+    const Pages& format() const override { return pages_; }
+    int count() const override { return pages_.count(); }
+    const Page& page(int index) const override { return pages_.pages[static_cast<std::size_t>(index)]; }
+
+private:
+    const Pages& pages_;
+};
+
 // The font a report item is measured and drawn with.
 QFont reportFont(const QString& family, const ReportFont& font);
 

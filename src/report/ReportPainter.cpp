@@ -32,7 +32,10 @@ int textFlags(const PlacedItem& it) {
 void paintPage(QPainter& painter, const Pages& pages, int index) {
     if (index < 0 || index >= pages.count())
         return;
-    const Page& page = pages.pages[static_cast<std::size_t>(index)];
+    paintPage(painter, pages, pages.pages[static_cast<std::size_t>(index)]);
+}
+
+void paintPage(QPainter& painter, const Pages& pages, const Page& page) {
     QPaintDevice* device = painter.device();
     const DeviceScale px{device->logicalDpiX() / kMmPerInch, device->logicalDpiY() / kMmPerInch};
 
@@ -88,6 +91,10 @@ void paintPage(QPainter& painter, const Pages& pages, int index) {
 }
 
 bool renderPages(QPagedPaintDevice& device, const Pages& pages, int first, int last) {
+    return renderPages(device, PagesSource(pages), first, last);
+}
+
+bool renderPages(QPagedPaintDevice& device, const PageSource& pages, int first, int last) {
     if (last < 0 || last >= pages.count())
         last = pages.count() - 1;
     first = std::max(first, 0);
@@ -99,12 +106,15 @@ bool renderPages(QPagedPaintDevice& device, const Pages& pages, int first, int l
             painter.end();
             return false;
         }
-        paintPage(painter, pages, i);
+        paintPage(painter, pages.format(), pages.page(i));
     }
     return painter.end();
 }
 
-bool writePdf(const Pages& pages, const QString& path) {
+bool writePdf(const Pages& pages, const QString& path) { return writePdf(PagesSource(pages), path); }
+
+bool writePdf(const PageSource& source, const QString& path) {
+    const Pages& pages = source.format();
     const bool existed = QFile::exists(path);
     bool ok = false;
     {
@@ -113,7 +123,7 @@ bool writePdf(const Pages& pages, const QString& path) {
         writer.setCreator(QStringLiteral("Corvane"));
         writer.setPageLayout(
             QPageLayout(pages.pageSize, pages.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        ok = renderPages(writer, pages);
+        ok = renderPages(writer, source);
     }
     // A half-written file of ours is no use to anyone; someone else's file is left as it was.
     if (!ok && !existed)

@@ -1,18 +1,8 @@
 #include "report/ReportPreview.h"
 
-#include "ui/MessageService.h"
+#include "report/PreviewDialog.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QScreen>
-#include <QStyle>
-#include <QToolBar>
-
-#include "report/ReportPainter.h"
+#include <QGuiApplication>
 
 namespace report {
 
@@ -23,60 +13,12 @@ PreviewHandler& handlerSlot() {
     return handler;
 }
 
-void addPdfExport(QPrintPreviewDialog& dialog, const Pages& pages) {
-    auto* toolbar = dialog.findChild<QToolBar*>();
-    if (!toolbar)
-        return;
-    toolbar->addSeparator();
-    QAction* exportPdf = toolbar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                            QStringLiteral("Export to PDF"));
-    exportPdf->setToolTip(QStringLiteral("Export to PDF"));
-    QObject::connect(exportPdf, &QAction::triggered, &dialog, [&dialog, &pages] {
-        const QString suggested = (pages.title.isEmpty() ? QStringLiteral("Report") : pages.title) + ".pdf";
-        QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Export to PDF"), suggested,
-                                                    QStringLiteral("PDF files (*.pdf)"));
-        if (path.isEmpty())
-            return;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".pdf");
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = writePdf(pages, path);
-        QGuiApplication::restoreOverrideCursor();
-        if (!ok)
-            ui::inform(&dialog, QStringLiteral("Export to PDF"),
-                       QStringLiteral("The report could not be written to %1.").arg(path));
-    });
-}
-
 } // namespace
 
-void previewPages(QWidget* parent, const Pages& pages) {
-    QPrinter printer(QPrinter::HighResolution);
-    // Our pages carry their own margins; the printer's unprintable border is not added to them. Paper and
-    // orientation are set one by one: a printer with hardware margins refuses a whole layout without margins.
-    printer.setFullPage(true);
-    printer.setPageSize(pages.pageSize);
-    printer.setPageOrientation(pages.orientation);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setDocName(pages.title);
+void previewPages(QWidget* parent, const Pages& pages) { previewPages(parent, PagesSource(pages)); }
 
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(pages.title);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        dialog.resize(area.width() * 3 / 4, area.height() * 9 / 10);
-    }
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages](QPrinter* target) {
-        int first = 0;
-        int last = pages.count() - 1;
-        if (target->printRange() == QPrinter::PageRange && target->fromPage() > 0) {
-            first = target->fromPage() - 1;
-            if (target->toPage() > 0)
-                last = std::min(last, target->toPage() - 1);
-        }
-        renderPages(*target, pages, first, last);
-    });
-    addPdfExport(dialog, pages);
+void previewPages(QWidget* parent, const PageSource& pages) {
+    PreviewDialog dialog(pages, parent);
     dialog.exec();
 }
 
@@ -86,8 +28,9 @@ void showPreview(QWidget* parent, const ReportLayout& layout, const ReportRow& r
         handler(layout, root, context);
         return;
     }
+    // The pages are found at once; each is made when the preview, the printer or the PDF asks for it.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const Pages pages = paginate(layout, root, context);
+    const LazyPages pages(layout, root, context);
     QGuiApplication::restoreOverrideCursor();
     previewPages(parent, pages);
 }
@@ -101,20 +44,24 @@ PreviewHandler setPreviewHandler(PreviewHandler handler) {
 ScopedPreviewHandler::ScopedPreviewHandler(PreviewHandler handler)
     : previous_(setPreviewHandler(std::move(handler))) {}
 
-ScopedPreviewHandler::~ScopedPreviewHandler() { setPreviewHandler(std::move(previous_)); }
-
-PreviewRecorder::PreviewRecorder() {
-    previous_ = setPreviewHandler([this](const ReportLayout& layout, const ReportRow& root,
-                                         const ReportContext& context) {
-        ++count_;
-        layout_ = layout;
-        root_ = root;
-        context_ = context;
-        if (whileOpen)
-            whileOpen();
-    });
+ScopedPreviewHandler::~ScopedPreviewHandler() {
+    setPreviewHandler(std::move(previous_));
 }
 
-PreviewRecorder::~PreviewRecorder() { setPreviewHandler(std::move(previous_)); }
+PreviewRecorder::PreviewRecorder() {
+    previous_ = setPreviewHandler(
+        [this](const ReportLayout& layout, const ReportRow& root, const ReportContext& context) {
+            ++count_;
+            layout_ = layout;
+            root_ = root;
+            context_ = context;
+            if (whileOpen)
+                whileOpen();
+        });
+}
+
+PreviewRecorder::~PreviewRecorder() {
+    setPreviewHandler(std::move(previous_));
+}
 
 } // namespace report

@@ -11,9 +11,10 @@ class QWidget;
 
 namespace report {
 
-// Shows a report in a modal print preview (QPrintPreviewDialog) titled with layout.previewTitle and
-// returns when the user closes it. The rows are paginated once; the dialog paints the pages it asks for.
-// Its toolbar prints (through the printer dialogue) and exports to PDF ("Export to PDF" asks for a file).
+// Shows a report in a modal preview (PreviewDialog) titled with layout.previewTitle and returns when the
+// user closes it. The rows are laid out once (LazyPages); the preview makes and paints only the pages that
+// come into view, so its first page shows at once however long the report. Its toolbar prints (through the printer dialogue,
+// all pages or a range) and exports to PDF ("Export to PDF" asks for a file).
 //
 // Tests of windows that print: a modal dialog cannot be shown in a test, so install a preview handler.
 // While a handler is installed, showPreview() calls it instead of opening the dialog, with the same
@@ -31,8 +32,10 @@ namespace report {
 void showPreview(QWidget* parent, const ReportLayout& layout, const ReportRow& root,
                  const ReportContext& context = {});
 
-// Previews pages that were already paginated (no handler is consulted).
+// Previews pages that were already paginated, or that are made as they are asked for (no handler is
+// consulted).
 void previewPages(QWidget* parent, const Pages& pages);
+void previewPages(QWidget* parent, const PageSource& pages);
 
 using PreviewHandler =
     std::function<void(const ReportLayout& layout, const ReportRow& root, const ReportContext& context)>;

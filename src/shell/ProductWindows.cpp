@@ -24,6 +24,7 @@
 #include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/JobLedgers.h"
+#include "ledgers/PrintLedgers.h"
 #include "openings/OpeningBalancesAcc.h"
 #include "openings/OpeningFYAcc.h"
 #include "shell/Parent.h"
@@ -65,6 +66,9 @@ WindowCatalog productWindows() {
     }
     catalog.add(QStringLiteral("AccLedgers"), WindowMode::Modeless,
                 [](Parent& p) -> QWidget* { return new ledgers::AccLedgers(p, &p); });
+    // The Reports menu checks right 240 first; the ledger window's "Print Multiple Ledgers" opens it unchecked.
+    catalog.add(QStringLiteral("PrintLedgers"), WindowMode::Modal,
+                [](Parent& p) -> QWidget* { return new ledgers::PrintLedgers(p, &p); });
     catalog.add(QStringLiteral("AccBalances"), WindowMode::Modeless,
                 [](Parent& p) -> QWidget* { return new ledgers::AccBalances(p, &p); });
     // The search window of each kind, opened by its voucher window's Find; the chosen voucher goes back to

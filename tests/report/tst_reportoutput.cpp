@@ -1,9 +1,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +12,7 @@
 #include "ReportFixtures.h"
 #include "TestHelpers.h"
 #include "report/Paginator.h"
+#include "report/PreviewDialog.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 
@@ -92,32 +93,64 @@ private Q_SLOTS:
         QVERIFY(!setPreviewHandler({}));
     }
 
+    // The preview is titled, prints and exports, and paints only the pages in view: a long report opens as
+    // fast as a short one. What it prints is every page asked for.
     void previewDialogIsTitledAndExports() {
         const ReportLayout l = fixtures::chartLayout();
-        const Pages pages = paginate(l, fixtures::chartRows(2, 2, 30), fixtures::context());
+        const Pages pages = paginate(l, fixtures::chartRows(4, 5, 60), fixtures::context());
+        QVERIFY(pages.count() > 10);
         QString title;
-        bool hasExport = false;
-        int painted = 0;
+        QStringList actions;
+        int paintedAtOpen = -1;
+        int paintedAtEnd = -1;
+        int printedPages = -1;
+        int shownPage = -1;
+        int boxPage = -1;
+        bool zoomedIn = false;
+        bool fittedAgain = false;
         // The preview is modal; look at it from inside its event loop, then close it.
         QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
             if (!dialog) {
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if ((dialog = qobject_cast<QPrintPreviewDialog*>(w)))
+                    if ((dialog = qobject_cast<PreviewDialog*>(w)))
                         break;
             }
             if (!dialog)
                 return;
             title = dialog->windowTitle();
             for (QAction* a : dialog->findChild<QToolBar*>()->actions())
-                hasExport = hasExport || a->text() == QStringLiteral("Export to PDF");
-            QPrinter probe(QPrinter::HighResolution);
-            probe.setOutputFormat(QPrinter::PdfFormat);
+                actions << a->text();
+            if (!QTest::qWaitForWindowExposed(dialog))
+                return;
+            dialog->view()->viewport()->repaint();
+            paintedAtOpen = dialog->view()->pagesPainted();
+            // The last page, through the toolbar.
+            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
+                if (a->text() == QStringLiteral("Last Page"))
+                    a->trigger();
+            dialog->view()->viewport()->repaint();
+            shownPage = dialog->view()->currentPage();
+            paintedAtEnd = dialog->view()->pagesPainted();
+            if (auto* box = dialog->findChild<QSpinBox*>(QStringLiteral("PageBox")))
+                boxPage = box->value();
+            // Zooming in keeps the page in view; "Fit Width" goes back to the width of the view.
+            const double fitted = dialog->view()->zoom();
+            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
+                if (a->text() == QStringLiteral("Zoom In"))
+                    a->trigger();
+            zoomedIn = dialog->view()->zoom() > fitted && dialog->view()->currentPage() == shownPage;
+            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
+                if (a->text() == QStringLiteral("Fit Width"))
+                    a->trigger();
+            fittedAgain = qFuzzyCompare(dialog->view()->zoom(), fitted);
+            QPrinter printer(QPrinter::HighResolution);
+            dialog->setUpPrinter(printer);
+            printer.setOutputFormat(QPrinter::PdfFormat);
             QTemporaryDir dir;
-            probe.setOutputFileName(dir.filePath("probe.pdf"));
-            probe.setFullPage(true);
-            connect(dialog, &QPrintPreviewDialog::paintRequested, this, [&] { ++painted; });
-            emit dialog->paintRequested(&probe);
+            printer.setOutputFileName(dir.filePath("printed.pdf"));
+            if (dialog->printTo(printer))
+                printedPages = pdfPageCount(readAll(dir.filePath("printed.pdf")));
             dialog->reject();
         });
         // Should the dialog not be found, close whatever is modal so that the test cannot hang.
@@ -127,8 +160,16 @@ private Q_SLOTS:
         });
         previewPages(nullptr, pages);
         QCOMPARE(title, QStringLiteral("Chart of Accounts"));
-        QVERIFY(hasExport);
-        QCOMPARE(painted, 1);
+        QVERIFY(actions.contains(QStringLiteral("Export to PDF")));
+        QVERIFY(actions.contains(QStringLiteral("Print")));
+        QVERIFY(paintedAtOpen >= 1);
+        QVERIFY(paintedAtOpen <= 3);
+        QCOMPARE(shownPage, pages.count() - 1);
+        QCOMPARE(boxPage, pages.count());
+        QVERIFY(zoomedIn);
+        QVERIFY(fittedAgain);
+        QVERIFY(paintedAtEnd <= paintedAtOpen + 3);
+        QCOMPARE(printedPages, pages.count());
     }
 };
 

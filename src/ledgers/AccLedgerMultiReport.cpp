@@ -1,0 +1,163 @@
+#include "ledgers/AccLedgerMultiReport.h"
+
+#include "ledgers/AccLedgerReport.h"
+#include "ledgers/LedgerRule.h"
+#include "report/ReportFrame.h"
+
+namespace ledgers {
+
+namespace {
+
+using report::kCentre;
+using report::kLeft;
+using report::kRight;
+using report::frame::at;
+using report::frame::kMoneyFormat;
+using Col = report::frame::Column;
+
+// The columns of the account ledger report, so that one account looks alike in both.
+constexpr Col kDate{0, 14};
+constexpr Col kRef{14, 19};
+constexpr Col kDesc{33, 50};
+constexpr Col kDebit{83, 26};
+constexpr Col kCredit{109, 26};
+constexpr Col kBalance{135, 29};
+constexpr Col kSide{165, 15};
+
+// The group footer's sums and closing balance carry no thousands separator.
+const QString kFooterFormat = data::fmt::Grid.toString();
+
+} // namespace
+
+report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
+    namespace frame = report::frame;
+    report::ReportLayout l;
+    l.name = QStringLiteral("AccLedgerMulti");
+    l.previewTitle = QStringLiteral("Account Ledgers");
+    const double w = l.contentWidth();
+
+    // The business name heads every page.
+    report::ReportSection& ph = l.pageHeader;
+    ph.name = QStringLiteral("Section6");
+    ph.height = 10;
+    ph.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
+
+    // Without a period the brought-forward line is hidden, and the lines follow the captions at once.
+    report::ReportGroup& account =
+        l.addGroup(QStringLiteral("Section2"), h.periodOn ? 27 : 21, QStringLiteral("Section3"), 10);
+    report::ReportSection& gh = account.header;
+    gh.addField(QStringLiteral("acccode"), {0, 1, w / 2 - 2, 6}, {}, kRight)
+        .named(QStringLiteral("Text9"))
+        .bold()
+        .size(11);
+    gh.addField(QStringLiteral("accountname"), {w / 2 + 2, 1, w / 2 - 2, 6})
+        .named(QStringLiteral("Text8"))
+        .bold()
+        .size(11);
+    AccLedgerHeading caption;
+    caption.periodOn = h.periodOn;
+    caption.from = h.from;
+    caption.to = h.to;
+    caption.today = h.today;
+    gh.addLabel(accLedgerPeriodCaption(caption), {0, 7.5, w, 5}, kCentre)
+        .named(QStringLiteral("DateLbl"))
+        .size(9.5);
+    // The column captions stand on a shaded band, as in the page header of the account ledger report.
+    const double band = 13.5;
+    gh.addBand({0, band, w, 6}).named(QStringLiteral("Shape3"));
+    const auto columnCaption = [&](const QString& text, Col c, Qt::Alignment a, const QString& name) {
+        gh.addLabel(text, at(c, band + 0.5, 5), a).named(name).bold().size(8.5);
+    };
+    columnCaption(QStringLiteral("Date"), kDate, kLeft, QStringLiteral("Label7"));
+    columnCaption(QStringLiteral("Tran. No."), kRef, kLeft, QStringLiteral("Label1"));
+    columnCaption(QStringLiteral("Description"), kDesc, kLeft, QStringLiteral("Label2"));
+    columnCaption(frame::debitCaption(h.currencySymbol), kDebit, kRight, QStringLiteral("Lbl1"));
+    columnCaption(frame::creditCaption(h.currencySymbol), kCredit, kRight, QStringLiteral("Lbl2"));
+    // The balance caption spans the balance and its side.
+    columnCaption(frame::balanceCaption(h.currencySymbol), Col{kBalance.x, kSide.x + kSide.w - kBalance.x},
+                  kCentre, QStringLiteral("Lbl3"));
+    const double bf = band + 7;
+    gh.addLabel(kBroughtForwardCaption, at(kDesc, bf, 5))
+        .named(QStringLiteral("BBF1"))
+        .size(8)
+        .hidden(!h.periodOn);
+    gh.addField(QStringLiteral("opbalance"), at(kBalance, bf, 5), kMoneyFormat, kRight)
+        .named(QStringLiteral("BBF2"))
+        .size(8)
+        .hidden(!h.periodOn);
+    gh.addField(QStringLiteral("opstatus"), at(kSide, bf, 5))
+        .named(QStringLiteral("BBF3"))
+        .size(8)
+        .hidden(!h.periodOn);
+
+    report::ReportSection& d = l.detail;
+    d.name = QStringLiteral("Section1");
+    d.height = 4.6;
+    d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy")).size(8);
+    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8);
+    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).wrap();
+    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("balance"), at(kBalance, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("status"), at(kSide, 0, 4.6)).size(8);
+
+    report::ReportSection& gf = account.footer;
+    gf.addRule(0.8, kDebit.x, kSide.x + kSide.w, 0.2);
+    gf.addLabel(frame::totalsCaption(h.currencySymbol), at(kDesc, 1.5, 5.5))
+        .named(QStringLiteral("TtlLbl"))
+        .bold()
+        .size(8.5);
+    gf.addSum(QStringLiteral("debit"), at(kDebit, 1.5, 5.5), kFooterFormat)
+        .named(QStringLiteral("Function1"))
+        .bold()
+        .size(8);
+    gf.addSum(QStringLiteral("credit"), at(kCredit, 1.5, 5.5), kFooterFormat)
+        .named(QStringLiteral("Function2"))
+        .bold()
+        .size(8);
+    gf.addField(QStringLiteral("clbalance"), at(kBalance, 1.5, 5.5), kFooterFormat, kRight)
+        .named(QStringLiteral("Text11"))
+        .bold()
+        .size(8);
+    gf.addField(QStringLiteral("clstatus"), at(kSide, 1.5, 5.5))
+        .named(QStringLiteral("Text12"))
+        .bold()
+        .size(8);
+    gf.pageBreakAfter = h.newPage;
+
+    l.pageFooter = frame::pageFooter(w, h.userName);
+    l.pageFooter.name = QStringLiteral("Section7");
+    return l;
+}
+
+report::ReportRow accLedgerMultiRows(const std::vector<MultiLedgerAccount>& accounts) {
+    report::ReportRow root;
+    root.children.reserve(accounts.size());
+    for (const MultiLedgerAccount& a : accounts) {
+        QVariantHash g;
+        g.reserve(6);
+        g.insert(QStringLiteral("acccode"), a.accCode);
+        g.insert(QStringLiteral("accountname"), a.accountName);
+        g.insert(QStringLiteral("opbalance"), report::ReportRow::money(a.opBalance));
+        g.insert(QStringLiteral("opstatus"), a.opStatus);
+        g.insert(QStringLiteral("clbalance"), report::ReportRow::money(a.clBalance));
+        g.insert(QStringLiteral("clstatus"), a.clStatus);
+        report::ReportRow& group = root.children.emplace_back(std::move(g));
+        group.children.reserve(a.lines.size());
+        for (const MultiLedgerLine& line : a.lines) {
+            QVariantHash f;
+            f.reserve(7);
+            f.insert(QStringLiteral("trandate"), line.tranDate);
+            f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
+            f.insert(QStringLiteral("desc"), line.desc);
+            f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
+            f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));
+            f.insert(QStringLiteral("balance"), report::ReportRow::money(line.balance));
+            f.insert(QStringLiteral("status"), line.status);
+            group.children.emplace_back(std::move(f));
+        }
+    }
+    return root;
+}
+
+} // namespace ledgers

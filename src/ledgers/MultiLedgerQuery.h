@@ -1,0 +1,71 @@
+#pragma once
+
+// The rows of the printed ledgers of several accounts: one group per account of the chosen set, in code
+// order (also accounts without lines), each with its opening balance, its closing balance and its lines
+// with their stored running balances (see RunningBalances.h). Nothing here computes a running balance:
+// the opening balance is a sum, the closing balance and every line's balance are the stored values.
+//
+//  - Opening balance: debits less credits of the account's counted lines of the year dated before From
+//    (every such line, whatever its kind or amount), unsigned, with its side. From is the first date of the
+//    window also when no period is chosen; the report then does not print it.
+//  - Lines: the account's lines under the ledger rule (an amount and a known voucher kind), within the
+//    period or the whole year, by date then line order.
+//  - Closing balance: the stored balance and side of the account's last line with an amount within the
+//    period (or the year), whatever its kind; the opening balance and side when there is none (or when that
+//    line holds no stored balance).
+
+#include "data/Database.h"
+#include "data/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace ledgers {
+
+using data::Money;
+
+// Which accounts the ledgers are printed for.
+struct LedgerAccountChoice {
+    enum class Kind { AllAccounts, MainType, SubType, Range };
+    Kind kind = Kind::AllAccounts;
+    qint64 id = 0;       // MainType: AccLevel1.TypeID; SubType: AccLevel2.Level2ID
+    qint64 codeFrom = 0; // Range: both ends included
+    qint64 codeTo = 0;
+};
+
+struct MultiLedgerRequest {
+    int fyid = 0;
+    bool periodOn = false; // "For Period From" ticked
+    QDate from;            // the opening balance is taken before this day, with or without a period
+    QDate to;
+    LedgerAccountChoice accounts;
+};
+
+// One listed line, with its stored running balance.
+struct MultiLedgerLine {
+    qint64 tranNo = 0;
+    QDate tranDate;
+    QString tranRefShort; // kind's short name + " " + number: "SV 12"
+    qint64 serial = 0;
+    QString desc;
+    std::optional<Money> debit; // as stored; Null stays Null
+    std::optional<Money> credit;
+    std::optional<Money> balance; // SubTransactions.Balance
+    QString status;               // SubTransactions.Status
+};
+
+struct MultiLedgerAccount {
+    qint64 accCode = 0;
+    QString accountName;
+    Money opBalance; // unsigned
+    QString opStatus;
+    Money clBalance; // unsigned
+    QString clStatus;
+    std::vector<MultiLedgerLine> lines;
+};
+
+std::vector<MultiLedgerAccount> multiLedgerRows(const data::Database& db, const MultiLedgerRequest& request);
+
+} // namespace ledgers

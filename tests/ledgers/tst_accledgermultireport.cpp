@@ -1,0 +1,183 @@
+#include "ledgers/AccLedgerMultiReport.h"
+#include "report/Paginator.h"
+
+#include <QApplication>
+#include <QTest>
+
+using data::Money;
+using namespace ledgers;
+
+namespace {
+
+AccLedgerMultiHeading heading(bool periodOn, bool newPage = false) {
+    AccLedgerMultiHeading h;
+    h.businessName = "Crescent Office Supplies";
+    h.periodOn = periodOn;
+    h.from = QDate(2024, 9, 1);
+    h.to = QDate(2024, 12, 31);
+    h.today = QDate(2025, 1, 15);
+    h.newPage = newPage;
+    h.currencySymbol = "Rs.";
+    h.userName = "Alice";
+    return h;
+}
+
+MultiLedgerLine line(int day, const char* ref, std::optional<qint64> debit, std::optional<qint64> credit,
+                     qint64 balance, const char* status) {
+    MultiLedgerLine l;
+    l.tranDate = QDate(2024, 10, day);
+    l.tranRefShort = QString::fromLatin1(ref);
+    l.desc = QStringLiteral("Line of the %1th").arg(day);
+    if (debit)
+        l.debit = Money::fromCents(*debit);
+    if (credit)
+        l.credit = Money::fromCents(*credit);
+    l.balance = Money::fromCents(balance);
+    l.status = QString::fromLatin1(status);
+    return l;
+}
+
+MultiLedgerAccount account(qint64 code, const char* name, qint64 op, const char* opSide, qint64 cl,
+                           const char* clSide, std::vector<MultiLedgerLine> lines = {}) {
+    MultiLedgerAccount a;
+    a.accCode = code;
+    a.accountName = QString::fromLatin1(name);
+    a.opBalance = Money::fromCents(op);
+    a.opStatus = QString::fromLatin1(opSide);
+    a.clBalance = Money::fromCents(cl);
+    a.clStatus = QString::fromLatin1(clSide);
+    a.lines = std::move(lines);
+    return a;
+}
+
+// Cash brings forward 1,234.50 and runs to 0 and beyond; sales have a large credit; rent has no line.
+std::vector<MultiLedgerAccount> threeAccounts() {
+    return {account(20101001, "Cash in hand", 123450, "Debit", 100, "Credit",
+                    {line(1, "SV 1", 1000000, std::nullopt, 1123450, "Debit"),
+                     line(2, "CPV 1", std::nullopt, 1123450, 0, "Debit"),
+                     line(3, "GJV 1", 0, 100, 100, "Credit")}),
+            account(50101001, "Sales", 0, "Debit", 12345678, "Credit",
+                    {line(1, "SV 1", std::nullopt, 12345678, 12345678, "Credit")}),
+            account(75101001, "Rent", 0, "Debit", 0, "Debit")};
+}
+
+report::Pages paginate(const std::vector<MultiLedgerAccount>& accounts, const AccLedgerMultiHeading& h) {
+    return report::paginate(accLedgerMultiLayout(h), accLedgerMultiRows(accounts),
+                            report::ReportContext{h.today});
+}
+
+// The texts placed from the items of that name (in that section, when given), in page order.
+QStringList named(const report::Pages& pages, const QString& itemName, const QString& section = {}) {
+    QStringList out;
+    for (const report::Page& p : pages.pages)
+        for (const report::PlacedItem& it : p.items)
+            if (it.name.compare(itemName, Qt::CaseInsensitive) == 0 &&
+                (section.isEmpty() || it.section == section))
+                out << it.text;
+    return out;
+}
+
+// The page on which each text of the item first appears.
+QList<int> pagesOf(const report::Pages& pages, const QString& itemName) {
+    QList<int> out;
+    for (int i = 0; i < pages.count(); ++i)
+        for (const report::PlacedItem& it : pages.pages[size_t(i)].items)
+            if (it.name.compare(itemName, Qt::CaseInsensitive) == 0)
+                out << i;
+    return out;
+}
+
+} // namespace
+
+class TestAccLedgerMultiReport : public QObject {
+    Q_OBJECT
+private slots:
+    void frameAndCaptions() {
+        const report::Pages pages = paginate(threeAccounts(), heading(true));
+        QCOMPARE(pages.title, QString("Account Ledgers"));
+        QCOMPARE(pages.documentName, QString("AccLedgerMulti"));
+        QCOMPARE(pages.count(), 1);
+        const report::Page& p = pages.pages[0];
+        QCOMPARE(p.findNamed("CoName")->text, QString("Crescent Office Supplies"));
+        QCOMPARE(named(pages, "TtlLbl"), QStringList(3, "Totals  Rs."));
+        QCOMPARE(named(pages, "Lbl1"), QStringList(3, "Debit Rs."));
+        QCOMPARE(named(pages, "Lbl2"), QStringList(3, "Credit Rs."));
+        QCOMPARE(named(pages, "Lbl3"), QStringList(3, "Balance Rs."));
+        QCOMPARE(named(pages, "Label7"), QStringList(3, "Date"));
+        QCOMPARE(named(pages, "Label1"), QStringList(3, "Tran. No."));
+        QCOMPARE(named(pages, "Label2"), QStringList(3, "Description"));
+        QCOMPARE(p.findNamed("PrintByLbl")->text, QString("Printed By: Alice"));
+        QCOMPARE(p.findNamed("PageLbl")->text, QString("Page  1  of  1"));
+        QCOMPARE(named(pages, "DateLbl", "Section7"), QStringList{"Date 15/01/2025"});
+    }
+
+    // One group per account in the order of the rows, also an account without lines; the brought-forward
+    // line and the lines with thousands separators, the footer's sums and closing balance without.
+    void groupsWithPeriod() {
+        const report::Pages pages = paginate(threeAccounts(), heading(true));
+        QCOMPARE(named(pages, "Text9"), QStringList({"20101001", "50101001", "75101001"}));
+        QCOMPARE(named(pages, "Text8"), QStringList({"Cash in hand", "Sales", "Rent"}));
+        QCOMPARE(named(pages, "DateLbl", "Section2").first(),
+                 QString("Ledger For The Period From  September 01, 2024  To  December 31, 2024"));
+        QCOMPARE(named(pages, "BBF1"), QStringList(3, "Balance Brought Forward  "));
+        QCOMPARE(named(pages, "BBF2"), QStringList({"1,234.50", "0.00", "0.00"}));
+        QCOMPARE(named(pages, "BBF3"), QStringList({"Debit", "Debit", "Debit"}));
+        // The sums cover the printed lines only; the closing balance includes what was brought forward.
+        QCOMPARE(named(pages, "Function1"), QStringList({"10000.00", "0.00", "0.00"}));
+        QCOMPARE(named(pages, "Function2"), QStringList({"11235.50", "123456.78", "0.00"}));
+        QCOMPARE(named(pages, "Text11"), QStringList({"1.00", "123456.78", "0.00"}));
+        QCOMPARE(named(pages, "Text12"), QStringList({"Credit", "Credit", "Debit"}));
+
+        const report::Page& p = pages.pages[0];
+        QVERIFY(p.findText("10,000.00"));
+        QVERIFY(p.findText("11,234.50"));
+        QVERIFY(p.findText("123,456.78"));
+        QVERIFY(p.findText("01-10-24"));
+        QVERIFY(p.findText("CPV 1"));
+        QVERIFY(p.findText("Line of the 3th"));
+    }
+
+    void withoutPeriod() {
+        const report::Pages pages = paginate(threeAccounts(), heading(false));
+        QCOMPARE(named(pages, "DateLbl", "Section2"),
+                 QStringList(3, "Ledger For The Period Ended On  January 15, 2025"));
+        QVERIFY(named(pages, "BBF1").isEmpty());
+        QVERIFY(named(pages, "BBF2").isEmpty());
+        QVERIFY(named(pages, "BBF3").isEmpty());
+        QCOMPARE(named(pages, "Text11"), QStringList({"1.00", "123456.78", "0.00"}));
+    }
+
+    // With "Start Printing of Every Ledger on New Page" no two accounts share a page; without it they follow
+    // one another. A group header is never left alone at the bottom of a page.
+    void newPagePerAccount_data() {
+        QTest::addColumn<bool>("newPage");
+        QTest::addColumn<QList<int>>("groupPages");
+        QTest::newRow("together") << false << QList<int>{0, 0, 0};
+        QTest::newRow("each on a new page") << true << QList<int>{0, 1, 2};
+    }
+    void newPagePerAccount() {
+        QFETCH(bool, newPage);
+        QFETCH(QList<int>, groupPages);
+        const report::Pages pages = paginate(threeAccounts(), heading(true, newPage));
+        QCOMPARE(pagesOf(pages, "Text9"), groupPages);
+        QCOMPARE(pages.count(), groupPages.last() + 1);
+        QCOMPARE(named(pages, "PageLbl").last(), QString("Page  %1  of  %1").arg(pages.count()));
+    }
+
+    void longLedgerRunsOverPages() {
+        std::vector<MultiLedgerLine> lines;
+        for (int i = 0; i < 400; ++i)
+            lines.push_back(line(1 + i % 28, "SV 1", 100, std::nullopt, 100 * (i + 1), "Debit"));
+        const report::Pages pages = paginate({account(20101001, "Cash", 0, "Debit", 40000, "Debit", lines),
+                                              account(20101002, "Bank", 5, "Credit", 5, "Credit")},
+                                             heading(true));
+        QVERIFY(pages.count() > 3);
+        QCOMPARE(named(pages, "CoName").size(), pages.count());
+        QCOMPARE(named(pages, "Function1"), QStringList({"400.00", "0.00"}));
+        QCOMPARE(named(pages, "Text11"), QStringList({"400.00", "0.05"}));
+        QVERIFY(pages.pages.back().findText("Bank"));
+    }
+};
+
+QTEST_MAIN(TestAccLedgerMultiReport)
+#include "tst_accledgermultireport.moc"

@@ -1,0 +1,406 @@
+#include "FakeMessages.h"
+#include "TestBook.h"
+#include "TestDb.h"
+#include "TestHelpers.h"
+#include "ledgers/AccLedgers.h"
+#include "ledgers/PrintLedgers.h"
+#include "report/ReportPreview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using ledgers::PrintLedgers;
+using namespace testbook;
+
+namespace {
+
+const QDate kToday(2024, 10, 20);   // inside the test year 2024-07-01 .. 2025-06-30
+constexpr qint64 kPetty = 20102001; // another sub type of the cash main type
+
+// The stored balance and side of every line, in line order.
+QStringList stored(const TestDb& t) {
+    QStringList out;
+    data::Statement st =
+        t.db().prepare("SELECT AccCode, Balance, Status FROM SubTransactions ORDER BY Serial");
+    while (st.next())
+        out << QStringLiteral("%1 %2 %3").arg(st.int64At(0)).arg(st.textAt(1), st.textAt(2));
+    return out;
+}
+
+QStringList groupCodes(const report::ReportRow& root) {
+    QStringList out;
+    for (const report::ReportRow& g : root.children)
+        out << g.value("acccode").toString();
+    return out;
+}
+
+} // namespace
+
+class TestPrintLedgers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        t.addAccountWithParents(kCash, "Cash in hand", 20);
+        t.addAccountWithParents(kBank, "Bank", 20);
+        t.addAccountWithParents(kPetty, "Petty cash", 20);
+        t.addAccountWithParents(kSales, "Sales", 40);
+        t.addAccountWithParents(kRent, "Rent", 55);
+        t.addVoucher(31, 1, QDate(2024, 7, 10), {{kCash, 12550, 0, "Counter sale"}, {kSales, 0, 12550}});
+        t.addVoucher(27, 1, QDate(2024, 8, 5), {{kCash, 0, 12550, "Rent"}, {kRent, 12550, 0}});
+        t.addVoucher(41, 1, QDate(2024, 9, 5), {{kBank, 70000, 0}, {kSales, 0, 70000}});
+        t.addVoucher(41, 2, QDate(2024, 11, 5), {{kPetty, 0, 2000}, {kBank, 2000, 0}});
+        t.addVoucher(31, 2, QDate(2024, 8, 6), {{kCash, 99900, 0}, {kSales, 0, 99900}}, /*posted*/ false);
+        state = t.login();
+    }
+
+    void init() { messages.clear(); }
+
+    // The wait labels show first; 200 ms later the update runs off the window's thread, the running balances
+    // are stored, and the choices replace the labels.
+    void updatesThenShowsTheChoices() {
+        PrintLedgers w(state, nullptr, kToday);
+        QCOMPARE(w.windowTitle(), QString("Print Accounts Ledgers"));
+        QVERIFY(!w.WaitLbl->isHidden());
+        QCOMPARE(w.WaitLbl->text(), QString("Updating Ledgers, Please Wait ......"));
+        QCOMPARE(w.WaitLbl2->text(), QString("(This may take a few minutes.)"));
+        QVERIFY(w.LFrame->isHidden());
+        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(w.Timer1->interval(), 200);
+        QVERIFY(!w.isReady());
+
+        QSignalSpy finished(&w, &PrintLedgers::updateFinished);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(w.isReady());
+        QVERIFY(w.WaitLbl->isHidden());
+        QVERIFY(w.WaitLbl2->isHidden());
+        QVERIFY(!w.LFrame->isHidden());
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(messages.count(), 0);
+        const QStringList s = stored(t);
+        QVERIFY(s.contains(QString("%1 12550 Debit").arg(kCash)));
+        QVERIFY(s.contains(QString("%1 0 Debit").arg(kCash))); // back to exactly 0
+        QVERIFY(s.contains(QString("%1 82550 Credit").arg(kSales)));
+        QVERIFY(s.contains(QString("%1 0 ").arg(kCash))); // the unposted line keeps what it held
+        QCOMPARE(w.updateResult().lines, qint64(8));
+
+        // Load: the default period, off; "All Accounts" chosen.
+        QCOMPARE(w.LedgerDt0->date(), kToday);
+        QCOMPARE(w.LedgerDt1->date(), kToday);
+        QVERIFY(!w.PeriodOpt->isChecked());
+        QVERIFY(!w.LedgerDt0->isEnabled());
+        QVERIFY(w.LedgerOpt[0]->isChecked());
+        QVERIFY(!w.NewPageOpt->isChecked());
+        w.PeriodOpt->click();
+        QVERIFY(w.LedgerDt0->isEnabled() && w.LedgerDt1->isEnabled());
+    }
+
+    // While the update waits for the database (here: another connection holds the write lock), the window
+    // goes on handling events and painting its wait labels; the update ends once the lock is free.
+    void staysResponsiveWhileUpdating() {
+        t.db().exec("BEGIN IMMEDIATE");
+        PrintLedgers w(state, nullptr, kToday);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return w.isUpdating(); }, 2000));
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(20);
+        QTest::qWait(400);
+        QVERIFY(ticks >= 5);
+        QVERIFY(w.isUpdating());
+        QVERIFY(w.WaitLbl->isVisible());
+        QVERIFY(!w.LFrame->isVisible());
+        t.db().exec("ROLLBACK");
+        QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));
+        QVERIFY(w.LFrame->isVisible());
+        QCOMPARE(messages.count(), 0);
+        w.reject();
+    }
+
+    // An update that fails writes nothing, says so, and closes the window: its ledgers would print stale
+    // balances.
+    void failedUpdateClosesTheWindow() {
+        t.db().run("UPDATE SubTransactions SET Balance = 0, Status = ''");
+        const QStringList before = stored(t);
+        t.db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON SubTransactions WHEN NEW.Status = 'Credit' "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        {
+            PrintLedgers w(state, nullptr, kToday);
+            QSignalSpy finished(&w, &PrintLedgers::updateFinished);
+            QVERIFY(finished.wait(5000));
+            QVERIFY(!w.isReady());
+            QCOMPARE(w.result(), int(QDialog::Rejected));
+            QCOMPARE(messages.count(), 1);
+            QCOMPARE(messages.lastTitle(), QString("Database Error"));
+            QVERIFY(messages.lastText().contains("refused"));
+        }
+        t.db().exec("DROP TRIGGER refuse");
+        QCOMPARE(stored(t), before);
+    }
+
+    // Closed before the update starts: nothing runs and nothing is written.
+    void closedBeforeTheUpdate() {
+        t.db().run("UPDATE SubTransactions SET Balance = 0, Status = ''");
+        const QStringList before = stored(t);
+        {
+            PrintLedgers w(state, nullptr, kToday);
+            w.reject();
+            QVERIFY(!w.Timer1->isActive());
+            QTest::qWait(300);
+            QVERIFY(!w.isUpdating());
+        }
+        QCOMPARE(stored(t), before);
+    }
+
+    void optionStates_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("mainList");
+        QTest::addColumn<bool>("subTypeOpt");
+        QTest::addColumn<bool>("codes");
+        QTest::newRow("All Accounts") << 0 << false << false << false;
+        QTest::newRow("Main Account Type") << 1 << true << true << false;
+        QTest::newRow("Range") << 2 << false << false << true;
+    }
+    void optionStates() {
+        QFETCH(int, option);
+        QFETCH(bool, mainList);
+        QFETCH(bool, subTypeOpt);
+        QFETCH(bool, codes);
+        PrintLedgers w(state, nullptr, kToday);
+        // From a main type with a sub type ticked and chosen.
+        w.LedgerOpt[1]->click();
+        w.MainList->setEditText(w.MainList->itemText(0));
+        w.SubTypeOpt->click();
+        QVERIFY(w.SubList->isEnabled());
+        w.SubList->setEditText(w.SubList->itemText(0));
+
+        w.LedgerOpt[size_t(option)]->click();
+        QCOMPARE(w.MainList->isEnabled(), mainList);
+        QCOMPARE(w.SubTypeOpt->isEnabled(), subTypeOpt);
+        QVERIFY(!w.SubList->isEnabled());
+        for (QWidget* box : {static_cast<QWidget*>(w.CodeFrom), static_cast<QWidget*>(w.CodeTo),
+                             static_cast<QWidget*>(w.AccFrom), static_cast<QWidget*>(w.AccTo)})
+            QCOMPARE(box->isEnabled(), codes);
+        if (option == 1) {
+            // The tick stays as it was; the sub-type list waits for the next click.
+            QVERIFY(w.SubTypeOpt->isChecked());
+            QVERIFY(!w.MainList->currentText().isEmpty());
+        } else {
+            QVERIFY(!w.SubTypeOpt->isChecked());
+            QVERIFY(w.MainList->currentText().isEmpty());
+            QVERIFY(w.SubList->currentText().isEmpty());
+        }
+        w.reject();
+    }
+
+    // The main types show with their nature; choosing one offers its sub types only, and every change of the
+    // main type's text empties the sub type's.
+    void mainTypeOffersItsSubTypes() {
+        PrintLedgers w(state, nullptr, kToday);
+        w.LedgerOpt[1]->click();
+        QCOMPARE(w.MainList->count(), 3);
+        const int cashType = w.MainList->findText("Type 201 (", Qt::MatchStartsWith);
+        QVERIFY(cashType >= 0);
+        w.MainList->setEditText(w.MainList->itemText(cashType));
+        QCOMPARE(w.SubList->count(), 2);
+        QCOMPARE(w.SubList->itemText(0), QString("Sub type 20101"));
+        QCOMPARE(w.SubList->itemText(1), QString("Sub type 20102"));
+        w.SubTypeOpt->click();
+        w.SubList->setEditText("Sub type 20102");
+        w.MainList->setEditText(w.MainList->itemText(cashType) + "x");
+        QVERIFY(w.SubList->currentText().isEmpty());
+        QCOMPARE(w.SubList->count(), 2); // a text that matches no type leaves the list as it was
+        const int salesType = w.MainList->findText("Type 501 (", Qt::MatchStartsWith);
+        w.MainList->setEditText(w.MainList->itemText(salesType));
+        QCOMPARE(w.SubList->count(), 1);
+        QCOMPARE(w.SubList->itemText(0), QString("Sub type 50101"));
+        w.reject();
+    }
+
+    // The three refusals, in order, with their focus; nothing is printed.
+    void refusals_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("subType");
+        QTest::addColumn<QString>("mainText");
+        QTest::addColumn<QString>("subText");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString type = "Select Account Type";
+        const QString code = "Select Account Code";
+        QTest::newRow("sub type not matched, main type valid")
+            << 1 << true << "Type 201"
+            << "Nothing" << QString() << QString() << type
+            << "Select correct sub account type to print ledgers." << QString();
+        QTest::newRow("sub type empty")
+            << 1 << true << "Type 201" << QString() << QString() << QString() << type
+            << "Select correct sub account type to print ledgers." << QString();
+        QTest::newRow("main type not matched")
+            << 1 << false << "Type 999 (x)" << QString() << QString() << QString() << type
+            << "Select correct main account type to print ledgers." << QString();
+        QTest::newRow("range without a start") << 2 << false << QString() << QString() << QString()
+                                               << "20101001" << code << "Select account code to start from."
+                                               << "CodeFrom";
+        QTest::newRow("range without an end") << 2 << false << QString() << QString() << "20101001"
+                                              << QString() << code << "Select account code to end at."
+                                              << "CodeTo";
+        QTest::newRow("range with an unknown end") << 2 << false << QString() << QString() << "20101001"
+                                                   << "20101999" << code << "Select account code to end at."
+                                                   << "CodeTo";
+    }
+    void refusals() {
+        QFETCH(int, option);
+        QFETCH(bool, subType);
+        QFETCH(QString, mainText);
+        QFETCH(QString, subText);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        report::PreviewRecorder previews;
+        PrintLedgers w(state, nullptr, kToday);
+        QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));
+        w.LedgerOpt[size_t(option)]->click();
+        if (!mainText.isEmpty()) {
+            // A main type named by the start of its text stands for the whole text.
+            const int i = w.MainList->findText(mainText, Qt::MatchStartsWith);
+            w.MainList->setEditText(i >= 0 ? w.MainList->itemText(i) : mainText);
+        }
+        if (subType)
+            w.SubTypeOpt->click();
+        w.SubList->setEditText(subText);
+        w.CodeFrom->setText(from);
+        w.CodeTo->setText(to);
+        w.setFocus();
+        w.PrintBttn->click();
+        QCOMPARE(previews.count(), 0);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.lastTitle(), title);
+        QCOMPARE(messages.lastText(), message);
+        QCOMPARE(messages.last().icon, ui::Icon::Information);
+        if (!focus.isEmpty())
+            QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
+        w.reject();
+    }
+
+    // Print shows "Account Ledgers" over the rows of the choice; the window stays for another print.
+    void printsTheChoice_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("mainText");
+        QTest::addColumn<QString>("subText");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("all accounts")
+            << 0 << QString() << QString() << QString() << QString()
+            << QStringList{"20101001", "20101002", "20102001", "50101001", "75101001"};
+        QTest::newRow("main type") << 1 << "Type 201" << QString() << QString() << QString()
+                                   << QStringList{"20101001", "20101002", "20102001"};
+        QTest::newRow("sub type") << 1 << "Type 201"
+                                  << "Sub type 20102" << QString() << QString() << QStringList{"20102001"};
+        QTest::newRow("range") << 2 << QString() << QString() << "20101002"
+                               << "50101001" << QStringList{"20101002", "20102001", "50101001"};
+        QTest::newRow("range upside down") << 2 << QString() << QString() << "50101001"
+                                           << "20101002" << QStringList{};
+    }
+    void printsTheChoice() {
+        QFETCH(int, option);
+        QFETCH(QString, mainText);
+        QFETCH(QString, subText);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, codes);
+        report::PreviewRecorder previews;
+        PrintLedgers w(state, nullptr, kToday);
+        w.setClock([] { return QDate(2025, 2, 3); });
+        QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));
+        w.LedgerOpt[size_t(option)]->click();
+        if (!mainText.isEmpty())
+            w.MainList->setEditText(
+                w.MainList->itemText(w.MainList->findText(mainText, Qt::MatchStartsWith)));
+        if (!subText.isEmpty()) {
+            w.SubTypeOpt->click();
+            w.SubList->setEditText(subText);
+        }
+        w.CodeFrom->setText(from);
+        w.CodeTo->setText(to);
+        size_t shownGroups = 99;
+        previews.whileOpen = [&] { shownGroups = w.MultiLedgersQry().children.size(); };
+        w.PrintBttn->click();
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(previews.count(), 1);
+        // The rows are there while the report shows, and released when it closes.
+        QCOMPARE(shownGroups, size_t(codes.size()));
+        QVERIFY(w.MultiLedgersQry().children.empty());
+        QCOMPARE(previews.lastLayout().name, QString("AccLedgerMulti"));
+        QCOMPARE(previews.lastLayout().previewTitle, QString("Account Ledgers"));
+        QCOMPARE(groupCodes(previews.lastRoot()), codes);
+        QCOMPARE(previews.lastContext().date, QDate(2025, 2, 3));
+        // Printing again works, with the rows read afresh.
+        w.PrintBttn->click();
+        QCOMPARE(previews.count(), 2);
+        QCOMPARE(groupCodes(previews.lastRoot()), codes);
+        w.reject();
+    }
+
+    // The period, the caption and the page breaks reach the report; the running balances are the stored ones.
+    void printsThePeriod() {
+        report::PreviewRecorder previews;
+        PrintLedgers w(state, nullptr, kToday);
+        w.setClock([] { return QDate(2025, 2, 3); });
+        QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));
+        w.PrintBttn->click();
+        report::Pages pages = previews.lastPages();
+        QVERIFY(pages.pages[0].findText("Ledger For The Period Ended On  February 03, 2025"));
+        QVERIFY(!pages.pages[0].findNamed("BBF1"));
+
+        w.PeriodOpt->click();
+        w.LedgerDt0->setDate(QDate(2024, 8, 1));
+        w.LedgerDt1->setDate(QDate(2024, 12, 31));
+        w.NewPageOpt->click();
+        w.PrintBttn->click();
+        pages = previews.lastPages();
+        QCOMPARE(pages.count(), 5);
+        QVERIFY(
+            pages.pages[0].findText("Ledger For The Period From  August 01, 2024  To  December 31, 2024"));
+        QCOMPARE(pages.pages[0].findNamed("BBF2")->text, QString("125.50"));
+        const report::ReportRow& cash = previews.lastRoot().children.front();
+        QCOMPARE(cash.children.size(), size_t(1));
+        QCOMPARE(cash.children[0].value("balance").value<data::Money>(), data::Money());
+        QCOMPARE(cash.children[0].value("status").toString(), QString("Debit"));
+        QCOMPARE(cash.value("clbalance").value<data::Money>(), data::Money());
+        w.reject();
+    }
+
+    // The account ledger window's "Print Multiple Ledgers" opens this window, with no right tested.
+    void openedFromTheAccountLedger() {
+        LoginState operatorState = t.login(t.addOperator("Olga", "pw"));
+        t.setRefused(operatorState.VRELUser, 240, true);
+        RecordingHost host;
+        ledgers::AccLedgers ledger(operatorState, &host, nullptr, kToday);
+        ledger.MultiBttn->click();
+        QCOMPARE(host.shown, QStringList{"PrintLedgers"});
+        QCOMPARE(messages.count(), 0);
+    }
+
+private:
+    TestDb t;
+    LoginState state;
+    FakeMessages messages;
+};
+
+QTEST_MAIN(TestPrintLedgers)
+#include "tst_printledgers.moc"

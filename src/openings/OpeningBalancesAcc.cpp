@@ -83,6 +83,7 @@ void OpeningBalancesAcc::buildWindow() {
     searchLbl->setBuddy(SearchBox);
     ui::SelectAllOnFocus::install(SearchBox);
     SearchBox->installEventFilter(this);
+    connect(SearchBox, &QLineEdit::textEdited, this, [this] { searchEdited_ = true; });
     FindBttn = ui::actionButton(QStringLiteral("Find Next"), QStringLiteral("FindBttn"), this);
     search->addWidget(searchLbl);
     search->addWidget(SearchBox);
@@ -190,12 +191,24 @@ void OpeningBalancesAcc::closeEvent(QCloseEvent* event) {
 
 bool OpeningBalancesAcc::eventFilter(QObject* watched, QEvent* event) {
     if (watched == SearchBox && event->type() == QEvent::KeyRelease) {
-        // Keys held with Ctrl are commands (Ctrl+S saves), not typing.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!(key->modifiers() & Qt::ControlModifier) && key->key() != Qt::Key_Control)
+        if (searchKey(*key))
             searchWhileTyping();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool OpeningBalancesAcc::searchKey(const QKeyEvent& key) {
+    // An empty box reads the stored lines again and drops unsaved changes, so only a key that typed or
+    // erased counts: the release of the Tab that brought the focus here, of Shift or of an arrow key must
+    // not throw away the user's entries. Keys held with Ctrl are commands (Ctrl+S saves) unless they
+    // changed the text (Ctrl+V).
+    const bool edited = searchEdited_;
+    searchEdited_ = false;
+    if (edited || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete)
+        return true;
+    const QString text = key.text();
+    return !(key.modifiers() & Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint();
 }
 
 // ---------------------------------------------------------------------------------------------------------

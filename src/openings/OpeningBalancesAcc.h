@@ -13,7 +13,8 @@
 //    the saved lines runs once.
 //  - Cancel, an empty "Search Account" box and the balance import's refresh drop unsaved changes; the
 //    last two leave no blank rows until the next Save or Cancel.
-//  - "Search Account" finds, at every key, the first line whose account name contains the text;
+//  - "Search Account" finds, at every key that types or erases, the first line whose account name
+//    contains the text;
 //    "Find Next" the next one after the current line, starting again at the top (one line skipped) after
 //    a search that found nothing.
 //  - "Import Balances" opens the import window OpeningFYAcc; "New Account" the chart of accounts after
@@ -25,6 +26,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -95,6 +97,8 @@ protected:
 
 private:
     void buildWindow();
+    // A key released in "Search Account" that typed or erased text (the search runs for it).
+    bool searchKey(const QKeyEvent& key);
     // Shows the stored lines: with the blank rows up to the row target, or only the stored ones.
     void showStoredLines(bool withBlankRows);
     bool save();
@@ -112,6 +116,7 @@ private:
     int noofAcc_ = 0;
     bool pastEnd_ = false;
     bool placed_ = false;
+    bool searchEdited_ = false; // the user changed the search text since the last key released there
 
     // Controls, named as the product names them.
     QLabel* Label1 = nullptr; // heading

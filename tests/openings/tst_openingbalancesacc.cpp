@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -322,6 +323,37 @@ private Q_SLOTS:
         QCOMPARE(f.model()->rowCount(), 2);
         f.click("CancelBttn");
         QCOMPARE(f.model()->rowCount(), 506);
+    }
+
+    // Only keys that type or erase search: tabbing into the empty box, Shift or an arrow key there leave
+    // the unsaved changes alone; a paste searches like typing.
+    void searchIgnoresKeysThatDoNotEdit() {
+        Fixture f;
+        f.store(
+            {line(kCash, "Cash", cents(100), std::nullopt), line(kSales, "Sales", std::nullopt, cents(100))});
+        f.open();
+        QVERIFY(f.model()->acceptText(0, 3, QStringLiteral("9")));
+        QLineEdit* search = f.box("SearchBox");
+        f.b("FindBttn")->setFocus();
+        QTest::keyPress(f.b("FindBttn"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyRelease(search, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyRelease(search, Qt::Key_Shift);
+        QTest::keyClick(search, Qt::Key_Tab); // leaves the box; the release reaches the next control
+        search->setFocus();
+        for (Qt::Key k : {Qt::Key_Left, Qt::Key_End, Qt::Key_Escape, Qt::Key_Control})
+            QTest::keyClick(search, k);
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.model()->rowCount(), 506);
+        QCOMPARE(f.model()->cellText(0, 3), QStringLiteral("9.00"));
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("9.00"));
+
+        QApplication::clipboard()->setText(QStringLiteral("Sal"));
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(search->text(), QStringLiteral("Sal"));
+        QCOMPARE(f.currentRow(), 1);
+        QCOMPARE(f.model()->cellText(0, 3), QStringLiteral("9.00"));
     }
 
     // New Account opens the chart of accounts after right 12; Import Balances needs no right.

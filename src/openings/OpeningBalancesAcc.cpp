@@ -348,29 +348,14 @@ void OpeningBalancesAcc::rereadStoredLines() {
 }
 
 void OpeningBalancesAcc::findNext() {
-    if (Grid->lineModel()->rowCount() == 0)
-        return;
-    const QString text = SearchBox->text();
-    if (text.isEmpty()) {
-        rereadStoredLines();
-        return;
-    }
-    // After a search that found nothing the search starts again at the top, and, as from any line,
-    // with the line after it.
-    int current = 0;
-    if (!pastEnd_ && Grid->currentIndex().isValid())
-        current = Grid->currentIndex().row();
-    Grid->setFocus();
-    const int found = findLineRow(*Grid->lineModel(), text, current + 1);
-    if (found < 0) {
-        Grid->setCurrentIndex(QModelIndex());
-        pastEnd_ = true;
-        return;
-    }
-    moveToRow(found);
+    searchLines(true);
 }
 
 void OpeningBalancesAcc::searchWhileTyping() {
+    searchLines(false);
+}
+
+void OpeningBalancesAcc::searchLines(bool fromNextLine) {
     if (Grid->lineModel()->rowCount() == 0)
         return;
     const QString text = SearchBox->text();
@@ -378,7 +363,16 @@ void OpeningBalancesAcc::searchWhileTyping() {
         rereadStoredLines();
         return;
     }
-    const int found = findLineRow(*Grid->lineModel(), text, 0);
+    int from = 0;
+    if (fromNextLine) {
+        // After a search that found nothing the search starts again at the top, and, as from any line,
+        // with the line after it.
+        if (!pastEnd_ && Grid->currentIndex().isValid())
+            from = Grid->currentIndex().row();
+        ++from;
+        Grid->setFocus();
+    }
+    const int found = findLineRow(*Grid->lineModel(), text, from);
     if (found < 0) {
         Grid->setCurrentIndex(QModelIndex());
         pastEnd_ = true;

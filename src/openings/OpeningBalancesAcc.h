@@ -108,6 +108,8 @@ private:
     void setImportButtonsEnabled(bool enabled);
     void runPrint();
     void runExport();
+    // Find Next (from the line after the current one) and the search while typing (from the first line).
+    void searchLines(bool fromNextLine);
     // The empty search box: the stored lines again, unsaved changes dropped, no blank rows.
     void rereadStoredLines();
 

@@ -102,6 +102,9 @@ private:
     // Shows the stored lines: with the blank rows up to the row target, or only the stored ones.
     void showStoredLines(bool withBlankRows);
     bool save();
+    // Puts DTot and CTot under the debit and credit columns, "Totals" before them, the notice at the left.
+    void placeTotals();
+    void placeTotalsSoon();
     void moveFirst();
     void moveToRow(int row);
     void setSaveButtonsEnabled(bool enabled);
@@ -118,6 +121,7 @@ private:
     int noofAcc_ = 0;
     bool pastEnd_ = false;
     bool placed_ = false;
+    bool totalsPending_ = false;
     bool searchEdited_ = false; // the user changed the search text since the last key released there
 
     // Controls, named as the product names them.
@@ -126,6 +130,7 @@ private:
     QLineEdit* SearchBox = nullptr;
     QPushButton* FindBttn = nullptr;
     accounts::LineGrid* Grid = nullptr;
+    QWidget* TotalsBar = nullptr; // DiffLbl, TLbl, DTot and CTot
     QLabel* TLbl = nullptr;
     QPushButton* SaveBttn = nullptr;
     QPushButton* CancelBttn = nullptr;

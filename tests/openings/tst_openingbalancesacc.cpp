@@ -325,6 +325,42 @@ private Q_SLOTS:
         QCOMPARE(f.model()->rowCount(), 506);
     }
 
+    // DTot and CTot stand exactly under the debit and credit columns, "Totals" and the notice before
+    // them, when the window opens, when it is made wider and when the grid loses its scroll bar.
+    void totalsUnderTheAmountColumns() {
+        Fixture f;
+        f.store(
+            {line(kCash, "Cash", cents(100), std::nullopt), line(kSales, "Sales", std::nullopt, cents(90))});
+        OpeningBalancesAcc& w = f.open();
+        accounts::LineGrid* grid = w.grid();
+        const auto check = [&](const char* when) {
+            QTest::qWait(50); // the grid lays out its scroll bar and columns in events of its own
+            const int viewportRight = grid->viewport()->mapToGlobal(QPoint(grid->viewport()->width(), 0)).x();
+            for (auto [box, column] : {std::pair{"DTot", accounts::LineGridModel::DebitCol},
+                                       std::pair{"CTot", accounts::LineGridModel::CreditCol}}) {
+                const int columnLeft =
+                    grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(column), 0)).x();
+                QVERIFY2(f.box(box)->mapToGlobal(QPoint(0, 0)).x() == columnLeft, when);
+                QVERIFY2(f.box(box)->width() == grid->columnWidth(column), when);
+                QVERIFY2(f.box(box)->isVisible(), when);
+            }
+            const int creditRight = grid->columnViewportPosition(accounts::LineGridModel::CreditCol) +
+                                    grid->columnWidth(accounts::LineGridModel::CreditCol);
+            QVERIFY2(grid->viewport()->mapToGlobal(QPoint(creditRight, 0)).x() == viewportRight, when);
+            const QRect label = f.c<QLabel>("TLbl")->geometry();
+            QVERIFY2(label.right() < f.box("DTot")->geometry().left(), when);
+            QVERIFY2(f.c<QLabel>("DiffLbl")->geometry().right() < label.left(), when);
+            QVERIFY2(label.width() >= f.c<QLabel>("TLbl")->sizeHint().width(), when);
+        };
+        check("opened");
+        w.resize(w.width() + 180, w.height());
+        check("wider");
+        f.box("SearchBox")->setFocus();
+        QTest::keyClick(f.box("SearchBox"), Qt::Key_Backspace); // the stored lines alone: no scroll bar
+        QCOMPARE(f.model()->rowCount(), 2);
+        check("without blank rows");
+    }
+
     // Only keys that type or erase search: tabbing into the empty box, Shift or an arrow key there leave
     // the unsaved changes alone; a paste searches like typing.
     void searchIgnoresKeysThatDoNotEdit() {

@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace exporting {
 
@@ -101,22 +102,34 @@ QString exportToWorkbook(QWidget* window, WaitPicture* wait,
                          const std::function<void(SheetDescription&)>& describe) {
     QString path;
     QString failure;
+    std::exception_ptr describeError;
     {
         ExportInProgress inProgress(wait);
         SheetDescription sheet;
-        if (!ui::guardDb(window, [&] { describe(sheet); }))
-            return {};
-        path = freshWorkbookPath(&failure);
-        if (!path.isEmpty()) {
-            failure = writeWorkbook(sheet, path);
-            if (!failure.isEmpty()) {
-                QFile::remove(path);
-                failure = QStringLiteral("The workbook could not be written to\n%1\n\n%2").arg(path, failure);
-                path.clear();
-            }
-        } else {
-            failure = QStringLiteral("The workbook could not be written: %1").arg(failure);
+        try {
+            describe(sheet);
+        } catch (...) {
+            describeError = std::current_exception();
         }
+        if (!describeError) {
+            path = freshWorkbookPath(&failure);
+            if (!path.isEmpty()) {
+                failure = writeWorkbook(sheet, path);
+                if (!failure.isEmpty()) {
+                    QFile::remove(path);
+                    failure =
+                        QStringLiteral("The workbook could not be written to\n%1\n\n%2").arg(path, failure);
+                    path.clear();
+                }
+            } else {
+                failure = QStringLiteral("The workbook could not be written: %1").arg(failure);
+            }
+        }
+    }
+    // Every failure is told once the wait picture and the hourglass have gone, not under them.
+    if (describeError) {
+        ui::guardDb(window, [&] { std::rethrow_exception(describeError); });
+        return {};
     }
     if (path.isEmpty()) {
         ui::inform(window, QString::fromLatin1(kExportTitle), failure);

@@ -59,12 +59,7 @@ struct Fixture {
     }
     ~Fixture() { w.reset(); }
 
-    void loginOperator(std::initializer_list<int> refused) {
-        const int op = t.addOperator(QStringLiteral("Bob"), QStringLiteral("pw"));
-        for (int right : refused)
-            t.setRefused(op, right, true);
-        state = t.login(op);
-    }
+    void loginOperator(std::initializer_list<int> refused) { state = t.loginOperator(refused); }
     qint64 voucher() const { return openingVoucherOf(t.db(), t.fyid()); }
     // Stored lines, as a save of the window would leave them.
     void store(std::vector<accounts::GridLine> lines) { saveOpeningBalances(t.db(), voucher(), lines); }

@@ -101,6 +101,25 @@ void type(const QString& text) {
     }
 }
 
+// The workbooks an export writes go into a folder of the test, and handing them to a spreadsheet program is
+// recorded instead of done (answered with `opens`); the program's own folder and opener come back at the end.
+struct Workbooks {
+    QTemporaryDir dir;
+    QStringList opened;
+    bool opens = true;
+    Workbooks() {
+        exporting::setWorkbookFolder(dir.path());
+        exporting::setWorkbookOpener([this](const QString& p) {
+            opened << p;
+            return opens;
+        });
+    }
+    ~Workbooks() {
+        exporting::setWorkbookOpener({});
+        exporting::setWorkbookFolder({});
+    }
+};
+
 accounts::GridLine line(qint64 code, const QString& name, std::optional<Money> debit,
                         std::optional<Money> credit) {
     return {0, code, name, QString(), debit, credit};
@@ -460,13 +479,8 @@ private Q_SLOTS:
     // widths and fonts, read back by a real .xlsx reader, and hands it to the spreadsheet program once.
     void excelWritesTheLayout() {
         Fixture f;
-        QTemporaryDir dir;
-        exporting::setWorkbookFolder(dir.path());
-        QStringList opened;
-        exporting::setWorkbookOpener([&](const QString& p) {
-            opened << p;
-            return true;
-        });
+        Workbooks books;
+        const QStringList& opened = books.opened;
         f.store({line(kCash, "Cash", cents(150000), std::nullopt),
                  line(kCapital, "Capital", std::nullopt, cents(100050))});
         OpeningBalancesAcc& w = f.open();
@@ -478,8 +492,6 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
         QTest::qWait(1300);
         QCOMPARE(opened.size(), 1);
-        exporting::setWorkbookOpener({});
-        exporting::setWorkbookFolder({});
         QCOMPARE(f.messages.count(), 0);
         QVERIFY(!f.c<QWidget>("WaitPic")->isVisible());
 
@@ -532,18 +544,11 @@ private Q_SLOTS:
     // A voucher without lines: the title, the date and the headings only.
     void excelWithoutLines() {
         Fixture f;
-        QTemporaryDir dir;
-        exporting::setWorkbookFolder(dir.path());
-        QStringList opened;
-        exporting::setWorkbookOpener([&](const QString& p) {
-            opened << p;
-            return true;
-        });
+        Workbooks books;
+        const QStringList& opened = books.opened;
         f.open();
         f.click("ExcelBttn");
         QTRY_COMPARE(opened.size(), 1);
-        exporting::setWorkbookOpener({});
-        exporting::setWorkbookFolder({});
         const ReadSheet sheet = readXlsx(opened.front());
         QVERIFY2(sheet.ok, qPrintable(sheet.error));
         QCOMPARE(sheet.maxRow, 4);
@@ -554,23 +559,16 @@ private Q_SLOTS:
     // run again.
     void excelWithoutASpreadsheetProgram() {
         Fixture f;
-        QTemporaryDir dir;
-        exporting::setWorkbookFolder(dir.path());
-        int tries = 0;
-        exporting::setWorkbookOpener([&](const QString&) {
-            ++tries;
-            return false;
-        });
+        Workbooks books;
+        books.opens = false;
         f.store({line(kCash, "Cash", cents(1), std::nullopt)});
         f.open();
         f.click("ExcelBttn");
         QTRY_COMPARE(f.messages.count(), 1);
         QTest::qWait(1300);
-        exporting::setWorkbookOpener({});
-        exporting::setWorkbookFolder({});
-        QCOMPARE(tries, 1);
+        QCOMPARE(books.opened.size(), 1);
         QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(exporting::kExportTitle));
-        QVERIFY(f.messages.lastText().contains(dir.path()));
+        QVERIFY(f.messages.lastText().contains(books.dir.path()));
     }
 
     // A save that fails stores nothing, says so, keeps the grid as it was, and neither prints nor exports.
@@ -592,19 +590,14 @@ private Q_SLOTS:
         QVERIFY(f.model()->acceptText(1, 0, QString::number(kBank)));
         QVERIFY(f.model()->acceptText(2, 0, QString::number(kRent)));
         report::PreviewRecorder previews;
-        QStringList opened;
-        exporting::setWorkbookOpener([&](const QString& p) {
-            opened << p;
-            return true;
-        });
+        Workbooks books;
         f.click(button.toLatin1().constData());
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
         QVERIFY(!w.printTimer()->isActive() && !w.exportTimer()->isActive());
         QTest::qWait(1300);
-        exporting::setWorkbookOpener({});
         QVERIFY(previews.empty());
-        QVERIFY(opened.isEmpty());
+        QVERIFY(books.opened.isEmpty());
         const std::vector<accounts::GridLine> stored = loadOpeningLines(f.t.db(), f.voucher());
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].debit, cents(100));

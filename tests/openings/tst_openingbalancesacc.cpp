@@ -248,6 +248,33 @@ private Q_SLOTS:
         QCOMPARE(f.model()->rowCount(), 506);
     }
 
+    // A button pressed while a cell is still being edited saves what the cell holds.
+    void buttonSavesTheCellBeingEdited_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save") << "SaveBttn";
+        QTest::newRow("Print") << "PrintBill";
+        QTest::newRow("Excel") << "ExcelBttn";
+    }
+    void buttonSavesTheCellBeingEdited() {
+        QFETCH(QString, button);
+        Fixture f;
+        Workbooks books;
+        report::PreviewRecorder previews;
+        f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
+        OpeningBalancesAcc& w = f.open();
+        w.grid()->setFocus();
+        QTRY_VERIFY(w.grid()->hasFocus());
+        w.grid()->setCurrentIndex(f.model()->index(0, 3));
+        type("25");
+        QVERIFY(w.grid()->isEditing());
+        f.click(button.toLatin1().constData());
+        QCOMPARE(loadOpeningLines(f.t.db(), f.voucher())[0].debit, cents(2500));
+        QCOMPARE(f.model()->cellText(0, 3), QStringLiteral("25.00"));
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("25.00"));
+        w.printTimer()->stop();
+        w.exportTimer()->stop();
+    }
+
     // The search example: Cash on the first line, Cash at Bank on the fifth.
     void searchAndFindNext() {
         Fixture f;

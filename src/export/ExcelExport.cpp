@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -31,7 +32,30 @@ QString& folderSetting() {
     return folder;
 }
 
+// The desktop's launcher starts whether or not any program takes the file, so the launcher's own answer
+// cannot say that nothing opened it. Where the desktop keeps a default program per file type, it is asked
+// first: with none for workbooks, the user is told where the file is instead.
+bool desktopOpensWorkbooks() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty())
+        return true; // nothing to ask: the launcher answers for itself
+    QProcess process;
+    process.start(query,
+                  {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(kWorkbookType)});
+    if (!process.waitForFinished(3000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        return true;
+    }
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+#else
+    return true;
+#endif
+}
+
 bool openWithDesktop(const QString& path) {
+    if (!desktopOpensWorkbooks())
+        return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

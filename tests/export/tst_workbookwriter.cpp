@@ -32,6 +32,7 @@ private slots:
     void unwritableFolderIsReportedAndNothingOpens();
     void unopenedWorkbookSaysWhereItIs();
     void waitPictureShowsOnlyDuringTheExport();
+    void desktopWithoutASpreadsheetProgram();
     void failuresAreToldAfterTheWait_data();
     void failuresAreToldAfterTheWait();
 };
@@ -236,6 +237,41 @@ void TstWorkbookWriter::waitPictureShowsOnlyDuringTheExport() {
     QVERIFY(!wait->isVisible());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     QCOMPARE(messages.count(), 1);
+}
+
+// On a desktop that keeps a default program per file type and has none for workbooks, nothing is launched
+// and the user learns where the workbook was saved.
+void TstWorkbookWriter::desktopWithoutASpreadsheetProgram() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    FakeMessages messages;
+    QTemporaryDir dir;
+    setWorkbookFolder(dir.filePath("books"));
+    setWorkbookOpener({}); // the desktop's own way
+    // A desktop whose type registry knows no program for workbooks; it notes what it was asked.
+    QDir(dir.path()).mkdir("bin");
+    const QString asked = dir.filePath("asked");
+    QFile script(dir.filePath("bin/xdg-mime"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(asked).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + path);
+    QWidget window;
+    const QString written =
+        exportToWorkbook(&window, nullptr, [](SheetDescription& s) { s.setCell(u"A1", 1); });
+    qputenv("PATH", path);
+    setWorkbookFolder({});
+    QFile question(asked);
+    QVERIFY(question.open(QIODevice::ReadOnly));
+    QCOMPARE(question.readAll().trimmed(), QByteArray("query default ") + kWorkbookType);
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.lastTitle(), QString::fromLatin1(kExportTitle));
+    QVERIFY(messages.lastText().contains(written));
+#else
+    QSKIP("no type registry to ask on this desktop");
+#endif
 }
 
 namespace {

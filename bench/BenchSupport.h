@@ -12,10 +12,19 @@
 
 #include "data/Database.h"
 #include "data/LoginState.h"
+#include "ui/WindowHost.h"
 
 class QTemporaryDir;
 
 namespace bench {
+
+// A main window that opens nothing, for timing a window alone.
+class NoHost final : public ui::WindowHost {
+public:
+    QWidget* showWindow(const QString&) override { return nullptr; }
+    QWidget* findWindow(const QString&) override { return nullptr; }
+    void rearmAccountTimer() override {}
+};
 
 // Runs without a screen unless QT_QPA_PLATFORM names a platform. Call before the application is made.
 void useOffscreenUnlessSet();

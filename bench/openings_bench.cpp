@@ -30,17 +30,11 @@
 #include <vector>
 
 using bench::Figures;
+using bench::NoHost;
 using bench::settle;
 using bench::timed;
 
 namespace {
-
-class NoHost final : public ui::WindowHost {
-public:
-    QWidget* showWindow(const QString&) override { return nullptr; }
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    void rearmAccountTimer() override {}
-};
 
 // A chart large enough that its balance-sheet accounts with lines in the synthetic year number 10,000.
 constexpr int kImportChart = 25000;

@@ -28,16 +28,10 @@
 #include "vouchers/VoucherWindowRules.h"
 
 using bench::Figures;
+using bench::NoHost;
 using bench::timed;
 
 namespace {
-
-class NoHost final : public ui::WindowHost {
-public:
-    QWidget* showWindow(const QString&) override { return nullptr; }
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    void rearmAccountTimer() override {}
-};
 
 constexpr int kGJ = 41;
 constexpr int kLines = 300;

@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace exporting {
 
@@ -30,7 +32,30 @@ QString& folderSetting() {
     return folder;
 }
 
+// The desktop's launcher starts whether or not any program takes the file, so the launcher's own answer
+// cannot say that nothing opened it. Where the desktop keeps a default program per file type, it is asked
+// first: with none for workbooks, the user is told where the file is instead.
+bool desktopOpensWorkbooks() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty())
+        return true; // nothing to ask: the launcher answers for itself
+    QProcess process;
+    process.start(query,
+                  {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(kWorkbookType)});
+    if (!process.waitForFinished(3000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        return true;
+    }
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+#else
+    return true;
+#endif
+}
+
 bool openWithDesktop(const QString& path) {
+    if (!desktopOpensWorkbooks())
+        return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -101,22 +126,34 @@ QString exportToWorkbook(QWidget* window, WaitPicture* wait,
                          const std::function<void(SheetDescription&)>& describe) {
     QString path;
     QString failure;
+    std::exception_ptr describeError;
     {
         ExportInProgress inProgress(wait);
         SheetDescription sheet;
-        if (!ui::guardDb(window, [&] { describe(sheet); }))
-            return {};
-        path = freshWorkbookPath(&failure);
-        if (!path.isEmpty()) {
-            failure = writeWorkbook(sheet, path);
-            if (!failure.isEmpty()) {
-                QFile::remove(path);
-                failure = QStringLiteral("The workbook could not be written to\n%1\n\n%2").arg(path, failure);
-                path.clear();
-            }
-        } else {
-            failure = QStringLiteral("The workbook could not be written: %1").arg(failure);
+        try {
+            describe(sheet);
+        } catch (...) {
+            describeError = std::current_exception();
         }
+        if (!describeError) {
+            path = freshWorkbookPath(&failure);
+            if (!path.isEmpty()) {
+                failure = writeWorkbook(sheet, path);
+                if (!failure.isEmpty()) {
+                    QFile::remove(path);
+                    failure =
+                        QStringLiteral("The workbook could not be written to\n%1\n\n%2").arg(path, failure);
+                    path.clear();
+                }
+            } else {
+                failure = QStringLiteral("The workbook could not be written: %1").arg(failure);
+            }
+        }
+    }
+    // Every failure is told once the wait picture and the hourglass have gone, not under them.
+    if (describeError) {
+        ui::guardDb(window, [&] { std::rethrow_exception(describeError); });
+        return {};
     }
     if (path.isEmpty()) {
         ui::inform(window, QString::fromLatin1(kExportTitle), failure);

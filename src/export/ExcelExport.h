@@ -31,6 +31,10 @@ void setWorkbookFolder(const QString& folder);
 QString exportToWorkbook(QWidget* window, WaitPicture* wait,
                          const std::function<void(SheetDescription&)>& describe);
 
+// The file type of the workbooks, as the desktop names it.
+inline constexpr const char* kWorkbookType =
+    "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
 // The titles and texts of the export's own messages.
 inline constexpr const char* kExportTitle = "Export to Excel";
 

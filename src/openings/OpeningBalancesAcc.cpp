@@ -13,14 +13,17 @@
 #include "ui/WindowParts.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace openings {
 
@@ -31,6 +34,7 @@ const QString kImportWindow = QStringLiteral("OpeningFYAcc");
 constexpr int kNewAccountRight = 12;
 constexpr int kCodeWidth = 155;   // pixels
 constexpr int kAmountWidth = 145; // pixels
+constexpr int kTotalsGap = 8;     // pixels between the notice, "Totals" and the debit total
 
 } // namespace
 
@@ -83,6 +87,7 @@ void OpeningBalancesAcc::buildWindow() {
     searchLbl->setBuddy(SearchBox);
     ui::SelectAllOnFocus::install(SearchBox);
     SearchBox->installEventFilter(this);
+    connect(SearchBox, &QLineEdit::textEdited, this, [this] { searchEdited_ = true; });
     FindBttn = ui::actionButton(QStringLiteral("Find Next"), QStringLiteral("FindBttn"), this);
     search->addWidget(searchLbl);
     search->addWidget(SearchBox);
@@ -99,27 +104,29 @@ void OpeningBalancesAcc::buildWindow() {
     Grid->setColumnWidth(accounts::LineGridModel::AccCodeCol, kCodeWidth);
     for (int column : {accounts::LineGridModel::DebitCol, accounts::LineGridModel::CreditCol})
         Grid->setColumnWidth(column, kAmountWidth);
+    // The description takes the room the window gives, so the amounts end at the grid's right edge.
+    Grid->horizontalHeader()->setSectionResizeMode(accounts::LineGridModel::DescCol, QHeaderView::Stretch);
     root->addWidget(Grid, 1);
 
-    // Totals under the amount columns, the difference notice beside them.
-    auto* totals = new QHBoxLayout;
-    Grid->DiffLbl()->setParent(this);
-    totals->addWidget(Grid->DiffLbl(), 1);
-    TLbl = new QLabel(QStringLiteral("Totals"), this);
+    // Totals under the amount columns, wherever these are, the difference notice beside them.
+    TotalsBar = new QWidget(this);
+    TotalsBar->setObjectName(QStringLiteral("TotalsBar"));
+    Grid->DiffLbl()->setParent(TotalsBar);
+    TLbl = new QLabel(QStringLiteral("Totals"), TotalsBar);
     TLbl->setObjectName(QStringLiteral("TLbl"));
     QFont bold = TLbl->font();
     bold.setBold(true);
     TLbl->setFont(bold);
-    Grid->DTot()->setParent(this);
-    Grid->CTot()->setParent(this);
-    Grid->DTot()->setFixedWidth(kAmountWidth);
-    Grid->CTot()->setFixedWidth(kAmountWidth);
-    totals->addWidget(TLbl);
-    totals->addSpacing(8);
-    totals->addWidget(Grid->DTot());
-    totals->addWidget(Grid->CTot());
-    totals->addSpacing(ui::scrollBarRoom(Grid));
-    root->addLayout(totals);
+    Grid->DTot()->setParent(TotalsBar);
+    Grid->CTot()->setParent(TotalsBar);
+    TotalsBar->setFixedHeight(Grid->DTot()->sizeHint().height());
+    root->addWidget(TotalsBar);
+    TotalsBar->installEventFilter(this);
+    Grid->viewport()->installEventFilter(this);
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &OpeningBalancesAcc::placeTotalsSoon);
+    connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &OpeningBalancesAcc::placeTotalsSoon);
 
     auto* buttons = new QHBoxLayout;
     SaveBttn = ui::actionButton(QStringLiteral("Save (Ctrl+S)"), QStringLiteral("SaveBttn"), this);
@@ -189,17 +196,58 @@ void OpeningBalancesAcc::closeEvent(QCloseEvent* event) {
 }
 
 bool OpeningBalancesAcc::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == TotalsBar || watched == Grid->viewport()) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeTotalsSoon();
     if (watched == SearchBox && event->type() == QEvent::KeyRelease) {
-        // Keys held with Ctrl are commands (Ctrl+S saves), not typing.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!(key->modifiers() & Qt::ControlModifier) && key->key() != Qt::Key_Control)
+        if (searchKey(*key))
             searchWhileTyping();
     }
     return QWidget::eventFilter(watched, event);
 }
 
+bool OpeningBalancesAcc::searchKey(const QKeyEvent& key) {
+    // An empty box reads the stored lines again and drops unsaved changes, so only a key that typed or
+    // erased counts: the release of the Tab that brought the focus here, of Shift or of an arrow key must
+    // not throw away the user's entries. Keys held with Ctrl are commands (Ctrl+S saves) unless they
+    // changed the text (Ctrl+V).
+    const bool edited = searchEdited_;
+    searchEdited_ = false;
+    if (edited || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete)
+        return true;
+    const QString text = key.text();
+    return !(key.modifiers() & Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Lines, totals, rows
+
+void OpeningBalancesAcc::placeTotalsSoon() {
+    // The grid moves its columns after the resize that announces it (the description column stretches
+    // once the scroll bar comes or goes): the boxes follow when it has done so, once for many events.
+    if (totalsPending_)
+        return;
+    totalsPending_ = true;
+    QMetaObject::invokeMethod(this, &OpeningBalancesAcc::placeTotals, Qt::QueuedConnection);
+}
+
+void OpeningBalancesAcc::placeTotals() {
+    totalsPending_ = false;
+    using accounts::LineGridModel;
+    const auto columnLeft = [this](int column) {
+        const QPoint inGrid(Grid->columnViewportPosition(column), 0);
+        return TotalsBar->mapFromGlobal(Grid->viewport()->mapToGlobal(inGrid)).x();
+    };
+    const int h = TotalsBar->height();
+    const int debitLeft = columnLeft(LineGridModel::DebitCol);
+    Grid->DTot()->setGeometry(debitLeft, 0, Grid->columnWidth(LineGridModel::DebitCol), h);
+    Grid->CTot()->setGeometry(columnLeft(LineGridModel::CreditCol), 0,
+                              Grid->columnWidth(LineGridModel::CreditCol), h);
+    const int labelWidth = TLbl->sizeHint().width();
+    TLbl->setGeometry(debitLeft - kTotalsGap - labelWidth, 0, labelWidth, h);
+    Grid->DiffLbl()->setGeometry(0, 0, std::max(0, TLbl->x() - kTotalsGap), h);
+}
 
 void OpeningBalancesAcc::TotalValue() {
     Grid->TotalValue();
@@ -335,29 +383,14 @@ void OpeningBalancesAcc::rereadStoredLines() {
 }
 
 void OpeningBalancesAcc::findNext() {
-    if (Grid->lineModel()->rowCount() == 0)
-        return;
-    const QString text = SearchBox->text();
-    if (text.isEmpty()) {
-        rereadStoredLines();
-        return;
-    }
-    // After a search that found nothing the search starts again at the top, and, as from any line,
-    // with the line after it.
-    int current = 0;
-    if (!pastEnd_ && Grid->currentIndex().isValid())
-        current = Grid->currentIndex().row();
-    Grid->setFocus();
-    const int found = findLineRow(*Grid->lineModel(), text, current + 1);
-    if (found < 0) {
-        Grid->setCurrentIndex(QModelIndex());
-        pastEnd_ = true;
-        return;
-    }
-    moveToRow(found);
+    searchLines(true);
 }
 
 void OpeningBalancesAcc::searchWhileTyping() {
+    searchLines(false);
+}
+
+void OpeningBalancesAcc::searchLines(bool fromNextLine) {
     if (Grid->lineModel()->rowCount() == 0)
         return;
     const QString text = SearchBox->text();
@@ -365,7 +398,16 @@ void OpeningBalancesAcc::searchWhileTyping() {
         rereadStoredLines();
         return;
     }
-    const int found = findLineRow(*Grid->lineModel(), text, 0);
+    int from = 0;
+    if (fromNextLine) {
+        // After a search that found nothing the search starts again at the top, and, as from any line,
+        // with the line after it.
+        if (!pastEnd_ && Grid->currentIndex().isValid())
+            from = Grid->currentIndex().row();
+        ++from;
+        Grid->setFocus();
+    }
+    const int found = findLineRow(*Grid->lineModel(), text, from);
     if (found < 0) {
         Grid->setCurrentIndex(QModelIndex());
         pastEnd_ = true;

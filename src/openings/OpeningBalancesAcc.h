@@ -13,7 +13,8 @@
 //    the saved lines runs once.
 //  - Cancel, an empty "Search Account" box and the balance import's refresh drop unsaved changes; the
 //    last two leave no blank rows until the next Save or Cancel.
-//  - "Search Account" finds, at every key, the first line whose account name contains the text;
+//  - "Search Account" finds, at every key that types or erases, the first line whose account name
+//    contains the text;
 //    "Find Next" the next one after the current line, starting again at the top (one line skipped) after
 //    a search that found nothing.
 //  - "Import Balances" opens the import window OpeningFYAcc; "New Account" the chart of accounts after
@@ -25,6 +26,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -95,15 +97,22 @@ protected:
 
 private:
     void buildWindow();
+    // A key released in "Search Account" that typed or erased text (the search runs for it).
+    bool searchKey(const QKeyEvent& key);
     // Shows the stored lines: with the blank rows up to the row target, or only the stored ones.
     void showStoredLines(bool withBlankRows);
     bool save();
+    // Puts DTot and CTot under the debit and credit columns, "Totals" before them, the notice at the left.
+    void placeTotals();
+    void placeTotalsSoon();
     void moveFirst();
     void moveToRow(int row);
     void setSaveButtonsEnabled(bool enabled);
     void setImportButtonsEnabled(bool enabled);
     void runPrint();
     void runExport();
+    // Find Next (from the line after the current one) and the search while typing (from the first line).
+    void searchLines(bool fromNextLine);
     // The empty search box: the stored lines again, unsaved changes dropped, no blank rows.
     void rereadStoredLines();
 
@@ -112,6 +121,8 @@ private:
     int noofAcc_ = 0;
     bool pastEnd_ = false;
     bool placed_ = false;
+    bool totalsPending_ = false;
+    bool searchEdited_ = false; // the user changed the search text since the last key released there
 
     // Controls, named as the product names them.
     QLabel* Label1 = nullptr; // heading
@@ -119,6 +130,7 @@ private:
     QLineEdit* SearchBox = nullptr;
     QPushButton* FindBttn = nullptr;
     accounts::LineGrid* Grid = nullptr;
+    QWidget* TotalsBar = nullptr; // DiffLbl, TLbl, DTot and CTot
     QLabel* TLbl = nullptr;
     QPushButton* SaveBttn = nullptr;
     QPushButton* CancelBttn = nullptr;

@@ -1,12 +1,16 @@
 #include "FakeMessages.h"
 #include "XlsxReadBack.h"
+#include "data/Database.h"
 #include "export/ExcelExport.h"
 #include "export/SheetDescription.h"
 #include "export/WorkbookWriter.h"
+#include "ui/DbGuard.h"
+#include "ui/MessageService.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -28,6 +32,9 @@ private slots:
     void unwritableFolderIsReportedAndNothingOpens();
     void unopenedWorkbookSaysWhereItIs();
     void waitPictureShowsOnlyDuringTheExport();
+    void desktopWithoutASpreadsheetProgram();
+    void failuresAreToldAfterTheWait_data();
+    void failuresAreToldAfterTheWait();
 };
 
 void TstWorkbookWriter::cellNames_data() {
@@ -230,6 +237,98 @@ void TstWorkbookWriter::waitPictureShowsOnlyDuringTheExport() {
     QVERIFY(!wait->isVisible());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     QCOMPARE(messages.count(), 1);
+}
+
+// On a desktop that keeps a default program per file type and has none for workbooks, nothing is launched
+// and the user learns where the workbook was saved.
+void TstWorkbookWriter::desktopWithoutASpreadsheetProgram() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    FakeMessages messages;
+    QTemporaryDir dir;
+    setWorkbookFolder(dir.filePath("books"));
+    setWorkbookOpener({}); // the desktop's own way
+    // A desktop whose type registry knows no program for workbooks; it notes what it was asked.
+    QDir(dir.path()).mkdir("bin");
+    const QString asked = dir.filePath("asked");
+    QFile script(dir.filePath("bin/xdg-mime"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(asked).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + path);
+    QWidget window;
+    const QString written =
+        exportToWorkbook(&window, nullptr, [](SheetDescription& s) { s.setCell(u"A1", 1); });
+    qputenv("PATH", path);
+    setWorkbookFolder({});
+    QFile question(asked);
+    QVERIFY(question.open(QIODevice::ReadOnly));
+    QCOMPARE(question.readAll().trimmed(), QByteArray("query default ") + kWorkbookType);
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.lastTitle(), QString::fromLatin1(kExportTitle));
+    QVERIFY(messages.lastText().contains(written));
+#else
+    QSKIP("no type registry to ask on this desktop");
+#endif
+}
+
+namespace {
+
+// Records, for every message, whether the hourglass or the wait picture were still on when it showed.
+class WatchingMessages final : public ui::MessageService {
+public:
+    explicit WatchingMessages(const QWidget* wait) : wait_(wait) { ui::setMessageService(this); }
+    ~WatchingMessages() override { ui::setMessageService(nullptr); }
+    void inform(QWidget*, const QString& title, const QString&, ui::Icon) override { note(title); }
+    ui::Answer ask(QWidget*, const QString& title, const QString&, bool, ui::Icon) override {
+        note(title);
+        return ui::Answer::No;
+    }
+    QStringList titles;
+    bool busyAtAMessage = false;
+
+private:
+    void note(const QString& title) {
+        titles << title;
+        busyAtAMessage = busyAtAMessage || QGuiApplication::overrideCursor() || wait_->isVisible();
+    }
+    const QWidget* wait_;
+};
+
+} // namespace
+
+void TstWorkbookWriter::failuresAreToldAfterTheWait_data() {
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("database error") << 0 << QString::fromLatin1(ui::kDbErrorTitle);
+    QTest::newRow("not written") << 1 << QString::fromLatin1(kExportTitle);
+    QTest::newRow("not opened") << 2 << QString::fromLatin1(kExportTitle);
+}
+
+void TstWorkbookWriter::failuresAreToldAfterTheWait() {
+    QFETCH(int, failure);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setWorkbookFolder(failure == 1 ? dir.filePath("blocked/inside") : dir.path());
+    setWorkbookOpener([](const QString&) { return false; });
+    QWidget window;
+    window.show();
+    auto* wait = new WaitPicture(&window);
+    WatchingMessages messages(wait);
+    exportToWorkbook(&window, wait, [&](SheetDescription& s) {
+        if (failure == 0)
+            throw data::DbError(10, QStringLiteral("disk I/O error"));
+        s.setCell(u"A1", 1);
+    });
+    setWorkbookFolder({});
+    setWorkbookOpener({});
+    QCOMPARE(messages.titles, (QStringList{title}));
+    QVERIFY(!messages.busyAtAMessage);
 }
 
 QTEST_MAIN(TstWorkbookWriter)

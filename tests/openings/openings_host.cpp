@@ -32,57 +32,15 @@
 
 namespace {
 
+using screenkeys::focusOn;
+using screenkeys::key;
+using screenkeys::type;
+using screenkeys::typeLine;
+
 QString folder;
 
 void shot(const QString& name) {
     saveScreenShot(folder, name);
-}
-
-QWidget* keyTarget() {
-    if (QWidget* w = QApplication::focusWidget())
-        return w;
-    return QApplication::activeWindow();
-}
-
-void type(const QString& text) {
-    for (QChar c : text) {
-        QTest::keyClick(keyTarget(), c.toLatin1());
-        QTest::qWait(15);
-    }
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-    QTest::keyClick(keyTarget(), k, m);
-    QTest::qWait(30);
-}
-
-void focusOn(QWidget* w) {
-    if (!w->window()->isActiveWindow()) {
-        w->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(w->window()))
-            std::printf("the window did not become active\n");
-    }
-    w->setFocus();
-    QTest::qWait(30);
-}
-
-// Types a line from its account cell: the code, the description and one amount.
-void typeLine(accounts::LineGrid* grid, int row, const QString& code, const QString& desc,
-              const QString& debit, const QString& credit) {
-    focusOn(grid);
-    grid->setCurrentIndex(grid->model()->index(row, 0));
-    type(code);
-    key(Qt::Key_Return);
-    key(Qt::Key_Return);
-    if (!desc.isEmpty())
-        type(desc);
-    key(Qt::Key_Return);
-    if (!debit.isEmpty())
-        type(debit);
-    key(Qt::Key_Return);
-    if (!credit.isEmpty())
-        type(credit);
-    key(Qt::Key_Return);
 }
 
 // Runs `act` on the modal window that an action is about to open, after saving a picture of the screen.

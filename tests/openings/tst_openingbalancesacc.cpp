@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,12 +59,7 @@ struct Fixture {
     }
     ~Fixture() { w.reset(); }
 
-    void loginOperator(std::initializer_list<int> refused) {
-        const int op = t.addOperator(QStringLiteral("Bob"), QStringLiteral("pw"));
-        for (int right : refused)
-            t.setRefused(op, right, true);
-        state = t.login(op);
-    }
+    void loginOperator(std::initializer_list<int> refused) { state = t.loginOperator(refused); }
     qint64 voucher() const { return openingVoucherOf(t.db(), t.fyid()); }
     // Stored lines, as a save of the window would leave them.
     void store(std::vector<accounts::GridLine> lines) { saveOpeningBalances(t.db(), voucher(), lines); }
@@ -104,6 +100,25 @@ void type(const QString& text) {
         QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
     }
 }
+
+// The workbooks an export writes go into a folder of the test, and handing them to a spreadsheet program is
+// recorded instead of done (answered with `opens`); the program's own folder and opener come back at the end.
+struct Workbooks {
+    QTemporaryDir dir;
+    QStringList opened;
+    bool opens = true;
+    Workbooks() {
+        exporting::setWorkbookFolder(dir.path());
+        exporting::setWorkbookOpener([this](const QString& p) {
+            opened << p;
+            return opens;
+        });
+    }
+    ~Workbooks() {
+        exporting::setWorkbookOpener({});
+        exporting::setWorkbookFolder({});
+    }
+};
 
 accounts::GridLine line(qint64 code, const QString& name, std::optional<Money> debit,
                         std::optional<Money> credit) {
@@ -233,6 +248,33 @@ private Q_SLOTS:
         QCOMPARE(f.model()->rowCount(), 506);
     }
 
+    // A button pressed while a cell is still being edited saves what the cell holds.
+    void buttonSavesTheCellBeingEdited_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save") << "SaveBttn";
+        QTest::newRow("Print") << "PrintBill";
+        QTest::newRow("Excel") << "ExcelBttn";
+    }
+    void buttonSavesTheCellBeingEdited() {
+        QFETCH(QString, button);
+        Fixture f;
+        Workbooks books;
+        report::PreviewRecorder previews;
+        f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
+        OpeningBalancesAcc& w = f.open();
+        w.grid()->setFocus();
+        QTRY_VERIFY(w.grid()->hasFocus());
+        w.grid()->setCurrentIndex(f.model()->index(0, 3));
+        type("25");
+        QVERIFY(w.grid()->isEditing());
+        f.click(button.toLatin1().constData());
+        QCOMPARE(loadOpeningLines(f.t.db(), f.voucher())[0].debit, cents(2500));
+        QCOMPARE(f.model()->cellText(0, 3), QStringLiteral("25.00"));
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("25.00"));
+        w.printTimer()->stop();
+        w.exportTimer()->stop();
+    }
+
     // The search example: Cash on the first line, Cash at Bank on the fifth.
     void searchAndFindNext() {
         Fixture f;
@@ -324,6 +366,73 @@ private Q_SLOTS:
         QCOMPARE(f.model()->rowCount(), 506);
     }
 
+    // DTot and CTot stand exactly under the debit and credit columns, "Totals" and the notice before
+    // them, when the window opens, when it is made wider and when the grid loses its scroll bar.
+    void totalsUnderTheAmountColumns() {
+        Fixture f;
+        f.store(
+            {line(kCash, "Cash", cents(100), std::nullopt), line(kSales, "Sales", std::nullopt, cents(90))});
+        OpeningBalancesAcc& w = f.open();
+        accounts::LineGrid* grid = w.grid();
+        const auto check = [&](const char* when) {
+            QTest::qWait(50); // the grid lays out its scroll bar and columns in events of its own
+            const int viewportRight = grid->viewport()->mapToGlobal(QPoint(grid->viewport()->width(), 0)).x();
+            for (auto [box, column] : {std::pair{"DTot", accounts::LineGridModel::DebitCol},
+                                       std::pair{"CTot", accounts::LineGridModel::CreditCol}}) {
+                const int columnLeft =
+                    grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(column), 0)).x();
+                QVERIFY2(f.box(box)->mapToGlobal(QPoint(0, 0)).x() == columnLeft, when);
+                QVERIFY2(f.box(box)->width() == grid->columnWidth(column), when);
+                QVERIFY2(f.box(box)->isVisible(), when);
+            }
+            const int creditRight = grid->columnViewportPosition(accounts::LineGridModel::CreditCol) +
+                                    grid->columnWidth(accounts::LineGridModel::CreditCol);
+            QVERIFY2(grid->viewport()->mapToGlobal(QPoint(creditRight, 0)).x() == viewportRight, when);
+            const QRect label = f.c<QLabel>("TLbl")->geometry();
+            QVERIFY2(label.right() < f.box("DTot")->geometry().left(), when);
+            QVERIFY2(f.c<QLabel>("DiffLbl")->geometry().right() < label.left(), when);
+            QVERIFY2(label.width() >= f.c<QLabel>("TLbl")->sizeHint().width(), when);
+        };
+        check("opened");
+        w.resize(w.width() + 180, w.height());
+        check("wider");
+        f.box("SearchBox")->setFocus();
+        QTest::keyClick(f.box("SearchBox"), Qt::Key_Backspace); // the stored lines alone: no scroll bar
+        QCOMPARE(f.model()->rowCount(), 2);
+        check("without blank rows");
+    }
+
+    // Only keys that type or erase search: tabbing into the empty box, Shift or an arrow key there leave
+    // the unsaved changes alone; a paste searches like typing.
+    void searchIgnoresKeysThatDoNotEdit() {
+        Fixture f;
+        f.store(
+            {line(kCash, "Cash", cents(100), std::nullopt), line(kSales, "Sales", std::nullopt, cents(100))});
+        f.open();
+        QVERIFY(f.model()->acceptText(0, 3, QStringLiteral("9")));
+        QLineEdit* search = f.box("SearchBox");
+        f.b("FindBttn")->setFocus();
+        QTest::keyPress(f.b("FindBttn"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyRelease(search, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyRelease(search, Qt::Key_Shift);
+        QTest::keyClick(search, Qt::Key_Tab); // leaves the box; the release reaches the next control
+        search->setFocus();
+        for (Qt::Key k : {Qt::Key_Left, Qt::Key_End, Qt::Key_Escape, Qt::Key_Control})
+            QTest::keyClick(search, k);
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.model()->rowCount(), 506);
+        QCOMPARE(f.model()->cellText(0, 3), QStringLiteral("9.00"));
+        QCOMPARE(f.box("DTot")->text(), QStringLiteral("9.00"));
+
+        QApplication::clipboard()->setText(QStringLiteral("Sal"));
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(search->text(), QStringLiteral("Sal"));
+        QCOMPARE(f.currentRow(), 1);
+        QCOMPARE(f.model()->cellText(0, 3), QStringLiteral("9.00"));
+    }
+
     // New Account opens the chart of accounts after right 12; Import Balances needs no right.
     void newAccountAndImportButtons_data() {
         QTest::addColumn<bool>("refused");
@@ -397,13 +506,8 @@ private Q_SLOTS:
     // widths and fonts, read back by a real .xlsx reader, and hands it to the spreadsheet program once.
     void excelWritesTheLayout() {
         Fixture f;
-        QTemporaryDir dir;
-        exporting::setWorkbookFolder(dir.path());
-        QStringList opened;
-        exporting::setWorkbookOpener([&](const QString& p) {
-            opened << p;
-            return true;
-        });
+        Workbooks books;
+        const QStringList& opened = books.opened;
         f.store({line(kCash, "Cash", cents(150000), std::nullopt),
                  line(kCapital, "Capital", std::nullopt, cents(100050))});
         OpeningBalancesAcc& w = f.open();
@@ -415,8 +519,6 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
         QTest::qWait(1300);
         QCOMPARE(opened.size(), 1);
-        exporting::setWorkbookOpener({});
-        exporting::setWorkbookFolder({});
         QCOMPARE(f.messages.count(), 0);
         QVERIFY(!f.c<QWidget>("WaitPic")->isVisible());
 
@@ -469,18 +571,11 @@ private Q_SLOTS:
     // A voucher without lines: the title, the date and the headings only.
     void excelWithoutLines() {
         Fixture f;
-        QTemporaryDir dir;
-        exporting::setWorkbookFolder(dir.path());
-        QStringList opened;
-        exporting::setWorkbookOpener([&](const QString& p) {
-            opened << p;
-            return true;
-        });
+        Workbooks books;
+        const QStringList& opened = books.opened;
         f.open();
         f.click("ExcelBttn");
         QTRY_COMPARE(opened.size(), 1);
-        exporting::setWorkbookOpener({});
-        exporting::setWorkbookFolder({});
         const ReadSheet sheet = readXlsx(opened.front());
         QVERIFY2(sheet.ok, qPrintable(sheet.error));
         QCOMPARE(sheet.maxRow, 4);
@@ -491,23 +586,16 @@ private Q_SLOTS:
     // run again.
     void excelWithoutASpreadsheetProgram() {
         Fixture f;
-        QTemporaryDir dir;
-        exporting::setWorkbookFolder(dir.path());
-        int tries = 0;
-        exporting::setWorkbookOpener([&](const QString&) {
-            ++tries;
-            return false;
-        });
+        Workbooks books;
+        books.opens = false;
         f.store({line(kCash, "Cash", cents(1), std::nullopt)});
         f.open();
         f.click("ExcelBttn");
         QTRY_COMPARE(f.messages.count(), 1);
         QTest::qWait(1300);
-        exporting::setWorkbookOpener({});
-        exporting::setWorkbookFolder({});
-        QCOMPARE(tries, 1);
+        QCOMPARE(books.opened.size(), 1);
         QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(exporting::kExportTitle));
-        QVERIFY(f.messages.lastText().contains(dir.path()));
+        QVERIFY(f.messages.lastText().contains(books.dir.path()));
     }
 
     // A save that fails stores nothing, says so, keeps the grid as it was, and neither prints nor exports.
@@ -529,19 +617,14 @@ private Q_SLOTS:
         QVERIFY(f.model()->acceptText(1, 0, QString::number(kBank)));
         QVERIFY(f.model()->acceptText(2, 0, QString::number(kRent)));
         report::PreviewRecorder previews;
-        QStringList opened;
-        exporting::setWorkbookOpener([&](const QString& p) {
-            opened << p;
-            return true;
-        });
+        Workbooks books;
         f.click(button.toLatin1().constData());
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
         QVERIFY(!w.printTimer()->isActive() && !w.exportTimer()->isActive());
         QTest::qWait(1300);
-        exporting::setWorkbookOpener({});
         QVERIFY(previews.empty());
-        QVERIFY(opened.isEmpty());
+        QVERIFY(books.opened.isEmpty());
         const std::vector<accounts::GridLine> stored = loadOpeningLines(f.t.db(), f.voucher());
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].debit, cents(100));

@@ -64,6 +64,13 @@ int TestDb::rowCount(const QString& table) const {
     return db_.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
 }
 
+LoginState TestDb::loginOperator(std::initializer_list<int> refusedRights) {
+    const int op = addOperator(QStringLiteral("Bob"), QStringLiteral("pw"));
+    for (int right : refusedRights)
+        setRefused(op, right, true);
+    return login(op);
+}
+
 LoginState TestDb::login(int userId) {
     LoginState s;
     s.VRELconn = &db_;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     int addOperator(const QString& name, const QString& password);
     // Refuses (or allows) a right to an operator.
     void setRefused(int userId, int rightId, bool refused);
+    // Adds the operator "Bob", refuses the given rights to him and logs him in.
+    LoginState loginOperator(std::initializer_list<int> refusedRights);
     // Adds a financial year with its opening-balance voucher; returns its FYID.
     int addYear(const QDate& start, const QDate& end);
 

@@ -1,13 +1,14 @@
 #include "TestHelpers.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-
 #include <cstdio>
 
 int rowOf(const QAbstractItemModel* model, int column, const QString& text) {
@@ -35,3 +36,54 @@ QString screenShotFolder(int argc, char** argv) {
     QDir().mkpath(folder);
     return folder;
 }
+
+namespace screenkeys {
+
+QWidget* keyTarget() {
+    if (QWidget* w = QApplication::focusWidget())
+        return w;
+    std::printf("nothing has the focus; keys go to the active window\n");
+    return QApplication::activeWindow();
+}
+
+void type(const QString& text) {
+    for (QChar c : text) {
+        QTest::keyClick(keyTarget(), c.toLatin1());
+        QTest::qWait(15);
+    }
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(keyTarget(), k, modifiers);
+    QTest::qWait(30);
+}
+
+void focusOn(QWidget* w) {
+    if (!w->window()->isActiveWindow()) {
+        w->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(w->window()))
+            std::printf("the window did not become active\n");
+    }
+    w->setFocus();
+    QTest::qWait(30);
+}
+
+void typeLine(QAbstractItemView* grid, int row, const QString& code, const QString& desc,
+              const QString& debit, const QString& credit) {
+    focusOn(grid);
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    type(code);
+    key(Qt::Key_Return); // accepts the code
+    key(Qt::Key_Return); // over the name
+    if (!desc.isEmpty())
+        type(desc);
+    key(Qt::Key_Return);
+    if (!debit.isEmpty())
+        type(debit);
+    key(Qt::Key_Return);
+    if (!credit.isEmpty())
+        type(credit);
+    key(Qt::Key_Return);
+}
+
+} // namespace screenkeys

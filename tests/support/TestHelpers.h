@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 
 // Small pieces that tests of windows and of what they print share.
 
@@ -47,3 +48,19 @@ QString screenShotFolder(int argc, char** argv);
 // Saves a picture of the whole screen as `name` in `folder` and says so on the standard output (for the
 // programs that drive windows on a screen).
 void saveScreenShot(const QString& folder, const QString& name);
+
+// Keys as a user presses them, for the programs that drive windows on a screen: each goes to the widget
+// that has the focus at that moment (the active window when none has), with a short pause after it.
+namespace screenkeys {
+
+QWidget* keyTarget();
+void type(const QString& text);
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {});
+// Gives `w` the focus; a closed message box can leave no window active, so its window is activated first.
+void focusOn(QWidget* w);
+// Types a line of a lines grid from its account cell on: the code (Enter accepts it and the name comes from
+// the account list), the description and one amount; ends on the next row's account cell.
+void typeLine(QAbstractItemView* grid, int row, const QString& code, const QString& desc,
+              const QString& debit, const QString& credit);
+
+} // namespace screenkeys

@@ -52,12 +52,7 @@ struct Fixture {
     ~Fixture() { w.reset(); }
 
     // Logs in an operator refused the given rights.
-    void loginOperator(std::initializer_list<int> refused) {
-        const int op = t.addOperator(QStringLiteral("Bob"), QStringLiteral("pw"));
-        for (int right : refused)
-            t.setRefused(op, right, true);
-        state = t.login(op);
-    }
+    void loginOperator(std::initializer_list<int> refused) { state = t.loginOperator(refused); }
     QString rightName(int right) const {
         return t.db().scalar(QStringLiteral("SELECT RightType FROM userrights WHERE RightID = ?1"), {right}).toString();
     }

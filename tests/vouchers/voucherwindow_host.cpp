@@ -31,6 +31,11 @@
 
 namespace {
 
+using screenkeys::focusOn;
+using screenkeys::key;
+using screenkeys::type;
+using screenkeys::typeLine;
+
 QString folder;
 
 void shot(const QString& name) { saveScreenShot(folder, name); }
@@ -49,56 +54,6 @@ void whenModal(int afterMs, const QString& name, const std::function<void(QWidge
                     qPrintable(modal->windowTitle()));
         close(modal);
     });
-}
-
-QWidget* keyTarget() {
-    if (QWidget* w = QApplication::focusWidget())
-        return w;
-    std::printf("nothing has the focus; keys go to the active window\n");
-    return QApplication::activeWindow();
-}
-
-void type(const QString& text) {
-    for (QChar c : text) {
-        QTest::keyClick(keyTarget(), c.toLatin1());
-        QTest::qWait(15);
-    }
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-    QTest::keyClick(keyTarget(), k, m);
-    QTest::qWait(30);
-}
-
-// A closed message box can leave no window active: the main window takes the focus back first.
-void focusOn(QWidget* w) {
-    if (!w->window()->isActiveWindow()) {
-        w->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(w->window()))
-            std::printf("the window did not become active again\n");
-    }
-    w->setFocus();
-    QTest::qWait(30);
-}
-
-// Types a line into the grid from its account cell: the code (picked from the list after the first digits),
-// the description and one amount; ends on the next row's account cell.
-void typeLine(accounts::LineGrid* grid, int row, const QString& code, const QString& desc, const QString& debit,
-              const QString& credit) {
-    focusOn(grid);
-    grid->setCurrentIndex(grid->model()->index(row, 0));
-    type(code);
-    key(Qt::Key_Return); // accepts the code; the name comes from the account list
-    key(Qt::Key_Return); // over the name
-    if (!desc.isEmpty())
-        type(desc);
-    key(Qt::Key_Return);
-    if (!debit.isEmpty())
-        type(debit);
-    key(Qt::Key_Return);
-    if (!credit.isEmpty())
-        type(credit);
-    key(Qt::Key_Return);
 }
 
 } // namespace

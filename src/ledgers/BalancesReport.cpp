@@ -104,37 +104,36 @@ report::ReportSection totalsFooter(double width, BalanceColumns columns, const B
     s.name = QStringLiteral("Section5");
     s.height = 10;
     s.addBand({0, 2, width, 6.5}).named(QStringLiteral("Shape2"));
-    const Col caption = columns == BalanceColumns::Six ? kSix.code : kTwo.code;
+    const bool six = columns == BalanceColumns::Six;
+    const Col caption = six ? kSix.code : kTwo.code;
     s.addLabel(report::frame::totalsCaption(h.currencySymbol), at({caption.x, 40}, 2.5, 5.5))
         .named(QStringLiteral("TtlLbl"))
         .bold()
         .size(8.5);
-    if (columns == BalanceColumns::Six) {
+    // Left to right: the opening total (six columns), the debit and credit sums, the closing total.
+    if (six) {
         s.addLabel(h.openBalance, at(kSix.opening(), 2.5, 5.5), kRight)
             .named(QStringLiteral("OBLbl"))
             .bold()
             .size(kRowFont);
-        s.addSum(QStringLiteral("debits"), at(kSix.debits, 2.5, 5.5), kTotalFormat, report::SumScope::Report)
-            .named(QStringLiteral("Function1"))
-            .bold()
-            .size(kRowFont);
-        s.addSum(QStringLiteral("credits"), at(kSix.credits, 2.5, 5.5), kTotalFormat,
-                 report::SumScope::Report)
-            .named(QStringLiteral("Function2"))
-            .bold()
-            .size(kRowFont);
+    }
+    // Six columns sum the period's debits and credits; two columns the debit and credit columns, whose
+    // empty side counts as 0.
+    const QString format = six ? kTotalFormat : kMoneyFormat;
+    const QString column = six ? QString() : QStringLiteral("2"); // debits2, credits2
+    s.addSum(QStringLiteral("debits") + column, at(six ? kSix.debits : kTwo.debits, 2.5, 5.5), format,
+             report::SumScope::Report)
+        .named(QStringLiteral("Function1"))
+        .bold()
+        .size(kRowFont);
+    s.addSum(QStringLiteral("credits") + column, at(six ? kSix.credits : kTwo.credits, 2.5, 5.5), format,
+             report::SumScope::Report)
+        .named(QStringLiteral("Function2"))
+        .bold()
+        .size(kRowFont);
+    if (six) {
         s.addLabel(h.closeBalance, at(kSix.closing(), 2.5, 5.5), kRight)
             .named(QStringLiteral("CBLbl"))
-            .bold()
-            .size(kRowFont);
-    } else {
-        s.addSum(QStringLiteral("debits2"), at(kTwo.debits, 2.5, 5.5), kMoneyFormat, report::SumScope::Report)
-            .named(QStringLiteral("Function1"))
-            .bold()
-            .size(kRowFont);
-        s.addSum(QStringLiteral("credits2"), at(kTwo.credits, 2.5, 5.5), kMoneyFormat,
-                 report::SumScope::Report)
-            .named(QStringLiteral("Function2"))
             .bold()
             .size(kRowFont);
     }

@@ -176,6 +176,21 @@ int main(int argc, char** argv) {
             QTest::mouseClick(ledger->ExcelBttn, Qt::LeftButton);
             QTest::qWait(200);
             shot(QStringLiteral("06-ledger-exported.png"));
+            // With that ledger open, a double-click on Bank replaces it by Bank's whole year.
+            parent->showWindow(QStringLiteral("AccBalances"));
+            QTest::qWait(200);
+            const int bank = rowOf(w->DetailGrid->model(), 0, QString::number(balancesbook::kBank));
+            const QRect b = w->DetailGrid->visualRect(w->DetailGrid->model()->index(bank, 1));
+            QTest::mouseClick(w->DetailGrid->viewport(), Qt::LeftButton, {}, b.center());
+            QTest::mouseDClick(w->DetailGrid->viewport(), Qt::LeftButton, {}, b.center());
+            QTest::qWait(400);
+            auto* again =
+                qobject_cast<ledgers::AccLedgers*>(parent->findWindow(QStringLiteral("AccLedgers")));
+            std::printf("ledger window again: %s, %s, period %s, %d rows\n", again ? "open" : "not open",
+                        again ? qPrintable(again->Acc->text()) : "",
+                        again && again->DateOpt->isChecked() ? "ticked" : "clear",
+                        again ? again->LedgerGrid->model()->rowCount() : 0);
+            shot(QStringLiteral("07-second-ledger-from-balances.png"));
         }
         app.quit();
     });

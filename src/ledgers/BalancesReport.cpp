@@ -77,7 +77,8 @@ void sixDetail(report::ReportSection& d) {
     d.height = kRowHeight;
     const double h = kRowHeight;
     d.addField(QStringLiteral("acccode"), at(kSix.code, 0, h)).size(kRowFont);
-    d.addField(QStringLiteral("accname"), at(kSix.name, 0, h)).size(kRowFont);
+    // A long name breaks into lines inside its column, and its row grows.
+    d.addField(QStringLiteral("accname"), at(kSix.name, 0, h)).size(kRowFont).grow();
     d.addField(QStringLiteral("obalance"), at(kSix.oBalance, 0, h), kMoneyFormat, kRight).size(kRowFont);
     d.addField(QStringLiteral("ostatus"), at({kSix.oStatus.x + 1.5, kSix.oStatus.w - 1.5}, 0, h))
         .size(kRowFont);
@@ -93,7 +94,7 @@ void twoDetail(report::ReportSection& d) {
     d.height = kRowHeight;
     const double h = kRowHeight;
     d.addField(QStringLiteral("acccode"), at(kTwo.code, 0, h)).size(kRowFont);
-    d.addField(QStringLiteral("accname"), at(kTwo.name, 0, h)).size(kRowFont);
+    d.addField(QStringLiteral("accname"), at(kTwo.name, 0, h)).size(kRowFont).grow();
     d.addField(QStringLiteral("debits"), at(kTwo.debits, 0, h), kMoneyFormat, kRight).size(kRowFont);
     d.addField(QStringLiteral("credits"), at(kTwo.credits, 0, h), kMoneyFormat, kRight).size(kRowFont);
 }
@@ -149,7 +150,7 @@ void groupLine(report::ReportSection& s, const QString& codeField, const QString
     const Col balance = six ? kSix.cBalance : kTwo.credits;
     const Col side = six ? kSix.cStatus : kTwo.side;
     s.addField(codeField, at(code, y, 5)).bold().size(size);
-    s.addField(nameField, at(name, y, 5)).bold().size(size);
+    s.addField(nameField, at(name, y, 5)).bold().size(size).grow();
     s.addField(QStringLiteral("tbalance"), at(balance, y, 5), kMoneyFormat, kRight)
         .named(QStringLiteral("TBalance"))
         .bold()

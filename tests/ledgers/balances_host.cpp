@@ -58,6 +58,16 @@ int main(int argc, char** argv) {
         t.addVoucher(31, 100 + i, QDate(2024, 9, 1 + i % 28),
                      {{code, 1234567 * i, std::nullopt}, {balancesbook::kSales, std::nullopt, 1234567 * i}});
     }
+    // Long names (up to 255 characters) break into lines inside their columns.
+    t.db().run(
+        "UPDATE AccLevel3 SET AccName = ?1 WHERE AccCode = ?2",
+        {QStringLiteral("Consolidated Wholesale Stationery and Office Furniture Traders of the Northern "
+                        "Districts (Private) Limited, Head Office Account"),
+         balancesbook::kDebtorB + 1});
+    t.db().run("UPDATE AccLevel2 SET L2AccName = ?1 WHERE Level2ID = ?2",
+               {QStringLiteral("Debtors: customers' balances, deposits, advances, prepayments and other "
+                               "receivables of the business"),
+                balancesbook::kDebtors});
     std::unique_ptr<Parent> parent = loggedInParent(t, 1);
     parent->resize(1280, 880);
     parent->move(0, 0);

@@ -291,33 +291,34 @@ AccBalances::~AccBalances() {
 // The choice
 
 void AccBalances::chooseAll() {
-    Acc->setEnabled(false);
-    emptyList(Acc);
-    SubTypeOpt->setChecked(false);
-    SubTypeOpt->setEnabled(false);
-    SubList->setEnabled(false);
-    emptyList(SubList);
-    for (QLineEdit* box : {CodeFrom, CodeTo, AccFrom, AccTo})
-        box->setEnabled(false);
+    leaveTypeChoice(false);
 }
 
 void AccBalances::chooseMainType() {
     Acc->setEnabled(true);
     SubTypeOpt->setEnabled(true);
     SubList->setEnabled(false);
-    for (QLineEdit* box : {CodeFrom, CodeTo, AccFrom, AccTo})
-        box->setEnabled(false);
+    setCodeBoxesEnabled(false);
 }
 
 void AccBalances::chooseRange() {
+    leaveTypeChoice(true);
+}
+
+void AccBalances::leaveTypeChoice(bool rangeChosen) {
+    // The type lists are emptied; the code boxes keep their texts either way.
     Acc->setEnabled(false);
     emptyList(Acc);
     SubTypeOpt->setChecked(false);
     SubTypeOpt->setEnabled(false);
     SubList->setEnabled(false);
     emptyList(SubList);
+    setCodeBoxesEnabled(rangeChosen);
+}
+
+void AccBalances::setCodeBoxesEnabled(bool on) {
     for (QLineEdit* box : {CodeFrom, CodeTo, AccFrom, AccTo})
-        box->setEnabled(true);
+        box->setEnabled(on);
 }
 
 void AccBalances::mainTypeTextChanged() {

@@ -110,6 +110,10 @@ private:
     void chooseAll();
     void chooseMainType();
     void chooseRange();
+    // "All Accounts" and "Range" alike: the type lists emptied and disabled, the code boxes enabled for a
+    // range only.
+    void leaveTypeChoice(bool rangeChosen);
+    void setCodeBoxesEnabled(bool on);
     void mainTypeTextChanged();
     void showColumns();
     void updateCurrentCodes();

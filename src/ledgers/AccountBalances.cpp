@@ -16,6 +16,16 @@ std::optional<Money> AccountBalance::trialCredit() const {
     return diff.isNegative() ? std::optional<Money>(diff.abs()) : std::nullopt;
 }
 
+AccountBalance accountBalance(const data::AccountEntry& account, const LineSums& sums) {
+    AccountBalance b;
+    b.accCode = account.code;
+    b.accName = account.name;
+    b.level1Id = account.typeId;
+    b.level2Id = account.level2Id;
+    b.sums = sums;
+    return b;
+}
+
 QString balanceSide(Money signedValue) {
     return sideText(signedValue);
 }
@@ -74,65 +84,33 @@ QHash<qint64, LineSums> sumCountedLines(const data::Database& db, int fyid, cons
     return sums;
 }
 
-namespace {
-
-// The chart's accounts of a choice, by code, with their links.
-std::vector<AccountBalance> chartAccounts(const data::Database& db, const BalanceFilter& filter) {
-    QString where;
-    switch (filter.choice) {
+bool BalanceFilter::takes(const data::AccountEntry& account) const {
+    switch (choice) {
     case BalanceChoice::AllAccounts:
-        where = QStringLiteral("Level1ID > 0");
-        break;
+        return account.typeId > 0;
     case BalanceChoice::MainType:
-        where = QStringLiteral("Level1ID = ?1");
-        break;
+        return account.typeId == typeId;
     case BalanceChoice::SubType:
-        where = QStringLiteral("Level2ID = ?1");
-        break;
+        return account.level2Id == level2Id;
     case BalanceChoice::Range:
-        where = QStringLiteral("AccCode >= ?1 AND AccCode <= ?2");
-        break;
+        return account.code >= codeFrom && account.code <= codeTo;
     }
-    data::Statement st =
-        db.prepare(QStringLiteral("SELECT AccCode, AccName, Level1ID, Level2ID FROM AccLevel3 WHERE ") +
-                   where + QStringLiteral(" ORDER BY AccCode"));
-    switch (filter.choice) {
-    case BalanceChoice::AllAccounts:
-        break;
-    case BalanceChoice::MainType:
-        st.bind(1, filter.typeId);
-        break;
-    case BalanceChoice::SubType:
-        st.bind(1, filter.level2Id);
-        break;
-    case BalanceChoice::Range:
-        st.bind(1, filter.codeFrom).bind(2, filter.codeTo);
-        break;
-    }
-    std::vector<AccountBalance> accounts;
-    while (st.next()) {
-        AccountBalance a;
-        a.accCode = st.int64At(0);
-        a.accName = st.textAt(1);
-        a.level1Id = st.int64At(2);
-        a.level2Id = st.int64At(3);
-        accounts.push_back(std::move(a));
-    }
-    return accounts;
+    return false;
 }
-
-} // namespace
 
 AccountBalances computeBalances(const data::Database& db, const BalancesRequest& request) {
     AccountBalances result;
     result.request = request;
     result.lineSums = sumCountedLines(db, request.fyid, request.from, request.to);
     const QHash<qint64, LineSums>& sums = result.lineSums;
-    for (AccountBalance& account : chartAccounts(db, request.filter)) {
-        const auto found = sums.constFind(account.accCode);
+    const data::AccountList chart = data::AccountList::load(db);
+    for (const data::AccountEntry& entry : chart.accounts()) {
+        if (!request.filter.takes(entry))
+            continue;
+        const auto found = sums.constFind(entry.code);
         if (found == sums.cend())
             continue;
-        account.sums = found.value();
+        AccountBalance account = accountBalance(entry, found.value());
         if (account.closingDiff().isZero())
             continue;
         result.openingTotal += account.openingDiff();

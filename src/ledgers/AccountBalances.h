@@ -13,6 +13,7 @@
 // before the year starts) included; lines dated after To do not count. Nothing compares the two dates:
 // with From after To the period's debits and credits come out negative or 0.
 
+#include "data/AccountList.h"
 #include "data/Database.h"
 #include "data/Money.h"
 
@@ -40,6 +41,9 @@ struct BalanceFilter {
     qint64 level2Id = 0;
     qint64 codeFrom = 0;
     qint64 codeTo = 0;
+
+    // Whether an account of the chart is one of the choice's.
+    bool takes(const data::AccountEntry& account) const;
 };
 
 struct BalancesRequest {
@@ -76,6 +80,9 @@ struct AccountBalance {
     std::optional<Money> trialDebit() const;  // Debits: Diff when 0 or more
     std::optional<Money> trialCredit() const; // Credits: the absolute Diff when below 0
 };
+
+// An account of the chart with its sums (zero sums for an account without counted lines).
+AccountBalance accountBalance(const data::AccountEntry& account, const LineSums& sums);
 
 // The side word of a signed balance ("Debit" at 0 or more, "Credit" below 0), as OStatus and CStatus show it.
 QString balanceSide(Money signedValue);

@@ -7,18 +7,11 @@ namespace ledgers {
 
 namespace {
 
-struct ChartAccount {
-    qint64 accCode = 0;
-    QString accName;
-    qint64 level1Id = 0;
-    qint64 level2Id = 0;
-};
-
-// The whole chart, each level by code.
+// The whole chart: main types and sub types by code, accounts by code.
 struct Chart {
     std::map<qint64, QString> mainTypes;                   // TypeID -> Type
     std::map<qint64, std::pair<QString, qint64>> subTypes; // Level2ID -> (L2AccName, TypeID)
-    std::vector<ChartAccount> accounts;
+    data::AccountList accounts;
 };
 
 Chart readChart(const data::Database& db) {
@@ -29,22 +22,12 @@ Chart readChart(const data::Database& db) {
     data::Statement subs = db.prepare(QStringLiteral("SELECT Level2ID, L2AccName, TypeID FROM AccLevel2"));
     while (subs.next())
         chart.subTypes.emplace(subs.int64At(0), std::make_pair(subs.textAt(1), subs.int64At(2)));
-    data::Statement accounts = db.prepare(
-        QStringLiteral("SELECT AccCode, AccName, Level1ID, Level2ID FROM AccLevel3 ORDER BY AccCode"));
-    while (accounts.next())
-        chart.accounts.push_back(
-            {accounts.int64At(0), accounts.textAt(1), accounts.int64At(2), accounts.int64At(3)});
+    chart.accounts = data::AccountList::load(db);
     return chart;
 }
 
-AccountBalance balanceOf(const ChartAccount& a, const QHash<qint64, LineSums>& sums) {
-    AccountBalance b;
-    b.accCode = a.accCode;
-    b.accName = a.accName;
-    b.level1Id = a.level1Id;
-    b.level2Id = a.level2Id;
-    b.sums = sums.value(a.accCode);
-    return b;
+AccountBalance balanceOf(const data::AccountEntry& a, const QHash<qint64, LineSums>& sums) {
+    return accountBalance(a, sums.value(a.code));
 }
 
 void add(GroupSums& group, const LineSums& sums) {
@@ -62,9 +45,9 @@ std::vector<PrintedMainType> groupedBalances(const data::Database& db, const Bal
     // Every sub type's accounts (by Level2ID), and every main type's (by Level1ID), with their sums up to To.
     std::map<qint64, PrintedSubType> subTypes;
     std::map<qint64, GroupSums> typeSums;
-    for (const ChartAccount& a : chart.accounts) {
+    for (const data::AccountEntry& a : chart.accounts.accounts()) {
         const AccountBalance b = balanceOf(a, sums);
-        if (const auto type = chart.mainTypes.find(a.level1Id); type != chart.mainTypes.end())
+        if (const auto type = chart.mainTypes.find(a.typeId); type != chart.mainTypes.end())
             add(typeSums[type->first], b.sums);
         const auto sub = chart.subTypes.find(a.level2Id);
         if (sub == chart.subTypes.end())
@@ -113,10 +96,10 @@ std::vector<AccountBalance> rangeBalances(const data::Database& db, const Balanc
     const BalanceFilter& filter = request.filter;
     const Chart chart = readChart(db);
     std::vector<AccountBalance> rows;
-    for (const ChartAccount& a : chart.accounts) {
-        if (a.accCode < filter.codeFrom || a.accCode > filter.codeTo)
+    for (const data::AccountEntry& a : chart.accounts.accounts()) {
+        if (!filter.takes(a))
             continue;
-        if (columns == BalanceColumns::Six && !chart.mainTypes.count(a.level1Id))
+        if (columns == BalanceColumns::Six && !chart.mainTypes.count(a.typeId))
             continue;
         AccountBalance b = balanceOf(a, sums);
         if (!b.closingDiff().isZero())

@@ -53,8 +53,8 @@ struct PrintedMainType {
 std::vector<PrintedMainType> groupedBalances(const data::Database& db, const BalancesRequest& request,
                                              const QHash<qint64, LineSums>& sums);
 
-// Flat rows for a code range: the accounts from codeFrom to codeTo whose balance up to the end date is not
-// 0, by code. Six columns take only accounts whose main type exists; two columns take any account.
+// Flat rows for a code range (request.filter.choice is Range): the accounts from codeFrom to codeTo whose
+// balance up to the end date is not 0, by code. Six columns take only accounts whose main type exists; two columns take any account.
 std::vector<AccountBalance> rangeBalances(const data::Database& db, const BalancesRequest& request,
                                           BalanceColumns columns, const QHash<qint64, LineSums>& sums);
 

@@ -77,7 +77,8 @@ void sixDetail(report::ReportSection& d) {
     d.height = kRowHeight;
     const double h = kRowHeight;
     d.addField(QStringLiteral("acccode"), at(kSix.code, 0, h)).size(kRowFont);
-    d.addField(QStringLiteral("accname"), at(kSix.name, 0, h)).size(kRowFont);
+    // A long name breaks into lines inside its column, and its row grows.
+    d.addField(QStringLiteral("accname"), at(kSix.name, 0, h)).size(kRowFont).grow();
     d.addField(QStringLiteral("obalance"), at(kSix.oBalance, 0, h), kMoneyFormat, kRight).size(kRowFont);
     d.addField(QStringLiteral("ostatus"), at({kSix.oStatus.x + 1.5, kSix.oStatus.w - 1.5}, 0, h))
         .size(kRowFont);
@@ -93,7 +94,7 @@ void twoDetail(report::ReportSection& d) {
     d.height = kRowHeight;
     const double h = kRowHeight;
     d.addField(QStringLiteral("acccode"), at(kTwo.code, 0, h)).size(kRowFont);
-    d.addField(QStringLiteral("accname"), at(kTwo.name, 0, h)).size(kRowFont);
+    d.addField(QStringLiteral("accname"), at(kTwo.name, 0, h)).size(kRowFont).grow();
     d.addField(QStringLiteral("debits"), at(kTwo.debits, 0, h), kMoneyFormat, kRight).size(kRowFont);
     d.addField(QStringLiteral("credits"), at(kTwo.credits, 0, h), kMoneyFormat, kRight).size(kRowFont);
 }
@@ -104,37 +105,36 @@ report::ReportSection totalsFooter(double width, BalanceColumns columns, const B
     s.name = QStringLiteral("Section5");
     s.height = 10;
     s.addBand({0, 2, width, 6.5}).named(QStringLiteral("Shape2"));
-    const Col caption = columns == BalanceColumns::Six ? kSix.code : kTwo.code;
+    const bool six = columns == BalanceColumns::Six;
+    const Col caption = six ? kSix.code : kTwo.code;
     s.addLabel(report::frame::totalsCaption(h.currencySymbol), at({caption.x, 40}, 2.5, 5.5))
         .named(QStringLiteral("TtlLbl"))
         .bold()
         .size(8.5);
-    if (columns == BalanceColumns::Six) {
+    // Left to right: the opening total (six columns), the debit and credit sums, the closing total.
+    if (six) {
         s.addLabel(h.openBalance, at(kSix.opening(), 2.5, 5.5), kRight)
             .named(QStringLiteral("OBLbl"))
             .bold()
             .size(kRowFont);
-        s.addSum(QStringLiteral("debits"), at(kSix.debits, 2.5, 5.5), kTotalFormat, report::SumScope::Report)
-            .named(QStringLiteral("Function1"))
-            .bold()
-            .size(kRowFont);
-        s.addSum(QStringLiteral("credits"), at(kSix.credits, 2.5, 5.5), kTotalFormat,
-                 report::SumScope::Report)
-            .named(QStringLiteral("Function2"))
-            .bold()
-            .size(kRowFont);
+    }
+    // Six columns sum the period's debits and credits; two columns the debit and credit columns, whose
+    // empty side counts as 0.
+    const QString format = six ? kTotalFormat : kMoneyFormat;
+    const QString column = six ? QString() : QStringLiteral("2"); // debits2, credits2
+    s.addSum(QStringLiteral("debits") + column, at(six ? kSix.debits : kTwo.debits, 2.5, 5.5), format,
+             report::SumScope::Report)
+        .named(QStringLiteral("Function1"))
+        .bold()
+        .size(kRowFont);
+    s.addSum(QStringLiteral("credits") + column, at(six ? kSix.credits : kTwo.credits, 2.5, 5.5), format,
+             report::SumScope::Report)
+        .named(QStringLiteral("Function2"))
+        .bold()
+        .size(kRowFont);
+    if (six) {
         s.addLabel(h.closeBalance, at(kSix.closing(), 2.5, 5.5), kRight)
             .named(QStringLiteral("CBLbl"))
-            .bold()
-            .size(kRowFont);
-    } else {
-        s.addSum(QStringLiteral("debits2"), at(kTwo.debits, 2.5, 5.5), kMoneyFormat, report::SumScope::Report)
-            .named(QStringLiteral("Function1"))
-            .bold()
-            .size(kRowFont);
-        s.addSum(QStringLiteral("credits2"), at(kTwo.credits, 2.5, 5.5), kMoneyFormat,
-                 report::SumScope::Report)
-            .named(QStringLiteral("Function2"))
             .bold()
             .size(kRowFont);
     }
@@ -150,7 +150,7 @@ void groupLine(report::ReportSection& s, const QString& codeField, const QString
     const Col balance = six ? kSix.cBalance : kTwo.credits;
     const Col side = six ? kSix.cStatus : kTwo.side;
     s.addField(codeField, at(code, y, 5)).bold().size(size);
-    s.addField(nameField, at(name, y, 5)).bold().size(size);
+    s.addField(nameField, at(name, y, 5)).bold().size(size).grow();
     s.addField(QStringLiteral("tbalance"), at(balance, y, 5), kMoneyFormat, kRight)
         .named(QStringLiteral("TBalance"))
         .bold()

@@ -58,6 +58,16 @@ int main(int argc, char** argv) {
         t.addVoucher(31, 100 + i, QDate(2024, 9, 1 + i % 28),
                      {{code, 1234567 * i, std::nullopt}, {balancesbook::kSales, std::nullopt, 1234567 * i}});
     }
+    // Long names (up to 255 characters) break into lines inside their columns.
+    t.db().run(
+        "UPDATE AccLevel3 SET AccName = ?1 WHERE AccCode = ?2",
+        {QStringLiteral("Consolidated Wholesale Stationery and Office Furniture Traders of the Northern "
+                        "Districts (Private) Limited, Head Office Account"),
+         balancesbook::kDebtorB + 1});
+    t.db().run("UPDATE AccLevel2 SET L2AccName = ?1 WHERE Level2ID = ?2",
+               {QStringLiteral("Debtors: customers' balances, deposits, advances, prepayments and other "
+                               "receivables of the business"),
+                balancesbook::kDebtors});
     std::unique_ptr<Parent> parent = loggedInParent(t, 1);
     parent->resize(1280, 880);
     parent->move(0, 0);
@@ -176,6 +186,21 @@ int main(int argc, char** argv) {
             QTest::mouseClick(ledger->ExcelBttn, Qt::LeftButton);
             QTest::qWait(200);
             shot(QStringLiteral("06-ledger-exported.png"));
+            // With that ledger open, a double-click on Bank replaces it by Bank's whole year.
+            parent->showWindow(QStringLiteral("AccBalances"));
+            QTest::qWait(200);
+            const int bank = rowOf(w->DetailGrid->model(), 0, QString::number(balancesbook::kBank));
+            const QRect b = w->DetailGrid->visualRect(w->DetailGrid->model()->index(bank, 1));
+            QTest::mouseClick(w->DetailGrid->viewport(), Qt::LeftButton, {}, b.center());
+            QTest::mouseDClick(w->DetailGrid->viewport(), Qt::LeftButton, {}, b.center());
+            QTest::qWait(400);
+            auto* again =
+                qobject_cast<ledgers::AccLedgers*>(parent->findWindow(QStringLiteral("AccLedgers")));
+            std::printf("ledger window again: %s, %s, period %s, %d rows\n", again ? "open" : "not open",
+                        again ? qPrintable(again->Acc->text()) : "",
+                        again && again->DateOpt->isChecked() ? "ticked" : "clear",
+                        again ? again->LedgerGrid->model()->rowCount() : 0);
+            shot(QStringLiteral("07-second-ledger-from-balances.png"));
         }
         app.quit();
     });

@@ -1,6 +1,7 @@
 #include "BalancesBook.h"
 #include "FakeMessages.h"
 #include "TestHelpers.h"
+#include "WorkbookCatch.h"
 #include "XlsxReadBack.h"
 #include "export/ExcelExport.h"
 #include "ledgers/AccBalances.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 using ledgers::AccBalances;
@@ -82,18 +82,7 @@ public:
 class TestAccBalances : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        fill(t);
-        exporting::setWorkbookFolder(workbooks.path());
-        exporting::setWorkbookOpener([this](const QString& path) {
-            opened << path;
-            return true;
-        });
-    }
-    void cleanupTestCase() {
-        exporting::setWorkbookOpener({});
-        exporting::setWorkbookFolder({});
-    }
+    void initTestCase() { fill(t); }
     void init() {
         messages.clear();
         opened.clear();
@@ -536,8 +525,8 @@ private Q_SLOTS:
 private:
     TestDb t;
     FakeMessages messages;
-    QTemporaryDir workbooks;
-    QStringList opened;
+    WorkbookCatch workbooks;
+    QStringList& opened = workbooks.opened;
 };
 
 QTEST_MAIN(TestAccBalances)

@@ -255,6 +255,60 @@ private Q_SLOTS:
             sectionTexts(printBalances(own, upsideDown, BalanceColumns::Two).pages, "Section1").isEmpty());
     }
 
+    // Names run up to 255 characters: a long one breaks into lines inside its own column and its row grows,
+    // rather than running over the amounts beside it.
+    void longNamesStayInTheirColumn_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("six");
+        for (bool six : {true, false}) {
+            QTest::addRow("grouped, %s", six ? "six" : "two") << int(BalanceChoice::AllAccounts) << six;
+            QTest::addRow("range, %s", six ? "six" : "two") << int(BalanceChoice::Range) << six;
+        }
+    }
+    void longNamesStayInTheirColumn() {
+        QFETCH(int, choice);
+        QFETCH(bool, six);
+        const QString longName =
+            QStringLiteral("Consolidated Wholesale Stationery and Office Furniture Traders "
+                           "of the Northern Districts (Private) Limited, Head Office Account");
+        const QString longType =
+            QStringLiteral("Current Assets held for trading, deposits, advances, prepayments "
+                           "and other receivables of the business");
+        TestDb own;
+        own.addAccountWithParents(kSales, "Sales", 40);
+        own.addAccountWithParents(kCash, longName, 20);
+        own.addAccount(kBank, "Bank");
+        own.db().run("UPDATE AccLevel1 SET Type = ?1 WHERE TypeID = ?2", {longType, kAssets});
+        own.db().run("UPDATE AccLevel2 SET L2AccName = ?1 WHERE Level2ID = ?2", {longType, kCashAndBank});
+        own.addVoucher(31, 1, QDate(2024, 9, 1), {{kCash, 123456, 0}, {kBank, 100, 0}, {kSales, 0, 123556}});
+        const BalanceFilter f{BalanceChoice(choice), 0, 0, kCash, kBank};
+        const Printed p = printBalances(own, f, six ? BalanceColumns::Six : BalanceColumns::Two);
+        QCOMPARE(p.pages.count(), 1);
+        const report::Page& page = p.pages.pages.front();
+        auto placed = [&](const QString& section, const QString& part) -> const report::PlacedItem* {
+            for (const report::PlacedItem& item : page.items)
+                if (item.section == section && item.kind == report::PlacedItem::Kind::Text &&
+                    QString(item.text).replace(u'\n', u' ') == part)
+                    return &item;
+            return nullptr;
+        };
+        const report::PlacedItem* name = placed("Section1", longName);
+        QVERIFY2(name, "the long name is placed whole");
+        QVERIFY2(name->text.contains(u'\n'), qPrintable(name->text));
+        // The next row (Bank) starts below the long name's last line.
+        const report::PlacedItem* bank = placed("Section1", "Bank");
+        QVERIFY(bank);
+        QVERIFY2(bank->rect.top() >= name->rect.bottom() - 0.01,
+                 qPrintable(QString("%1 < %2").arg(bank->rect.top()).arg(name->rect.bottom())));
+        if (BalanceChoice(choice) == BalanceChoice::AllAccounts) {
+            for (const QString section : {"Section6", "Section8"}) {
+                const report::PlacedItem* type = placed(section, longType);
+                QVERIFY2(type, qPrintable(section));
+                QVERIFY2(type->text.contains(u'\n'), qPrintable(section + ": " + type->text));
+            }
+        }
+    }
+
     // A long chart runs over several pages: every page carries its number of the page count, the date and
     // the printed-by line; the range reports repeat their headings on every page, the grouped ones under
     // every sub type; groups and totals come once.

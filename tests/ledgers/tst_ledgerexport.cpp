@@ -1,6 +1,7 @@
 #include "FakeMessages.h"
 #include "TestBook.h"
 #include "TestDb.h"
+#include "WorkbookCatch.h"
 #include "XlsxReadBack.h"
 #include "export/ExcelExport.h"
 #include "export/WorkbookWriter.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 using ledgers::AccLedgers;
@@ -39,15 +39,6 @@ private Q_SLOTS:
         t.addVoucher(27, 1, QDate(2024, 8, 9), {{kCash, std::nullopt, 150075, "Rent"}, {kSales, 150075, 0}});
         t.addVoucher(31, 3, QDate(2024, 8, 15), {{kCash, 2525, 0}, {kSales, 0, 2525}});
         t.addVoucher(31, 4, QDate(2024, 8, 31), {{kCash, 100, 0}, {kSales, 0, 100}});
-        exporting::setWorkbookFolder(workbooks.path());
-        exporting::setWorkbookOpener([this](const QString& path) {
-            opened << path;
-            return true;
-        });
-    }
-    void cleanupTestCase() {
-        exporting::setWorkbookOpener({});
-        exporting::setWorkbookFolder({});
     }
     void init() {
         messages.clear();
@@ -200,8 +191,8 @@ private Q_SLOTS:
 private:
     TestDb t;
     FakeMessages messages;
-    QTemporaryDir workbooks;
-    QStringList opened;
+    WorkbookCatch workbooks;
+    QStringList& opened = workbooks.opened;
 };
 
 QTEST_MAIN(TestLedgerExport)

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPaintEvent>
@@ -82,6 +83,22 @@ int PageView::currentPage() const {
 
 void PageView::showPage(int index) {
     verticalScrollBar()->setValue(std::clamp(index, 0, std::max(0, pages_.count() - 1)) * pageStep());
+}
+
+void PageView::keyPressEvent(QKeyEvent* event) {
+    // Page Up and Page Down scroll a screenful (the scroll area's own); Home and End go to the first and the
+    // last page, as in any page viewer.
+    switch (event->key()) {
+    case Qt::Key_Home:
+        showPage(0);
+        horizontalScrollBar()->setValue(0);
+        return;
+    case Qt::Key_End:
+        showPage(pages_.count() - 1);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
 }
 
 void PageView::updateScrollBars() {

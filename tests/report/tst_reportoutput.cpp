@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,41 @@ private Q_SLOTS:
         QVERIFY(fittedAgain);
         QVERIFY(paintedAtEnd <= paintedAtOpen + 3);
         QCOMPARE(printedPages, pages.count());
+    }
+
+    // The keys of a page viewer: Page Down and Page Up scroll a screenful, Home and End go to the first and
+    // the last page, Escape closes the preview. They work from the pages as soon as the preview opens.
+    void previewAnswersTheKeyboard() {
+        const ReportLayout l = fixtures::chartLayout();
+        const Pages pages = paginate(l, fixtures::chartRows(4, 5, 60), fixtures::context());
+        QVERIFY(pages.count() > 10);
+        const PagesSource source(pages);
+        PreviewDialog dialog(source);
+        dialog.resize(800, 600);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        PageView* view = dialog.view();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        auto* box = dialog.findChild<QSpinBox*>(QStringLiteral("PageBox"));
+        QVERIFY(box);
+
+        const int top = view->verticalScrollBar()->value();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QVERIFY(view->verticalScrollBar()->value() > top);
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(view->verticalScrollBar()->value(), top);
+
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(view->currentPage(), pages.count() - 1);
+        QCOMPARE(box->value(), pages.count());
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->currentPage(), 0);
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QCOMPARE(box->value(), 1);
+
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 };
 

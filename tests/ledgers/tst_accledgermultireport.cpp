@@ -177,6 +177,28 @@ private slots:
         QCOMPARE(named(pages, "Text11"), QStringList({"400.00", "0.05"}));
         QVERIFY(pages.pages.back().findText("Bank"));
     }
+
+    // A description longer than its column breaks into lines and the line grows to show them all, as in the
+    // account ledger report; the next line starts below it, so nothing is cut off or overprinted.
+    void longDescriptionIsPrintedWhole() {
+        std::vector<MultiLedgerLine> lines = {line(1, "SV 1", 100, std::nullopt, 100, "Debit"),
+                                              line(2, "SV 2", 100, std::nullopt, 200, "Debit")};
+        lines[0].desc = QStringLiteral("Goods as per invoice - Indus Furniture and Fittings, the whole order of "
+                                       "the quarter with its freight");
+        const report::Pages pages =
+            paginate({account(20101001, "Cash", 0, "Debit", 200, "Debit", lines)}, heading(true));
+        QCOMPARE(pages.count(), 1);
+        const report::Page& page = pages.pages.front();
+        const report::PlacedItem* desc = page.findTextContaining(QStringLiteral("Goods as per invoice"));
+        QVERIFY(desc);
+        const QStringList parts = desc->text.split(u'\n');
+        QVERIFY(parts.size() > 1);
+        QCOMPARE(parts.join(u' '), lines[0].desc);
+        QVERIFY(desc->rect.height() >= parts.size() * 3.0);
+        const report::PlacedItem* next = page.findText(QStringLiteral("SV 2"));
+        QVERIFY(next);
+        QVERIFY(next->rect.top() >= desc->rect.bottom() - 0.01);
+    }
 };
 
 QTEST_MAIN(TestAccLedgerMultiReport)

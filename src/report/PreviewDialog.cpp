@@ -55,9 +55,33 @@ double PageView::fitWidthZoom() const {
     return std::clamp(room / pages_.format().paperSize().width(), kMinZoom, kMaxZoom);
 }
 
+double PageView::fitPageZoom() const {
+    const QSizeF paper = pages_.format().paperSize();
+    const double across = (viewport()->width() - 2 * kGap) / paper.width();
+    const double down = (viewport()->height() - 2 * kGap) / paper.height();
+    return std::clamp(std::min(across, down), kMinZoom, kMaxZoom);
+}
+
+double PageView::fitZoom() const {
+    switch (fit_) {
+    case Fit::Width:
+        return fitWidthZoom();
+    case Fit::Page:
+        return fitPageZoom();
+    case Fit::None:
+        break;
+    }
+    return zoom_;
+}
+
 void PageView::fitToWidth() {
     setZoom(fitWidthZoom());
-    fitWidth_ = true;
+    fit_ = Fit::Width;
+}
+
+void PageView::fitToPage() {
+    setZoom(fitPageZoom());
+    fit_ = Fit::Page;
 }
 
 void PageView::setZoom(double pixelsPerMm) {
@@ -67,7 +91,7 @@ void PageView::setZoom(double pixelsPerMm) {
     // The page in view stays in view at the new size.
     const int page = currentPage();
     zoom_ = z;
-    fitWidth_ = false;
+    fit_ = Fit::None;
     images_.clear();
     updateScrollBars();
     showPage(page);
@@ -113,8 +137,8 @@ void PageView::updateScrollBars() {
 
 void PageView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (fitWidth_) {
-        const double z = fitWidthZoom();
+    if (fit_ != Fit::None) {
+        const double z = fitZoom();
         if (std::abs(z - zoom_) > 1e-6) {
             zoom_ = z;
             images_.clear();
@@ -202,6 +226,7 @@ PreviewDialog::PreviewDialog(const PageSource& pages, QWidget* parent) : QDialog
     QAction* zoomIn = bar->addAction(QStringLiteral("Zoom In"));
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     QAction* fit = bar->addAction(QStringLiteral("Fit Width"));
+    QAction* fitPage = bar->addAction(QStringLiteral("Fit Page"));
     bar->addSeparator();
     print_ = bar->addAction(s->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Print"));
     print_->setShortcut(QKeySequence::Print);
@@ -221,6 +246,7 @@ PreviewDialog::PreviewDialog(const PageSource& pages, QWidget* parent) : QDialog
     connect(zoomOut, &QAction::triggered, this, [this] { view_->setZoom(view_->zoom() / kZoomStep); });
     connect(zoomIn, &QAction::triggered, this, [this] { view_->setZoom(view_->zoom() * kZoomStep); });
     connect(fit, &QAction::triggered, view_, &PageView::fitToWidth);
+    connect(fitPage, &QAction::triggered, view_, &PageView::fitToPage);
     connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) { view_->showPage(page - 1); });
     connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::pageChanged);
     connect(print_, &QAction::triggered, this, &PreviewDialog::print);

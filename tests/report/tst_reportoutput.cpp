@@ -207,6 +207,39 @@ private Q_SLOTS:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
+
+    // "Fit Page" shows a whole page in the view, and keeps doing so when the preview is resized; zooming
+    // leaves it.
+    void previewFitsAWholePage() {
+        const Pages pages = paginate(fixtures::chartLayout(), fixtures::chartRows(2, 3, 30), fixtures::context());
+        const PagesSource source(pages);
+        PreviewDialog dialog(source);
+        dialog.resize(900, 700);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        PageView* view = dialog.view();
+        const auto action = [&](const QString& text) {
+            for (QAction* a : dialog.findChild<QToolBar*>()->actions())
+                if (a->text() == text)
+                    return a;
+            return static_cast<QAction*>(nullptr);
+        };
+        QVERIFY(action(QStringLiteral("Fit Page")));
+        const auto wholePageShows = [&] {
+            const QSizeF paper = pages.paperSize();
+            return paper.height() * view->zoom() <= view->viewport()->height() &&
+                   paper.width() * view->zoom() <= view->viewport()->width();
+        };
+        QVERIFY(!wholePageShows()); // the preview opens at the width of the view
+        action(QStringLiteral("Fit Page"))->trigger();
+        QVERIFY(wholePageShows());
+        const double fitted = view->zoom();
+        dialog.resize(900, 500);
+        QTRY_VERIFY(view->zoom() < fitted);
+        QVERIFY(wholePageShows());
+        action(QStringLiteral("Zoom In"))->trigger();
+        QVERIFY(!wholePageShows());
+    }
 };
 
 QTEST_MAIN(TestReportOutput)

@@ -26,6 +26,19 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The action of the preview's toolbar with that text (the first, or nullptr), and pressing it.
+QAction* toolbarAction(const QWidget& dialog, const QString& text) {
+    for (QAction* a : dialog.findChild<QToolBar*>()->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void press(const QWidget& dialog, const QString& text) {
+    if (QAction* a = toolbarAction(dialog, text))
+        a->trigger();
+}
+
 } // namespace
 
 class TestReportOutput : public QObject {
@@ -127,9 +140,7 @@ private Q_SLOTS:
             dialog->view()->viewport()->repaint();
             paintedAtOpen = dialog->view()->pagesPainted();
             // The last page, through the toolbar.
-            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
-                if (a->text() == QStringLiteral("Last Page"))
-                    a->trigger();
+            press(*dialog, QStringLiteral("Last Page"));
             dialog->view()->viewport()->repaint();
             shownPage = dialog->view()->currentPage();
             paintedAtEnd = dialog->view()->pagesPainted();
@@ -137,13 +148,9 @@ private Q_SLOTS:
                 boxPage = box->value();
             // Zooming in keeps the page in view; "Fit Width" goes back to the width of the view.
             const double fitted = dialog->view()->zoom();
-            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
-                if (a->text() == QStringLiteral("Zoom In"))
-                    a->trigger();
+            press(*dialog, QStringLiteral("Zoom In"));
             zoomedIn = dialog->view()->zoom() > fitted && dialog->view()->currentPage() == shownPage;
-            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
-                if (a->text() == QStringLiteral("Fit Width"))
-                    a->trigger();
+            press(*dialog, QStringLiteral("Fit Width"));
             fittedAgain = qFuzzyCompare(dialog->view()->zoom(), fitted);
             QPrinter printer(QPrinter::HighResolution);
             dialog->setUpPrinter(printer);
@@ -218,26 +225,19 @@ private Q_SLOTS:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         PageView* view = dialog.view();
-        const auto action = [&](const QString& text) {
-            for (QAction* a : dialog.findChild<QToolBar*>()->actions())
-                if (a->text() == text)
-                    return a;
-            return static_cast<QAction*>(nullptr);
-        };
-        QVERIFY(action(QStringLiteral("Fit Page")));
         const auto wholePageShows = [&] {
             const QSizeF paper = pages.paperSize();
             return paper.height() * view->zoom() <= view->viewport()->height() &&
                    paper.width() * view->zoom() <= view->viewport()->width();
         };
         QVERIFY(!wholePageShows()); // the preview opens at the width of the view
-        action(QStringLiteral("Fit Page"))->trigger();
+        press(dialog, QStringLiteral("Fit Page"));
         QVERIFY(wholePageShows());
         const double fitted = view->zoom();
         dialog.resize(900, 500);
         QTRY_VERIFY(view->zoom() < fitted);
         QVERIFY(wholePageShows());
-        action(QStringLiteral("Zoom In"))->trigger();
+        press(dialog, QStringLiteral("Zoom In"));
         QVERIFY(!wholePageShows());
     }
 };

@@ -235,6 +235,10 @@ void PrintLedgers::finishUpdate() {
         WaitLbl->hide();
         WaitLbl2->hide();
         LFrame->show();
+        // Nothing could take the focus while the choices were hidden: the chosen option takes it now.
+        for (QRadioButton* option : LedgerOpt)
+            if (option->isChecked())
+                option->setFocus(Qt::OtherFocusReason);
         ready_ = true;
     }
     emit updateFinished();

@@ -104,6 +104,18 @@ private slots:
         QVERIFY(w.LedgerDt0->isEnabled() && w.LedgerDt1->isEnabled());
     }
 
+    // When the choices appear, the chosen option has the focus: the keyboard works at once.
+    void choicesTakeTheFocus() {
+        PrintLedgers w(state, nullptr, kToday);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QSignalSpy finished(&w, &PrintLedgers::updateFinished);
+        QVERIFY(finished.wait(5000));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.LedgerOpt[0]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.PeriodOpt));
+    }
+
     // While the update waits for the database (here: another connection holds the write lock), the window
     // goes on handling events and painting its wait labels; the update ends once the lock is free.
     void staysResponsiveWhileUpdating() {

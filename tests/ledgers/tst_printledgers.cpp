@@ -104,6 +104,38 @@ private slots:
         QVERIFY(w.LedgerDt0->isEnabled() && w.LedgerDt1->isEnabled());
     }
 
+    // Every control is found by the name the product gives it, with its caption.
+    void controlsByName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const QList<QPair<const char*, const char*>> controls = {
+            {"Label1", "Print Accounts Ledgers"},
+            {"WaitLbl", "Updating Ledgers, Please Wait ......"},
+            {"WaitLbl2", "(This may take a few minutes.)"},
+            {"LedgerOpt0", "All Accounts"},
+            {"LedgerOpt1", "Main Account Type"},
+            {"LedgerOpt2", "Range"},
+            {"SubTypeOpt", "Sub Type"},
+            {"Label3", "From"},
+            {"Label2", "To"},
+            {"PeriodOpt", "For Period From"},
+            {"Label4", "To"},
+            {"NewPageOpt", "Start Printing of Every Ledger on New Page"},
+            {"PrintBttn", "Print"},
+        };
+        for (const auto& [name, caption] : controls)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption);
+    }
+    void controlsByName() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        PrintLedgers w(state, nullptr, kToday);
+        w.Timer1->stop();
+        const QWidget* control = w.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->property("text").toString(), caption);
+    }
+
     // When the choices appear, the chosen option has the focus: the keyboard works at once.
     void choicesTakeTheFocus() {
         PrintLedgers w(state, nullptr, kToday);

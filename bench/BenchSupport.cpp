@@ -116,21 +116,7 @@ data::Database openBook(const BookArguments& args, const QTemporaryDir& folder, 
 }
 
 LoginState bookLogin(data::Database& db) {
-    LoginState state;
-    state.VRELconn = &db;
-    {
-        data::Statement st = db.prepare(QStringLiteral(
-            "SELECT FYID, FinancialYearStart, FinancialYearEnd FROM FinancialYear ORDER BY FYID LIMIT 1"));
-        st.next();
-        state.FYID = st.intAt(0);
-        state.FYStart = st.dateAt(1);
-        state.FYEnd = st.dateAt(2);
-    }
-    state.VRELUser = 1;
-    state.UName = QStringLiteral("Administrator");
-    state.BizName = db.scalar(QStringLiteral("SELECT name FROM BusinessInfo")).toString();
-    state.CurrencySymbol = db.scalar(QStringLiteral("SELECT ccode FROM BusinessInfo")).toString();
-    return state;
+    return synthbook::bookLogin(db);
 }
 
 } // namespace bench

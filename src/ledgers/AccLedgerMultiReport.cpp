@@ -16,13 +16,7 @@ using report::frame::kMoneyFormat;
 using Col = report::frame::Column;
 
 // The columns of the account ledger report, so that one account looks alike in both.
-constexpr Col kDate{0, 14};
-constexpr Col kRef{14, 19};
-constexpr Col kDesc{33, 50};
-constexpr Col kDebit{83, 26};
-constexpr Col kCredit{109, 26};
-constexpr Col kBalance{135, 29};
-constexpr Col kSide{165, 15};
+using namespace ledgerColumns;
 
 // The group footer's sums and closing balance carry no thousands separator.
 const QString kFooterFormat = data::fmt::Grid.toString();
@@ -43,8 +37,7 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
     ph.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
 
     // Without a period the brought-forward line is hidden, and the lines follow the captions at once.
-    report::ReportGroup& account =
-        l.addGroup(QStringLiteral("Section2"), h.periodOn ? 27 : 21, QStringLiteral("Section3"), 10);
+    report::ReportGroup& account = l.addGroup(QStringLiteral("Section2"), 13, QStringLiteral("Section3"), 10);
     report::ReportSection& gh = account.header;
     gh.addField(QStringLiteral("acccode"), {0, 1, w / 2 - 2, 6}, {}, kRight)
         .named(QStringLiteral("Text9"))
@@ -63,20 +56,9 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
         .named(QStringLiteral("DateLbl"))
         .size(9.5);
     // The column captions stand on a shaded band, as in the page header of the account ledger report.
-    const double band = 13.5;
-    gh.addBand({0, band, w, 6}).named(QStringLiteral("Shape3"));
-    const auto columnCaption = [&](const QString& text, Col c, Qt::Alignment a, const QString& name) {
-        gh.addLabel(text, at(c, band + 0.5, 5), a).named(name).bold().size(8.5);
-    };
-    columnCaption(QStringLiteral("Date"), kDate, kLeft, QStringLiteral("Label7"));
-    columnCaption(QStringLiteral("Tran. No."), kRef, kLeft, QStringLiteral("Label1"));
-    columnCaption(QStringLiteral("Description"), kDesc, kLeft, QStringLiteral("Label2"));
-    columnCaption(frame::debitCaption(h.currencySymbol), kDebit, kRight, QStringLiteral("Lbl1"));
-    columnCaption(frame::creditCaption(h.currencySymbol), kCredit, kRight, QStringLiteral("Lbl2"));
-    // The balance caption spans the balance and its side.
-    columnCaption(frame::balanceCaption(h.currencySymbol), Col{kBalance.x, kSide.x + kSide.w - kBalance.x},
-                  kCentre, QStringLiteral("Lbl3"));
-    const double bf = band + 7;
+    gh.append(ledgerCaptionBand(w, h.currencySymbol));
+    gh.height = h.periodOn ? 27 : 21;
+    const double bf = 20.5; // the brought-forward line, under the band
     gh.addLabel(kBroughtForwardCaption, at(kDesc, bf, 5))
         .named(QStringLiteral("BBF1"))
         .size(8)
@@ -90,16 +72,7 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
         .size(8)
         .hidden(!h.periodOn);
 
-    report::ReportSection& d = l.detail;
-    d.name = QStringLiteral("Section1");
-    d.height = 4.6;
-    d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy")).size(8);
-    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8);
-    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).wrap();
-    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);
-    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kMoneyFormat, kRight).size(8);
-    d.addField(QStringLiteral("balance"), at(kBalance, 0, 4.6), kMoneyFormat, kRight).size(8);
-    d.addField(QStringLiteral("status"), at(kSide, 0, 4.6)).size(8);
+    l.detail = ledgerDetail();
 
     report::ReportSection& gf = account.footer;
     gf.addRule(0.8, kDebit.x, kSide.x + kSide.w, 0.2);

@@ -13,16 +13,38 @@ using report::frame::at;
 using report::frame::kMoneyFormat;
 using Col = report::frame::Column;
 
-// Columns on an A4 page in portrait (180 mm between the margins).
-constexpr Col kDate{0, 14};
-constexpr Col kRef{14, 19};
-constexpr Col kDesc{33, 50};
-constexpr Col kDebit{83, 26};
-constexpr Col kCredit{109, 26};
-constexpr Col kBalance{135, 29};
-constexpr Col kSide{165, 15};
+using namespace ledgerColumns;
 
 } // namespace
+
+report::ReportSection ledgerCaptionBand(double width, const QString& currencySymbol) {
+    namespace frame = report::frame;
+    report::ReportSection s = frame::columnCaptionBand(width, 7);
+    frame::columnCaption(s, QStringLiteral("Date"), kDate).named(QStringLiteral("Label7"));
+    frame::columnCaption(s, QStringLiteral("Tran. No."), kRef).named(QStringLiteral("Label1"));
+    frame::columnCaption(s, QStringLiteral("Description"), kDesc).named(QStringLiteral("Label2"));
+    frame::debitCreditCaptions(s, currencySymbol, kDebit, kCredit);
+    // The balance caption spans the balance and its side.
+    frame::columnCaption(s, frame::balanceCaption(currencySymbol), Col{kBalance.x, kSide.x + kSide.w - kBalance.x},
+                         kCentre)
+        .named(QStringLiteral("Lbl3"));
+    return s;
+}
+
+report::ReportSection ledgerDetail() {
+    report::ReportSection d;
+    d.name = QStringLiteral("Section1");
+    d.height = 4.6;
+    d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy")).size(8);
+    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8);
+    // A long description breaks into more lines rather than run into the amounts or be cut off.
+    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).grow();
+    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("balance"), at(kBalance, 0, 4.6), kMoneyFormat, kRight).size(8);
+    d.addField(QStringLiteral("status"), at(kSide, 0, 4.6)).size(8);
+    return d;
+}
 
 QString accLedgerPeriodCaption(const AccLedgerHeading& h) {
     return h.periodOn ? report::frame::fromTo(h.from, h.to, QStringLiteral("Ledger For The Period From  "))
@@ -45,16 +67,9 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
     head.addLabel(accLedgerPeriodCaption(h), {0, 15, w, 5}, kCentre).named(QStringLiteral("LedgerDate")).size(9.5);
 
     // Column captions, then the brought-forward line, on every page.
-    l.pageHeader = frame::columnCaptionBand(w, 13);
+    l.pageHeader = ledgerCaptionBand(w, h.currencySymbol);
     report::ReportSection& ph = l.pageHeader;
-    frame::columnCaption(ph, QStringLiteral("Date"), kDate).named(QStringLiteral("Label7"));
-    frame::columnCaption(ph, QStringLiteral("Tran. No."), kRef).named(QStringLiteral("Label1"));
-    frame::columnCaption(ph, QStringLiteral("Description"), kDesc).named(QStringLiteral("Label2"));
-    frame::debitCreditCaptions(ph, h.currencySymbol, kDebit, kCredit);
-    // The balance caption spans the balance and its side.
-    frame::columnCaption(ph, frame::balanceCaption(h.currencySymbol), Col{kBalance.x, kSide.x + kSide.w - kBalance.x},
-                         kCentre)
-        .named(QStringLiteral("Lbl3"));
+    ph.height = 13;
     const bool bf = ledger.broughtForward.has_value();
     ph.addLabel(bf ? kBroughtForwardCaption : QString(), at(kDesc, 7.5, 5)).named(QStringLiteral("Bal1")).size(8);
     ph.addLabel(bf ? ledger.broughtForward->abs().format(data::fmt::Grouped) : QString(), at(kBalance, 7.5, 5), kRight)
@@ -62,17 +77,7 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
         .size(8);
     ph.addLabel(bf ? sideText(*ledger.broughtForward) : QString(), at(kSide, 7.5, 5)).named(QStringLiteral("Bal3")).size(8);
 
-    report::ReportSection& d = l.detail;
-    d.name = QStringLiteral("Section1");
-    d.height = 4.6;
-    d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy")).size(8);
-    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8);
-    // A long description breaks into more lines rather than run into the amounts.
-    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).grow();
-    d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);
-    d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kMoneyFormat, kRight).size(8);
-    d.addField(QStringLiteral("balance"), at(kBalance, 0, 4.6), kMoneyFormat, kRight).size(8);
-    d.addField(QStringLiteral("status"), at(kSide, 0, 4.6)).size(8);
+    l.detail = ledgerDetail();
 
     l.pageFooter = frame::pageFooter(w, h.userName);
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "ledgers/LedgerRule.h"
+#include "report/ReportFrame.h"
 #include "report/ReportLayout.h"
 
 namespace ledgers {
@@ -28,6 +29,26 @@ struct AccLedgerHeading {
 
 // "Ledger For The Period From  <from>  To  <to>" or "Ledger For The Period Ended On  <today>".
 QString accLedgerPeriodCaption(const AccLedgerHeading& heading);
+
+// The columns of the printed ledgers, of one account and of several, so that an account looks alike in both
+// (A4 in portrait, 180 mm between the margins).
+namespace ledgerColumns {
+inline constexpr report::frame::Column kDate{0, 14};
+inline constexpr report::frame::Column kRef{14, 19};
+inline constexpr report::frame::Column kDesc{33, 50};
+inline constexpr report::frame::Column kDebit{83, 26};
+inline constexpr report::frame::Column kCredit{109, 26};
+inline constexpr report::frame::Column kBalance{135, 29};
+inline constexpr report::frame::Column kSide{165, 15};
+} // namespace ledgerColumns
+
+// The shaded band "Shape3" with the column captions of the printed ledgers: "Date" (Label7), "Tran. No."
+// (Label1), "Description" (Label2), "Debit " + symbol (Lbl1), "Credit " + symbol (Lbl2) and "Balance " +
+// symbol (Lbl3, over the balance and its side); 7 mm tall, to stand as it is or be appended to a section.
+report::ReportSection ledgerCaptionBand(double width, const QString& currencySymbol);
+// The detail section "Section1" of the printed ledgers: trandate, tranrefshort, desc (a long description
+// breaks into more lines and the line grows), debit, credit, balance and status.
+report::ReportSection ledgerDetail();
 
 report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeading& heading);
 // One detail row per listed line: trandate, tranrefshort, desc, debit, credit, balance, status (and

@@ -65,6 +65,7 @@ PrintLedgers::PrintLedgers(LoginState& state, QWidget* parent, const QDate& toda
     setWindowTitle(QStringLiteral("Print Accounts Ledgers"));
 
     Label1 = new QLabel(QStringLiteral("Print Accounts Ledgers"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     ui::makeHeading(Label1, 1.4);
     WaitLbl = new QLabel(QStringLiteral("Updating Ledgers, Please Wait ......"), this);
     WaitLbl->setObjectName(QStringLiteral("WaitLbl"));
@@ -94,7 +95,9 @@ PrintLedgers::PrintLedgers(LoginState& state, QWidget* parent, const QDate& toda
     SubList = choiceList(LFrame, QStringLiteral("SubList"));
 
     Label3 = new QLabel(QStringLiteral("From"), LFrame);
+    Label3->setObjectName(QStringLiteral("Label3"));
     Label2 = new QLabel(QStringLiteral("To"), LFrame);
+    Label2->setObjectName(QStringLiteral("Label2"));
     CodeFrom = new QLineEdit(LFrame);
     CodeFrom->setObjectName(QStringLiteral("CodeFrom"));
     CodeFrom->setFixedWidth(90);
@@ -109,6 +112,7 @@ PrintLedgers::PrintLedgers(LoginState& state, QWidget* parent, const QDate& toda
     LedgerDt0 = ui::datePicker(LFrame, QStringLiteral("LedgerDt0"));
     LedgerDt1 = ui::datePicker(LFrame, QStringLiteral("LedgerDt1"));
     auto* label4 = new QLabel(QStringLiteral("To"), LFrame);
+    label4->setObjectName(QStringLiteral("Label4"));
     NewPageOpt = new QCheckBox(QStringLiteral("Start Printing of Every Ledger on New Page"), LFrame);
     NewPageOpt->setObjectName(QStringLiteral("NewPageOpt"));
     PrintBttn = ui::actionButton(QStringLiteral("Print"), QStringLiteral("PrintBttn"), LFrame);
@@ -235,6 +239,10 @@ void PrintLedgers::finishUpdate() {
         WaitLbl->hide();
         WaitLbl2->hide();
         LFrame->show();
+        // Nothing could take the focus while the choices were hidden: the chosen option takes it now.
+        for (QRadioButton* option : LedgerOpt)
+            if (option->isChecked())
+                option->setFocus(Qt::OtherFocusReason);
         ready_ = true;
     }
     emit updateFinished();

@@ -132,6 +132,11 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
                            "WHERE c.Serial = SubTransactions.Serial) "
                            "WHERE Serial IN (SELECT Serial FROM temp.RunningBalanceChanges); "
                            "DROP TABLE temp.RunningBalanceChanges"));
+    // A window closed while the last statement ran still writes nothing: the transaction is rolled back.
+    if (stopRequested(stop)) {
+        result.stopped = true;
+        return result;
+    }
     transaction.commit();
     result.written = static_cast<qint64>(changes.size());
     return result;

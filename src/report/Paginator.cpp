@@ -36,6 +36,31 @@ public:
         // description repeated down a ledger) is not measured again.
         if (!text.contains(u'\n') && advance(fm, font, text) <= width)
             return {text};
+        // A text that breaks is broken once for each width it is printed at: a long description that comes
+        // again down a ledger is not measured word by word again.
+        QHash<QString, QStringList>& known = brokenTexts(font, widthMm);
+        if (const auto it = known.constFind(text); it != known.cend())
+            return it.value();
+        QStringList lines = breakLines(fm, text, width);
+        known.insert(text, lines);
+        return lines;
+    }
+
+private:
+    struct BrokenKey {
+        ReportFont font;
+        double widthMm;
+    };
+
+    QHash<QString, QStringList>& brokenTexts(const ReportFont& font, double widthMm) {
+        for (auto& [key, texts] : broken_) {
+            if (key.font == font && key.widthMm == widthMm)
+                return texts;
+        }
+        return broken_.emplace_back(BrokenKey{font, widthMm}, QHash<QString, QStringList>()).second;
+    }
+
+    static QStringList breakLines(const QFontMetricsF& fm, const QString& text, double width) {
         QStringList lines;
         for (const QString& paragraph : text.split(u'\n')) {
             QString line;
@@ -62,7 +87,6 @@ public:
         return lines;
     }
 
-private:
     double mmPerPixel() const { return kMmPerInch / kMeasureDpi; }
 
     double advance(const QFontMetricsF& fm, const ReportFont& font, const QString& text) {
@@ -101,6 +125,7 @@ private:
     QImage device_;
     std::vector<std::pair<ReportFont, QFontMetricsF>> cache_;
     std::vector<std::pair<ReportFont, QHash<QString, double>>> widths_;
+    std::vector<std::pair<BrokenKey, QHash<QString, QStringList>>> broken_;
 };
 
 // One printed instance of a section, laid out relative to the section's top left corner.
@@ -155,6 +180,24 @@ public:
     // Prints for the rows path[0..depth] from here on (the root first).
     void setPath(const ReportRow* const* path, int depth) { path_.assign(path, path + depth + 1); }
 
+    // The text an item prints for the rows on the path (labels with their date codes filled in).
+    QString itemText(const ReportItem& it, int depth) {
+        switch (it.kind) {
+        case ItemKind::Label:
+            return expandDateCodes(it.text, context_.date, layout_.dateFormat, layout_.longDateFormat);
+        case ItemKind::Field:
+            return formatValue(lookup(it.field), it.format);
+        case ItemKind::FlagText:
+            return isTrueFlag(lookup(it.field)) ? it.text : QString();
+        case ItemKind::Sum:
+            return formatValue(QVariant::fromValue(sum(it, depth)), it.format);
+        case ItemKind::Line:
+        case ItemKind::Band:
+            break;
+        }
+        return {};
+    }
+
     Band render(const ReportSection& section, int depth) {
         Band band;
         band.height = section.height;
@@ -187,17 +230,13 @@ public:
                 band.items.push_back(std::move(p));
                 continue;
             case ItemKind::Label:
-                p.text = expandDateCodes(it.text, context_.date, layout_.dateFormat, layout_.longDateFormat);
+                p.text = itemText(it, depth);
                 p.hasPageCodes = p.text.contains(u'%');
                 break;
             case ItemKind::Field:
-                p.text = formatValue(lookup(it.field), it.format);
-                break;
             case ItemKind::FlagText:
-                p.text = isTrueFlag(lookup(it.field)) ? it.text : QString();
-                break;
             case ItemKind::Sum:
-                p.text = formatValue(QVariant::fromValue(sum(it, depth)), it.format);
+                p.text = itemText(it, depth);
                 break;
             }
             if (p.text.isEmpty())
@@ -228,6 +267,22 @@ public:
         if (!growths.empty())
             grow(band, section.height, growths);
         return band;
+    }
+
+    // Whether a band of the section, for the rows on the path, is taller than the section: one of its growing
+    // items holds more lines than it has room for. Only its growing items are looked at.
+    bool grewTaller(const ReportSection& section, int depth) {
+        for (const ReportItem& it : section.items) {
+            if (!it.visible || !it.canGrow || it.kind == ItemKind::Line || it.kind == ItemKind::Band)
+                continue;
+            const QString text = itemText(it, depth);
+            if (text.isEmpty())
+                continue;
+            const qsizetype lines = measure_.wrap(text, it.rect.width(), it.font).size();
+            if (lines * measure_.lineHeight(it.font) > it.rect.height() + kEpsilon)
+                return true;
+        }
+        return false;
     }
 
     // Walks the rows under `parent` (at `depth`), adding their bands in print order.
@@ -278,7 +333,9 @@ private:
         pathPool.insert(pathPool.end(), path_.begin(), path_.end());
         b.height = section.height;
         b.breakAfter = section.pageBreakAfter;
-        if (grows(section)) {
+        // A band that does not grow is as tall as its section: it is laid out when its page is asked for,
+        // like any other. Only one that grows is laid out now, to know its height.
+        if (grows(section) && grewTaller(section, depth)) {
             Band band = render(section, depth);
             b.height = band.height;
             b.laidOut = static_cast<std::ptrdiff_t>(laidOut.size());

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPaintEvent>
@@ -54,9 +55,33 @@ double PageView::fitWidthZoom() const {
     return std::clamp(room / pages_.format().paperSize().width(), kMinZoom, kMaxZoom);
 }
 
+double PageView::fitPageZoom() const {
+    const QSizeF paper = pages_.format().paperSize();
+    const double across = (viewport()->width() - 2 * kGap) / paper.width();
+    const double down = (viewport()->height() - 2 * kGap) / paper.height();
+    return std::clamp(std::min(across, down), kMinZoom, kMaxZoom);
+}
+
+double PageView::fitZoom() const {
+    switch (fit_) {
+    case Fit::Width:
+        return fitWidthZoom();
+    case Fit::Page:
+        return fitPageZoom();
+    case Fit::None:
+        break;
+    }
+    return zoom_;
+}
+
 void PageView::fitToWidth() {
     setZoom(fitWidthZoom());
-    fitWidth_ = true;
+    fit_ = Fit::Width;
+}
+
+void PageView::fitToPage() {
+    setZoom(fitPageZoom());
+    fit_ = Fit::Page;
 }
 
 void PageView::setZoom(double pixelsPerMm) {
@@ -66,7 +91,7 @@ void PageView::setZoom(double pixelsPerMm) {
     // The page in view stays in view at the new size.
     const int page = currentPage();
     zoom_ = z;
-    fitWidth_ = false;
+    fit_ = Fit::None;
     images_.clear();
     updateScrollBars();
     showPage(page);
@@ -84,6 +109,22 @@ void PageView::showPage(int index) {
     verticalScrollBar()->setValue(std::clamp(index, 0, std::max(0, pages_.count() - 1)) * pageStep());
 }
 
+void PageView::keyPressEvent(QKeyEvent* event) {
+    // Page Up and Page Down scroll a screenful (the scroll area's own); Home and End go to the first and the
+    // last page, as in any page viewer.
+    switch (event->key()) {
+    case Qt::Key_Home:
+        showPage(0);
+        horizontalScrollBar()->setValue(0);
+        return;
+    case Qt::Key_End:
+        showPage(pages_.count() - 1);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
 void PageView::updateScrollBars() {
     const QSize page = pageSize();
     const int contentHeight = pages_.count() * pageStep() + kGap;
@@ -96,8 +137,8 @@ void PageView::updateScrollBars() {
 
 void PageView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (fitWidth_) {
-        const double z = fitWidthZoom();
+    if (fit_ != Fit::None) {
+        const double z = fitZoom();
         if (std::abs(z - zoom_) > 1e-6) {
             zoom_ = z;
             images_.clear();
@@ -185,6 +226,7 @@ PreviewDialog::PreviewDialog(const PageSource& pages, QWidget* parent) : QDialog
     QAction* zoomIn = bar->addAction(QStringLiteral("Zoom In"));
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     QAction* fit = bar->addAction(QStringLiteral("Fit Width"));
+    QAction* fitPage = bar->addAction(QStringLiteral("Fit Page"));
     bar->addSeparator();
     print_ = bar->addAction(s->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Print"));
     print_->setShortcut(QKeySequence::Print);
@@ -204,6 +246,7 @@ PreviewDialog::PreviewDialog(const PageSource& pages, QWidget* parent) : QDialog
     connect(zoomOut, &QAction::triggered, this, [this] { view_->setZoom(view_->zoom() / kZoomStep); });
     connect(zoomIn, &QAction::triggered, this, [this] { view_->setZoom(view_->zoom() * kZoomStep); });
     connect(fit, &QAction::triggered, view_, &PageView::fitToWidth);
+    connect(fitPage, &QAction::triggered, view_, &PageView::fitToPage);
     connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) { view_->showPage(page - 1); });
     connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::pageChanged);
     connect(print_, &QAction::triggered, this, &PreviewDialog::print);

@@ -31,6 +31,9 @@ public:
     // The zoom at which a page fills the width of the view, and keeping to it as the view is resized.
     double fitWidthZoom() const;
     void fitToWidth();
+    // The zoom at which a whole page shows in the view, and keeping to it as the view is resized.
+    double fitPageZoom() const;
+    void fitToPage();
     // The page at the middle of the view (0-based), and scrolling to the top of one.
     int currentPage() const;
     void showPage(int index);
@@ -41,6 +44,7 @@ signals:
     void currentPageChanged(int index);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -54,7 +58,9 @@ private:
     static constexpr int kGap = 12;
     const PageSource& pages_;
     double zoom_ = 3.0;
-    bool fitWidth_ = true;
+    enum class Fit { None, Width, Page };
+    double fitZoom() const; // for the fit kept, or the current zoom
+    Fit fit_ = Fit::Width;
     int painted_ = 0;
     int lastCurrent_ = -1;
     QCache<int, QImage> images_;

@@ -74,20 +74,7 @@ int main(int argc, char** argv) {
     if (!QFile::exists(path))
         synthbook::createSynthBook(path, QStringLiteral(CORVANE_DB_DIR));
     data::Database db = data::openProductDatabase(path);
-    LoginState state;
-    state.VRELconn = &db;
-    {
-        data::Statement st = db.prepare(
-            QStringLiteral("SELECT FYID, FinancialYearStart, FinancialYearEnd FROM FinancialYear LIMIT 1"));
-        st.next();
-        state.FYID = st.intAt(0);
-        state.FYStart = st.dateAt(1);
-        state.FYEnd = st.dateAt(2);
-    }
-    state.VRELUser = 1;
-    state.UName = QStringLiteral("Administrator");
-    state.BizName = db.scalar(QStringLiteral("SELECT name FROM BusinessInfo")).toString();
-    state.CurrencySymbol = db.scalar(QStringLiteral("SELECT ccode FROM BusinessInfo")).toString();
+    LoginState state = synthbook::bookLogin(db);
     state.AccListRst = data::AccountList::load(db);
     db.run(QStringLiteral("UPDATE SubTransactions SET Balance = 0, Status = ''"));
 

@@ -177,6 +177,67 @@ private slots:
         QCOMPARE(named(pages, "Text11"), QStringList({"400.00", "0.05"}));
         QVERIFY(pages.pages.back().findText("Bank"));
     }
+
+    // A description longer than its column breaks into lines and the line grows to show them all, as in the
+    // account ledger report; the next line starts below it, so nothing is cut off or overprinted.
+    void longDescriptionIsPrintedWhole() {
+        std::vector<MultiLedgerLine> lines = {line(1, "SV 1", 100, std::nullopt, 100, "Debit"),
+                                              line(2, "SV 2", 100, std::nullopt, 200, "Debit")};
+        lines[0].desc =
+            QStringLiteral("Goods as per invoice - Indus Furniture and Fittings, the whole order of "
+                           "the quarter with its freight");
+        const report::Pages pages =
+            paginate({account(20101001, "Cash", 0, "Debit", 200, "Debit", lines)}, heading(true));
+        QCOMPARE(pages.count(), 1);
+        const report::Page& page = pages.pages.front();
+        const report::PlacedItem* desc = page.findTextContaining(QStringLiteral("Goods as per invoice"));
+        QVERIFY(desc);
+        const QStringList parts = desc->text.split(u'\n');
+        QVERIFY(parts.size() > 1);
+        QCOMPARE(parts.join(u' '), lines[0].desc);
+        QVERIFY(desc->rect.height() >= parts.size() * 3.0);
+        const report::PlacedItem* next = page.findText(QStringLiteral("SV 2"));
+        QVERIFY(next);
+        QVERIFY(next->rect.top() >= desc->rect.bottom() - 0.01);
+    }
+
+    // An account's heading (code, name, period, column captions, brought-forward line) never stands alone at
+    // the foot of a page: it goes over to the next page with its first line, or with its footer when the
+    // account has no line.
+    void headingStaysWithItsLines_data() {
+        QTest::addColumn<bool>("periodOn");
+        QTest::newRow("period") << true;
+        QTest::newRow("year") << false;
+    }
+    void headingStaysWithItsLines() {
+        QFETCH(bool, periodOn);
+        // A first account of 0 to 59 lines brings the second account's heading to every height of the page.
+        for (int first = 0; first < 60; ++first) {
+            std::vector<MultiLedgerLine> lines;
+            for (int i = 0; i < first; ++i)
+                lines.push_back(line(1 + i % 28, "SV 1", 100, std::nullopt, 100 * (i + 1), "Debit"));
+            for (int second : {0, 3}) {
+                std::vector<MultiLedgerLine> secondLines(lines.begin(),
+                                                         lines.begin() + std::min(first, second));
+                const report::Pages pages =
+                    paginate({account(20101001, "Cash", 0, "Debit", 100, "Debit", lines),
+                              account(20101002, "Bank", 0, "Debit", 0, "Debit", secondLines)},
+                             heading(periodOn));
+                for (const report::Page& page : pages.pages) {
+                    const report::PlacedItem* code = page.findText(QStringLiteral("20101002"));
+                    if (!code)
+                        continue;
+                    const bool followed =
+                        std::any_of(page.items.begin(), page.items.end(), [&](const auto& other) {
+                            return (other.section == QStringLiteral("Section1") ||
+                                    other.section == QStringLiteral("Section3")) &&
+                                   other.rect.top() > code->rect.top();
+                        });
+                    QVERIFY2(followed, qPrintable(QStringLiteral("%1 lines before").arg(first)));
+                }
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestAccLedgerMultiReport)

@@ -104,6 +104,50 @@ private slots:
         QVERIFY(w.LedgerDt0->isEnabled() && w.LedgerDt1->isEnabled());
     }
 
+    // Every control is found by the name the product gives it, with its caption.
+    void controlsByName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const QList<QPair<const char*, const char*>> controls = {
+            {"Label1", "Print Accounts Ledgers"},
+            {"WaitLbl", "Updating Ledgers, Please Wait ......"},
+            {"WaitLbl2", "(This may take a few minutes.)"},
+            {"LedgerOpt0", "All Accounts"},
+            {"LedgerOpt1", "Main Account Type"},
+            {"LedgerOpt2", "Range"},
+            {"SubTypeOpt", "Sub Type"},
+            {"Label3", "From"},
+            {"Label2", "To"},
+            {"PeriodOpt", "For Period From"},
+            {"Label4", "To"},
+            {"NewPageOpt", "Start Printing of Every Ledger on New Page"},
+            {"PrintBttn", "Print"},
+        };
+        for (const auto& [name, caption] : controls)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption);
+    }
+    void controlsByName() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        PrintLedgers w(state, nullptr, kToday);
+        w.Timer1->stop();
+        const QWidget* control = w.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->property("text").toString(), caption);
+    }
+
+    // When the choices appear, the chosen option has the focus: the keyboard works at once.
+    void choicesTakeTheFocus() {
+        PrintLedgers w(state, nullptr, kToday);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QSignalSpy finished(&w, &PrintLedgers::updateFinished);
+        QVERIFY(finished.wait(5000));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.LedgerOpt[0]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.PeriodOpt));
+    }
+
     // While the update waits for the database (here: another connection holds the write lock), the window
     // goes on handling events and painting its wait labels; the update ends once the lock is free.
     void staysResponsiveWhileUpdating() {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,19 @@ namespace {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The action of the preview's toolbar with that text (the first, or nullptr), and pressing it.
+QAction* toolbarAction(const QWidget& dialog, const QString& text) {
+    for (QAction* a : dialog.findChild<QToolBar*>()->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void press(const QWidget& dialog, const QString& text) {
+    if (QAction* a = toolbarAction(dialog, text))
+        a->trigger();
 }
 
 } // namespace
@@ -126,9 +140,7 @@ private Q_SLOTS:
             dialog->view()->viewport()->repaint();
             paintedAtOpen = dialog->view()->pagesPainted();
             // The last page, through the toolbar.
-            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
-                if (a->text() == QStringLiteral("Last Page"))
-                    a->trigger();
+            press(*dialog, QStringLiteral("Last Page"));
             dialog->view()->viewport()->repaint();
             shownPage = dialog->view()->currentPage();
             paintedAtEnd = dialog->view()->pagesPainted();
@@ -136,13 +148,9 @@ private Q_SLOTS:
                 boxPage = box->value();
             // Zooming in keeps the page in view; "Fit Width" goes back to the width of the view.
             const double fitted = dialog->view()->zoom();
-            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
-                if (a->text() == QStringLiteral("Zoom In"))
-                    a->trigger();
+            press(*dialog, QStringLiteral("Zoom In"));
             zoomedIn = dialog->view()->zoom() > fitted && dialog->view()->currentPage() == shownPage;
-            for (QAction* a : dialog->findChild<QToolBar*>()->actions())
-                if (a->text() == QStringLiteral("Fit Width"))
-                    a->trigger();
+            press(*dialog, QStringLiteral("Fit Width"));
             fittedAgain = qFuzzyCompare(dialog->view()->zoom(), fitted);
             QPrinter printer(QPrinter::HighResolution);
             dialog->setUpPrinter(printer);
@@ -170,6 +178,67 @@ private Q_SLOTS:
         QVERIFY(fittedAgain);
         QVERIFY(paintedAtEnd <= paintedAtOpen + 3);
         QCOMPARE(printedPages, pages.count());
+    }
+
+    // The keys of a page viewer: Page Down and Page Up scroll a screenful, Home and End go to the first and
+    // the last page, Escape closes the preview. They work from the pages as soon as the preview opens.
+    void previewAnswersTheKeyboard() {
+        const ReportLayout l = fixtures::chartLayout();
+        const Pages pages = paginate(l, fixtures::chartRows(4, 5, 60), fixtures::context());
+        QVERIFY(pages.count() > 10);
+        const PagesSource source(pages);
+        PreviewDialog dialog(source);
+        dialog.resize(800, 600);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        PageView* view = dialog.view();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        auto* box = dialog.findChild<QSpinBox*>(QStringLiteral("PageBox"));
+        QVERIFY(box);
+
+        const int top = view->verticalScrollBar()->value();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QVERIFY(view->verticalScrollBar()->value() > top);
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(view->verticalScrollBar()->value(), top);
+
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(view->currentPage(), pages.count() - 1);
+        QCOMPARE(box->value(), pages.count());
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->currentPage(), 0);
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QCOMPARE(box->value(), 1);
+
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // "Fit Page" shows a whole page in the view, and keeps doing so when the preview is resized; zooming
+    // leaves it.
+    void previewFitsAWholePage() {
+        const Pages pages = paginate(fixtures::chartLayout(), fixtures::chartRows(2, 3, 30), fixtures::context());
+        const PagesSource source(pages);
+        PreviewDialog dialog(source);
+        dialog.resize(900, 700);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        PageView* view = dialog.view();
+        const auto wholePageShows = [&] {
+            const QSizeF paper = pages.paperSize();
+            return paper.height() * view->zoom() <= view->viewport()->height() &&
+                   paper.width() * view->zoom() <= view->viewport()->width();
+        };
+        QVERIFY(!wholePageShows()); // the preview opens at the width of the view
+        press(dialog, QStringLiteral("Fit Page"));
+        QVERIFY(wholePageShows());
+        const double fitted = view->zoom();
+        dialog.resize(900, 500);
+        QTRY_VERIFY(view->zoom() < fitted);
+        QVERIFY(wholePageShows());
+        press(dialog, QStringLiteral("Zoom In"));
+        QVERIFY(!wholePageShows());
     }
 };
 

@@ -316,4 +316,22 @@ VoucherBook createSynthBook(const QString& path, const QString& dbDir, int accou
     return book;
 }
 
+LoginState bookLogin(data::Database& db) {
+    LoginState state;
+    state.VRELconn = &db;
+    {
+        data::Statement st = db.prepare(QStringLiteral(
+            "SELECT FYID, FinancialYearStart, FinancialYearEnd FROM FinancialYear ORDER BY FYID LIMIT 1"));
+        st.next();
+        state.FYID = st.intAt(0);
+        state.FYStart = st.dateAt(1);
+        state.FYEnd = st.dateAt(2);
+    }
+    state.VRELUser = 1;
+    state.UName = QStringLiteral("Administrator");
+    state.BizName = db.scalar(QStringLiteral("SELECT name FROM BusinessInfo")).toString();
+    state.CurrencySymbol = db.scalar(QStringLiteral("SELECT ccode FROM BusinessInfo")).toString();
+    return state;
+}
+
 } // namespace synthbook

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "data/Database.h"
+#include "data/LoginState.h"
 
 namespace synthbook {
 
@@ -60,5 +61,9 @@ data::Database createEmptyBook(const QString& path, const QString& dbDir);
 // (generateChart of SynthBook.h, same seed) and the vouchers, in one transaction. The file must not exist.
 VoucherBook createSynthBook(const QString& path, const QString& dbDir, int accounts = 600,
                             const VoucherOptions& vouchers = {});
+
+// The administrator logged in to the book's first year, with the business name and currency symbol (the
+// shared account list is not loaded).
+LoginState bookLogin(data::Database& db);
 
 } // namespace synthbook

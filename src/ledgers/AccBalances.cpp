@@ -415,10 +415,8 @@ bool AccBalances::showBalances() {
         TDr->setText(amountTotalText(balances->trialDebitTotal));
         TCr->setText(amountTotalText(balances->trialCreditTotal));
         // As freshly bound grids, both stand on their first row.
-        for (QTableView* grid : {DetailGrid, DetailGrid2}) {
-            if (grid->model()->rowCount() > 0)
-                grid->setCurrentIndex(grid->model()->index(0, 0));
-        }
+        for (QTableView* grid : {DetailGrid, DetailGrid2})
+            ui::standOnFirstRow(grid);
         updateCurrentCodes();
     });
     // The buttons come back whatever happened, so that a failed computation can be tried again.

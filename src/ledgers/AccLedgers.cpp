@@ -10,7 +10,6 @@
 #include "ui/MessageService.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
-#include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -236,9 +235,7 @@ void AccLedgers::computeLedger() {
     Status->setText(ledger.closingStatus());
 
     model_->setLedger(std::move(ledger));
-    // As a freshly bound grid, the grid stands on its first row.
-    if (model_->rowCount() > 0)
-        LedgerGrid->setCurrentIndex(model_->index(0, 0));
+    ui::standOnFirstRow(LedgerGrid);
     updateCurrentReference();
 }
 
@@ -299,10 +296,7 @@ void AccLedgers::openCurrentVoucher() {
     const LedgerLine* line = model_->lineAt(LedgerGrid->currentIndex().row());
     if (!line)
         return;
-    if (voucherOpener_)
-        voucherOpener_(this, line->tranNo, line->tranType);
-    else
-        vouchers::OpenVoucherFromLedger(this, state_, host_, line->tranNo, line->tranType);
+    openLedgerVoucher(voucherOpener_, this, state_, host_, line->tranNo, line->tranType);
 }
 
 } // namespace ledgers

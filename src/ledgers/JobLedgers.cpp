@@ -194,9 +194,7 @@ void JobLedgers::computeJobLedger(qint64 jobId) {
     TotalCr->setText(ledger.totalCredit.format(data::fmt::Grid));
     Balance->setText(ledger.profit().format(data::fmt::Grid));
     model_->setLedger(std::move(ledger));
-    // As a freshly bound grid, the grid stands on its first row.
-    if (model_->rowCount() > 0)
-        LedgerGrid->setCurrentIndex(model_->index(0, 0));
+    ui::standOnFirstRow(LedgerGrid);
     updateCurrentReference();
 }
 

@@ -87,6 +87,12 @@ void setUpRowGrid(QTableView* grid, QAbstractItemModel* model) {
     grid->verticalHeader()->hide();
 }
 
+void standOnFirstRow(QAbstractItemView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    if (model && model->rowCount() > 0)
+        grid->setCurrentIndex(model->index(0, 0));
+}
+
 void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn) {
     QHeaderView* header = grid->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

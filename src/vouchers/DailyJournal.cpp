@@ -138,8 +138,7 @@ void DailyJournal::ShowDayBook() {
     TotalDr->setText(book.debitTotal.format(data::fmt::Grid));
     TotalCr->setText(book.creditTotal.format(data::fmt::Grid));
     model_->setDayBook(std::move(book));
-    if (model_->rowCount() > 0)
-        GJGrid->setCurrentIndex(model_->index(0, 0));
+    ui::standOnFirstRow(GJGrid);
 }
 
 void DailyJournal::display() {

@@ -157,13 +157,7 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     connect(PrintBttn, &QPushButton::clicked, this, &AccLedgers::print);
     connect(ExcelBttn, &QPushButton::clicked, this, &AccLedgers::exportToExcel);
     connect(MultiBttn, &QPushButton::clicked, this, &AccLedgers::printMultiple);
-    connect(LedgerGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            openCurrentVoucher();
-    });
-    connect(LedgerGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { updateCurrentReference(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateCurrentReference(); });
+    connectLedgerGrid(LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
 
     // Load: the default period, "Period From" clear; a hand-over from the balances window shows the
     // handed account's whole year at once.

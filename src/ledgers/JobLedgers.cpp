@@ -117,13 +117,7 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
     connect(JobList, &QComboBox::currentIndexChanged, this, [this] { showChosenJob(); });
     connect(ViewBttn, &QPushButton::clicked, this, &JobLedgers::display);
     connect(PrintBttn, &QPushButton::clicked, this, &JobLedgers::print);
-    connect(LedgerGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            openCurrentVoucher();
-    });
-    connect(LedgerGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { updateCurrentReference(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateCurrentReference(); });
+    connectLedgerGrid(LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
 
     loadJobs();
 }

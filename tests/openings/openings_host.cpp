@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
         savePreviewFiles(
             folder, QStringLiteral("accob.pdf"),
             openings::accOBLayout({parent->BizName, parent->FYStart, parent->CurrencySymbol, parent->UName}),
-            openings::accOBRows(openings::openingBalancesReport(t.db(), parent->FYID, w->tranNo())), {}, false);
+            openings::accOBRows(openings::openingBalancesReport(t.db(), parent->FYID, w->tranNo())), {},
+            false);
 
         // Excel: the desktop has no spreadsheet program here, so the user is told where the file is.
         exporting::setWorkbookFolder(folder);

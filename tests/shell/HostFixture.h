@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 #include <functional>
 #include <memory>

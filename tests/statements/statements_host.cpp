@@ -72,7 +72,6 @@ int main(int argc, char** argv) {
     });
 
     runWhenActive(*parent, [&] {
-
         // Reports > Job Ledgers: pick the job, Display, Print.
         parent->menuItem(shell::MenuId::Report, 35)->trigger();
         auto* ledger = qobject_cast<ledgers::JobLedgers*>(parent->findWindow(QStringLiteral("JobLedgers")));

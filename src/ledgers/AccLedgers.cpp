@@ -80,12 +80,9 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     OBLbl3->setIndent(4);
 
     model_ = new LedgerModel(this);
-    LedgerGrid = new QTableView(this);
-    LedgerGrid->setObjectName(QStringLiteral("LedgerGrid"));
-    ui::setUpRowGrid(LedgerGrid, model_);
-    LedgerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The amount columns keep the widths of the totals boxes under them; the description takes the rest.
-    ui::setFixedColumns(LedgerGrid, kColumnWidths, LedgerModel::DescCol);
+    LedgerGrid =
+        ui::fixedColumnGrid(this, QStringLiteral("LedgerGrid"), model_, kColumnWidths, LedgerModel::DescCol);
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));
@@ -157,7 +154,8 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     connect(PrintBttn, &QPushButton::clicked, this, &AccLedgers::print);
     connect(ExcelBttn, &QPushButton::clicked, this, &AccLedgers::exportToExcel);
     connect(MultiBttn, &QPushButton::clicked, this, &AccLedgers::printMultiple);
-    connectLedgerGrid(LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
+    connectLedgerGrid(
+        LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
 
     // Load: the default period, "Period From" clear; a hand-over from the balances window shows the
     // handed account's whole year at once.

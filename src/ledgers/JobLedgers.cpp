@@ -65,11 +65,8 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
     PrintBttn->setToolTip(QStringLiteral("Print Ledger"));
 
     model_ = new JobLedgerModel(this);
-    LedgerGrid = new QTableView(this);
-    LedgerGrid->setObjectName(QStringLiteral("LedgerGrid"));
-    ui::setUpRowGrid(LedgerGrid, model_);
-    LedgerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui::setFixedColumns(LedgerGrid, kColumnWidths, JobLedgerModel::DescCol);
+    LedgerGrid = ui::fixedColumnGrid(this, QStringLiteral("LedgerGrid"), model_, kColumnWidths,
+                                     JobLedgerModel::DescCol);
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));
@@ -117,7 +114,8 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
     connect(JobList, &QComboBox::currentIndexChanged, this, [this] { showChosenJob(); });
     connect(ViewBttn, &QPushButton::clicked, this, &JobLedgers::display);
     connect(PrintBttn, &QPushButton::clicked, this, &JobLedgers::print);
-    connectLedgerGrid(LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
+    connectLedgerGrid(
+        LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
 
     loadJobs();
 }

@@ -33,9 +33,9 @@ QString nonNull(const QString& text) { return text.isNull() ? QStringLiteral("")
 const QString kRefColumns = QStringLiteral("SELECT TranNo, DocNo FROM Transactions WHERE TranType = ?1 AND FYID = ?2 ");
 
 // A Transactions row's columns, in the order headerFrom() reads them.
-const QString kHeaderSelect =
-    QStringLiteral("SELECT TranNo, DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, UserAdded, "
-                   "TimeAdded, UserEdited, TimeEdited, Cancel, Posted FROM Transactions");
+const QString kHeaderSelect = QStringLiteral(
+    "SELECT TranNo, DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, UserAdded, "
+    "TimeAdded, UserEdited, TimeEdited, Cancel, Posted FROM Transactions");
 
 VoucherHeader headerFrom(const Statement& st) {
     VoucherHeader h;
@@ -96,7 +96,8 @@ std::vector<VoucherLine> loadLines(const Database& db, qint64 tranNo) {
 }
 
 std::optional<Voucher> loadVoucher(const Database& db, qint64 tranNo, int tranType, int fyid) {
-    Statement st = db.prepare(kHeaderSelect + QStringLiteral(" WHERE TranNo = ?1 AND TranType = ?2 AND FYID = ?3"));
+    Statement st =
+        db.prepare(kHeaderSelect + QStringLiteral(" WHERE TranNo = ?1 AND TranType = ?2 AND FYID = ?3"));
     st.bind(1, tranNo).bind(2, tranType).bind(3, fyid);
     if (!st.next())
         return std::nullopt;
@@ -107,7 +108,8 @@ std::optional<Voucher> loadVoucher(const Database& db, qint64 tranNo, int tranTy
 }
 
 std::optional<VoucherHeader> firstVoucherHeader(const Database& db, int tranType, int fyid) {
-    Statement st = db.prepare(kHeaderSelect + QStringLiteral(" WHERE FYID = ?1 AND TranType = ?2 ORDER BY TranNo"));
+    Statement st =
+        db.prepare(kHeaderSelect + QStringLiteral(" WHERE FYID = ?1 AND TranType = ?2 ORDER BY TranNo"));
     st.bind(1, fyid).bind(2, tranType);
     if (!st.next())
         return std::nullopt;

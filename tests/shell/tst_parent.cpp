@@ -399,7 +399,8 @@ private Q_SLOTS:
     // placement of a new sub-window would be.
     void windowsOpenAtTheTopLeft_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"GeneralJournal", "OpeningBalancesAcc", "AccLedgers", "JobLedgers", "DailyJournal"})
+        for (const char* name :
+             {"GeneralJournal", "OpeningBalancesAcc", "AccLedgers", "JobLedgers", "DailyJournal"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void windowsOpenAtTheTopLeft() {

@@ -10,7 +10,6 @@
 #include "PreviewFiles.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-
 #include "report/ReportPreview.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/FindVoucher.h"
@@ -27,7 +26,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 #include <functional>
 
@@ -80,14 +78,14 @@ int main(int argc, char** argv) {
 
     // Every preview goes to a PDF named after the step.
     QString nextPdf;
-    report::ScopedPreviewHandler previews([&](const report::ReportLayout& layout, const report::ReportRow& root,
+    report::ScopedPreviewHandler previews([&](const report::ReportLayout& layout,
+                                              const report::ReportRow& root,
                                               const report::ReportContext& context) {
         savePreviewFiles(folder, nextPdf, layout, root, context, false);
         std::printf("  %zu rows\n", root.children.size());
     });
 
     runWhenActive(*parent, [&] {
-
         // Reports > Journal Report, a period, Display.
         parent->menuItem(shell::MenuId::Report, 10)->trigger();
         auto* book = qobject_cast<vouchers::DailyJournal*>(parent->findWindow(QStringLiteral("DailyJournal")));

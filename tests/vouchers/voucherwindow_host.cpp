@@ -9,7 +9,6 @@
 #include "PreviewFiles.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-
 #include "accounts/LineGrid.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPrint.h"
@@ -25,7 +24,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {
@@ -148,8 +146,8 @@ int main(int argc, char** argv) {
             t.db(), *parent, vouchers::VoucherPrintCriteria::allOfKind(41, parent->FYID));
         for (bool first : {true, false})
             savePreviewFiles(folder, first ? QStringLiteral("voucher1.pdf") : QStringLiteral("voucher2.pdf"),
-                             vouchers::voucherLayout(first, vouchers::VoucherPrintHeading::from(*parent, 41)), rows,
-                             {}, false);
+                             vouchers::voucherLayout(first, vouchers::VoucherPrintHeading::from(*parent, 41)),
+                             rows, {}, false);
 
         // Delete the second voucher after the real confirmation.
         QTest::mouseClick(button("PrevBttn"), Qt::LeftButton);

@@ -109,29 +109,8 @@ void YearStore::clearYear(int fyid, const QDate& yearStart, int userId, const QD
     tx.commit();
 }
 
-std::optional<OpeningBalanceHeader> YearStore::openingBalanceHeader(int fyid) const {
-    data::Statement st = db_.prepare(QStringLiteral(
-        "SELECT TranNo, DocNo, TranDate, \"Desc\", TrAmount, WordsAmt, JobID, UserAdded, TimeAdded, "
-        "UserEdited, "
-        "TimeEdited, Cancel, Posted FROM Transactions WHERE FYID = ?1 AND TranType = ?2 ORDER BY TranNo"));
-    st.bind(1, fyid).bind(2, kOpeningBalanceKind);
-    if (!st.next())
-        return std::nullopt;
-    OpeningBalanceHeader h;
-    h.tranNo = st.int64At(0);
-    h.docNo = st.intAt(1);
-    h.tranDate = st.dateAt(2);
-    h.desc = st.textAt(3);
-    h.amountCents = st.int64At(4);
-    h.wordsAmt = st.textAt(5);
-    h.jobId = st.intAt(6);
-    h.userAdded = st.intAt(7);
-    h.timeAdded = st.dateTimeAt(8);
-    h.userEdited = st.intAt(9);
-    h.timeEdited = st.dateTimeAt(10);
-    h.cancel = st.boolAt(11);
-    h.posted = st.boolAt(12);
-    return h;
+std::optional<vouchers::VoucherHeader> YearStore::openingBalanceHeader(int fyid) const {
+    return vouchers::firstVoucherHeader(db_, kOpeningBalanceKind, fyid);
 }
 
 } // namespace admin

@@ -10,6 +10,7 @@
 // voucher. Whatever fails half-way, the database never holds a year without its voucher.
 
 #include "data/Database.h"
+#include "vouchers/VoucherStore.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -53,23 +54,6 @@ struct NewYearProposal {
 // The checks of Save, in order; nothing when the dates may be stored.
 std::optional<YearRefusal> checkYearDates(const QDate& start, const QDate& end);
 
-// The opening-balance voucher header as stored.
-struct OpeningBalanceHeader {
-    qint64 tranNo = 0;
-    int docNo = 0;
-    QDate tranDate;
-    QString desc;
-    qint64 amountCents = 0;
-    QString wordsAmt;
-    int jobId = 0;
-    int userAdded = 0;
-    QDateTime timeAdded;
-    int userEdited = 0;
-    QDateTime timeEdited;
-    bool cancel = false;
-    bool posted = false;
-};
-
 class YearStore {
 public:
     explicit YearStore(const data::Database& db) : db_(db) {}
@@ -103,7 +87,7 @@ public:
                    const QDateTime& now = QDateTime::currentDateTime());
 
     // The year's opening-balance voucher header (the first, should there be several).
-    std::optional<OpeningBalanceHeader> openingBalanceHeader(int fyid) const;
+    std::optional<vouchers::VoucherHeader> openingBalanceHeader(int fyid) const;
 
 private:
     void insertOpeningBalance(int fyid, const QDate& yearStart, int userId, const QDateTime& now);

@@ -146,11 +146,8 @@ AccBalances::AccBalances(LoginState& state, ui::WindowHost* host, QWidget* paren
 
     // The six-column grid and its totals under their columns.
     sixModel_ = new BalancesModel(BalanceColumns::Six, this);
-    DetailGrid = new QTableView(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    ui::setUpRowGrid(DetailGrid, sixModel_);
-    DetailGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui::setFixedColumns(DetailGrid, kSixWidths, BalancesModel::NameCol);
+    DetailGrid = ui::fixedColumnGrid(this, QStringLiteral("DetailGrid"), sixModel_, kSixWidths,
+                                     BalancesModel::NameCol);
     LedgerTotals = new QFrame(this);
     LedgerTotals->setObjectName(QStringLiteral("LedgerTotals"));
     TtlLbl = new QLabel(QStringLiteral("Totals ") + state_.CurrencySymbol, LedgerTotals);
@@ -175,11 +172,8 @@ AccBalances::AccBalances(LoginState& state, ui::WindowHost* host, QWidget* paren
 
     // The two-column grid and its totals.
     twoModel_ = new BalancesModel(BalanceColumns::Two, this);
-    DetailGrid2 = new QTableView(this);
-    DetailGrid2->setObjectName(QStringLiteral("DetailGrid2"));
-    ui::setUpRowGrid(DetailGrid2, twoModel_);
-    DetailGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui::setFixedColumns(DetailGrid2, kTwoWidths, BalancesModel::NameCol);
+    DetailGrid2 = ui::fixedColumnGrid(this, QStringLiteral("DetailGrid2"), twoModel_, kTwoWidths,
+                                      BalancesModel::NameCol);
     LedgerTotals2 = new QFrame(this);
     LedgerTotals2->setObjectName(QStringLiteral("LedgerTotals2"));
     auto* totals2Lbl = new QLabel(QStringLiteral("Totals"), LedgerTotals2);
@@ -415,10 +409,8 @@ bool AccBalances::showBalances() {
         TDr->setText(amountTotalText(balances->trialDebitTotal));
         TCr->setText(amountTotalText(balances->trialCreditTotal));
         // As freshly bound grids, both stand on their first row.
-        for (QTableView* grid : {DetailGrid, DetailGrid2}) {
-            if (grid->model()->rowCount() > 0)
-                grid->setCurrentIndex(grid->model()->index(0, 0));
-        }
+        for (QTableView* grid : {DetailGrid, DetailGrid2})
+            ui::standOnFirstRow(grid);
         updateCurrentCodes();
     });
     // The buttons come back whatever happened, so that a failed computation can be tried again.

@@ -1,5 +1,6 @@
 #include "ledgers/AccLedgerReport.h"
 
+#include "report/LedgerRowFields.h"
 #include "report/ReportFrame.h"
 
 namespace ledgers {
@@ -95,16 +96,7 @@ report::ReportRow accLedgerRows(const Ledger& ledger) {
     report::ReportRow root;
     root.children.reserve(ledger.lines.size());
     for (const LedgerLine& line : ledger.lines) {
-        QVariantHash f;
-        f.reserve(10);
-        f.insert(QStringLiteral("tranno"), line.tranNo);
-        f.insert(QStringLiteral("trandate"), line.tranDate);
-        f.insert(QStringLiteral("trantype"), line.tranType);
-        f.insert(QStringLiteral("tranreflong"), line.tranRefLong);
-        f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
-        f.insert(QStringLiteral("desc"), line.desc);
-        f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
-        f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));
+        QVariantHash f = report::voucherLineFields(line, 10);
         f.insert(QStringLiteral("balance"), report::ReportRow::money(line.balance()));
         f.insert(QStringLiteral("status"), line.status());
         root.children.emplace_back(std::move(f));

@@ -10,7 +10,6 @@
 #include "ui/MessageService.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
-#include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -81,12 +80,9 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     OBLbl3->setIndent(4);
 
     model_ = new LedgerModel(this);
-    LedgerGrid = new QTableView(this);
-    LedgerGrid->setObjectName(QStringLiteral("LedgerGrid"));
-    ui::setUpRowGrid(LedgerGrid, model_);
-    LedgerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The amount columns keep the widths of the totals boxes under them; the description takes the rest.
-    ui::setFixedColumns(LedgerGrid, kColumnWidths, LedgerModel::DescCol);
+    LedgerGrid =
+        ui::fixedColumnGrid(this, QStringLiteral("LedgerGrid"), model_, kColumnWidths, LedgerModel::DescCol);
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));
@@ -158,13 +154,8 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     connect(PrintBttn, &QPushButton::clicked, this, &AccLedgers::print);
     connect(ExcelBttn, &QPushButton::clicked, this, &AccLedgers::exportToExcel);
     connect(MultiBttn, &QPushButton::clicked, this, &AccLedgers::printMultiple);
-    connect(LedgerGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            openCurrentVoucher();
-    });
-    connect(LedgerGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { updateCurrentReference(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateCurrentReference(); });
+    connectLedgerGrid(
+        LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
 
     // Load: the default period, "Period From" clear; a hand-over from the balances window shows the
     // handed account's whole year at once.
@@ -236,9 +227,7 @@ void AccLedgers::computeLedger() {
     Status->setText(ledger.closingStatus());
 
     model_->setLedger(std::move(ledger));
-    // As a freshly bound grid, the grid stands on its first row.
-    if (model_->rowCount() > 0)
-        LedgerGrid->setCurrentIndex(model_->index(0, 0));
+    ui::standOnFirstRow(LedgerGrid);
     updateCurrentReference();
 }
 
@@ -299,10 +288,7 @@ void AccLedgers::openCurrentVoucher() {
     const LedgerLine* line = model_->lineAt(LedgerGrid->currentIndex().row());
     if (!line)
         return;
-    if (voucherOpener_)
-        voucherOpener_(this, line->tranNo, line->tranType);
-    else
-        vouchers::OpenVoucherFromLedger(this, state_, host_, line->tranNo, line->tranType);
+    openLedgerVoucher(voucherOpener_, this, state_, host_, line->tranNo, line->tranType);
 }
 
 } // namespace ledgers

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "data/LoginState.h"
+#include "ledgers/LedgerDrillDown.h"
 #include "ledgers/LedgerRule.h"
 
 class QCheckBox;
@@ -54,7 +55,6 @@ public:
     // The drill-down of a grid row: opens the voucher of that row (its TranNo and TranType) after the
     // kind's right, through vouchers::OpenVoucherFromLedger and the window host. Another opener can be set
     // in its place (an empty one restores it).
-    using VoucherOpener = std::function<void(QWidget* from, qint64 tranNo, int tranType)>;
     void setVoucherOpener(VoucherOpener opener) { voucherOpener_ = std::move(opener); }
 
     // The ledger as last computed (the lines the grid shows, with their running balances); the report and

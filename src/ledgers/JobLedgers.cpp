@@ -65,11 +65,8 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
     PrintBttn->setToolTip(QStringLiteral("Print Ledger"));
 
     model_ = new JobLedgerModel(this);
-    LedgerGrid = new QTableView(this);
-    LedgerGrid->setObjectName(QStringLiteral("LedgerGrid"));
-    ui::setUpRowGrid(LedgerGrid, model_);
-    LedgerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui::setFixedColumns(LedgerGrid, kColumnWidths, JobLedgerModel::DescCol);
+    LedgerGrid = ui::fixedColumnGrid(this, QStringLiteral("LedgerGrid"), model_, kColumnWidths,
+                                     JobLedgerModel::DescCol);
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));
@@ -117,13 +114,8 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
     connect(JobList, &QComboBox::currentIndexChanged, this, [this] { showChosenJob(); });
     connect(ViewBttn, &QPushButton::clicked, this, &JobLedgers::display);
     connect(PrintBttn, &QPushButton::clicked, this, &JobLedgers::print);
-    connect(LedgerGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            openCurrentVoucher();
-    });
-    connect(LedgerGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { updateCurrentReference(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateCurrentReference(); });
+    connectLedgerGrid(
+        LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
 
     loadJobs();
 }
@@ -194,9 +186,7 @@ void JobLedgers::computeJobLedger(qint64 jobId) {
     TotalCr->setText(ledger.totalCredit.format(data::fmt::Grid));
     Balance->setText(ledger.profit().format(data::fmt::Grid));
     model_->setLedger(std::move(ledger));
-    // As a freshly bound grid, the grid stands on its first row.
-    if (model_->rowCount() > 0)
-        LedgerGrid->setCurrentIndex(model_->index(0, 0));
+    ui::standOnFirstRow(LedgerGrid);
     updateCurrentReference();
 }
 

@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -170,6 +169,8 @@ void OpeningBalancesAcc::buildWindow() {
     connect(FindBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::findNext);
 
     resize(970, 660);
+    // The window opens at the top left corner of the main window's work area.
+    ui::openAtTopLeft(this);
 }
 
 qint64 OpeningBalancesAcc::tranNo() const {
@@ -178,11 +179,8 @@ qint64 OpeningBalancesAcc::tranNo() const {
 
 void OpeningBalancesAcc::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The window opens at the top left corner of the main window's work area.
-    if (!placed_) {
-        placed_ = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            frame->move(0, 0);
+    if (!firstShowDone_) {
+        firstShowDone_ = true;
         Grid->setFocus();
     }
 }

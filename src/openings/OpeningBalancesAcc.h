@@ -120,7 +120,7 @@ private:
     ui::WindowHost* host_;
     int noofAcc_ = 0;
     bool pastEnd_ = false;
-    bool placed_ = false;
+    bool firstShowDone_ = false;
     bool totalsPending_ = false;
     bool searchEdited_ = false; // the user changed the search text since the last key released there
 

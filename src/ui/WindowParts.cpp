@@ -87,6 +87,22 @@ void setUpRowGrid(QTableView* grid, QAbstractItemModel* model) {
     grid->verticalHeader()->hide();
 }
 
+void standOnFirstRow(QAbstractItemView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    if (model && model->rowCount() > 0)
+        grid->setCurrentIndex(model->index(0, 0));
+}
+
+QTableView* fixedColumnGrid(QWidget* parent, const QString& name, QAbstractItemModel* model,
+                            std::span<const int> widths, int stretchColumn) {
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(name);
+    setUpRowGrid(grid, model);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFixedColumns(grid, widths, stretchColumn);
+    return grid;
+}
+
 void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn) {
     QHeaderView* header = grid->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

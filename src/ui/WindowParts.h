@@ -9,6 +9,7 @@
 #include <span>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -45,8 +46,14 @@ QLineEdit* totalBox(QWidget* parent, const QString& name, int width);
 // A read-only grid of whole rows with one current row. Its rows have one fixed height and no numbers:
 // nothing is measured over the rows, so a long list shows at once.
 void setUpRowGrid(QTableView* grid, QAbstractItemModel* model);
+// As a freshly bound grid, the grid stands on its first row (when it has one).
+void standOnFirstRow(QAbstractItemView* grid);
 // Columns of fixed widths in pixels, captions on the left; `stretchColumn` takes the width that is left.
 void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn);
+// A row grid named `name` over `model` (setUpRowGrid) with fixed columns (setFixedColumns) and its vertical
+// scroll bar always shown, so that the boxes under its columns stay lined up with them (scrollBarRoom).
+QTableView* fixedColumnGrid(QWidget* parent, const QString& name, QAbstractItemModel* model,
+                            std::span<const int> widths, int stretchColumn);
 // The width a grid's vertical scroll bar (always shown) and its right frame take, so that boxes under its
 // columns, right-aligned with this room after them, line up with them.
 int scrollBarRoom(const QTableView* grid);

@@ -43,12 +43,9 @@ DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* par
     PrintBttn->setObjectName(QStringLiteral("PrintBttn"));
 
     model_ = new DayBookModel(this);
-    GJGrid = new QTableView(this);
-    GJGrid->setObjectName(QStringLiteral("GJGrid"));
     // Fixed row heights and column widths: nothing is measured over the rows, so a year shows at once.
-    ui::setUpRowGrid(GJGrid, model_);
-    GJGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui::setFixedColumns(GJGrid, kColumnWidths, DayBookModel::DescCol);
+    GJGrid =
+        ui::fixedColumnGrid(this, QStringLiteral("GJGrid"), model_, kColumnWidths, DayBookModel::DescCol);
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));
@@ -138,8 +135,7 @@ void DailyJournal::ShowDayBook() {
     TotalDr->setText(book.debitTotal.format(data::fmt::Grid));
     TotalCr->setText(book.creditTotal.format(data::fmt::Grid));
     model_->setDayBook(std::move(book));
-    if (model_->rowCount() > 0)
-        GJGrid->setCurrentIndex(model_->index(0, 0));
+    ui::standOnFirstRow(GJGrid);
 }
 
 void DailyJournal::display() {

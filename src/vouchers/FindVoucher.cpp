@@ -197,8 +197,7 @@ void FindVoucher::find() {
 
 void FindVoucher::showFound(std::vector<FoundVoucher> found) {
     model_->setVouchers(std::move(found));
-    if (model_->rowCount() > 0)
-        TranGrid->setCurrentIndex(model_->index(0, 0));
+    ui::standOnFirstRow(TranGrid);
 }
 
 void FindVoucher::sortBy(int column) {

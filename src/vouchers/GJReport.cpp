@@ -1,5 +1,6 @@
 #include "vouchers/GJReport.h"
 
+#include "report/LedgerRowFields.h"
 #include "report/ReportFrame.h"
 
 namespace vouchers {
@@ -72,18 +73,9 @@ report::ReportRow gjRows(const DayBook& book) {
     report::ReportRow root;
     root.children.reserve(book.rows.size());
     for (const DayBookRow& r : book.rows) {
-        QVariantHash f;
-        f.reserve(12);
-        f.insert(QStringLiteral("tranno"), r.tranNo);
-        f.insert(QStringLiteral("trandate"), r.tranDate);
-        f.insert(QStringLiteral("trantype"), r.tranType);
-        f.insert(QStringLiteral("tranreflong"), r.tranRefLong);
-        f.insert(QStringLiteral("tranrefshort"), r.tranRefShort);
+        QVariantHash f = report::voucherLineFields(r, 12);
         f.insert(QStringLiteral("acccode"), QString::number(r.accCode));
         f.insert(QStringLiteral("accname"), r.accName);
-        f.insert(QStringLiteral("desc"), r.desc);
-        f.insert(QStringLiteral("debit"), report::ReportRow::money(r.debit));
-        f.insert(QStringLiteral("credit"), report::ReportRow::money(r.credit));
         f.insert(QStringLiteral("fyid"), r.fyid);
         f.insert(QStringLiteral("cancel"), r.cancel);
         root.children.emplace_back(std::move(f));

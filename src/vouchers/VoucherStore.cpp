@@ -32,6 +32,31 @@ QString nonNull(const QString& text) { return text.isNull() ? QStringLiteral("")
 
 const QString kRefColumns = QStringLiteral("SELECT TranNo, DocNo FROM Transactions WHERE TranType = ?1 AND FYID = ?2 ");
 
+// A Transactions row's columns, in the order headerFrom() reads them.
+const QString kHeaderSelect = QStringLiteral(
+    "SELECT TranNo, DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, UserAdded, "
+    "TimeAdded, UserEdited, TimeEdited, Cancel, Posted FROM Transactions");
+
+VoucherHeader headerFrom(const Statement& st) {
+    VoucherHeader h;
+    h.tranNo = st.int64At(0);
+    h.docNo = st.int64At(1);
+    h.tranDate = st.dateAt(2);
+    h.desc = st.textAt(3);
+    h.tranType = st.intAt(4);
+    h.trAmount = st.moneyAt(5);
+    h.wordsAmt = st.textAt(6);
+    h.jobId = st.intAt(7);
+    h.fyid = st.intAt(8);
+    h.userAdded = st.intAt(9);
+    h.timeAdded = st.dateTimeAt(10);
+    h.userEdited = st.intAt(11);
+    h.timeEdited = st.dateTimeAt(12);
+    h.cancel = st.boolAt(13);
+    h.posted = st.boolAt(14);
+    return h;
+}
+
 } // namespace
 
 DuplicateVoucherNumber::DuplicateVoucherNumber(int tranType, int fyid, qint64 docNo)
@@ -71,31 +96,24 @@ std::vector<VoucherLine> loadLines(const Database& db, qint64 tranNo) {
 }
 
 std::optional<Voucher> loadVoucher(const Database& db, qint64 tranNo, int tranType, int fyid) {
-    Statement st = db.prepare(QStringLiteral(
-        "SELECT TranNo, DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, UserAdded, TimeAdded, "
-        "UserEdited, TimeEdited, Cancel, Posted FROM Transactions WHERE TranNo = ?1 AND TranType = ?2 AND FYID = ?3"));
+    Statement st =
+        db.prepare(kHeaderSelect + QStringLiteral(" WHERE TranNo = ?1 AND TranType = ?2 AND FYID = ?3"));
     st.bind(1, tranNo).bind(2, tranType).bind(3, fyid);
     if (!st.next())
         return std::nullopt;
     Voucher v;
-    VoucherHeader& h = v.header;
-    h.tranNo = st.int64At(0);
-    h.docNo = st.int64At(1);
-    h.tranDate = st.dateAt(2);
-    h.desc = st.textAt(3);
-    h.tranType = st.intAt(4);
-    h.trAmount = st.moneyAt(5);
-    h.wordsAmt = st.textAt(6);
-    h.jobId = st.intAt(7);
-    h.fyid = st.intAt(8);
-    h.userAdded = st.intAt(9);
-    h.timeAdded = st.dateTimeAt(10);
-    h.userEdited = st.intAt(11);
-    h.timeEdited = st.dateTimeAt(12);
-    h.cancel = st.boolAt(13);
-    h.posted = st.boolAt(14);
+    v.header = headerFrom(st);
     v.lines = loadLines(db, tranNo);
     return v;
+}
+
+std::optional<VoucherHeader> firstVoucherHeader(const Database& db, int tranType, int fyid) {
+    Statement st =
+        db.prepare(kHeaderSelect + QStringLiteral(" WHERE FYID = ?1 AND TranType = ?2 ORDER BY TranNo"));
+    st.bind(1, fyid).bind(2, tranType);
+    if (!st.next())
+        return std::nullopt;
+    return headerFrom(st);
 }
 
 std::optional<VoucherRef> lastVoucher(const Database& db, int tranType, int fyid) {

@@ -76,6 +76,9 @@ bool docNoInUse(const data::Database& db, int tranType, int fyid, qint64 docNo, 
 // (deleted, of another kind or year). Lines in Serial order.
 std::optional<Voucher> loadVoucher(const data::Database& db, qint64 tranNo, int tranType, int fyid);
 
+// The header of the year's first voucher of the kind (the lowest TranNo); nullopt when the year has none.
+std::optional<VoucherHeader> firstVoucherHeader(const data::Database& db, int tranType, int fyid);
+
 // The lines of any voucher, in Serial order.
 std::vector<VoucherLine> loadLines(const data::Database& db, qint64 tranNo);
 

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -281,15 +280,14 @@ void VoucherWindow::buildWindow() {
 
     setCancelled(false);
     resize(910, 700);
+    // The window opens at the top left corner of the main window's work area.
+    ui::openAtTopLeft(this);
 }
 
 void VoucherWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The window opens at the top left corner of the main window's work area.
-    if (!placed_) {
-        placed_ = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            frame->move(0, 0);
+    if (!firstShowDone_) {
+        firstShowDone_ = true;
         DocNo->setFocus();
         sayWhenNoNumber();
     }

@@ -136,7 +136,7 @@ private:
     bool saving_ = false;               // from the start of a write until the next new voucher
     bool mayPost_ = false;              // the post right, tested for each new voucher
     std::optional<VoucherHeader> shown_; // the saved voucher on the screen, as stored
-    bool placed_ = false;
+    bool firstShowDone_ = false;
     bool noNumber_ = false;             // the new voucher on the screen has no number to propose
 
     // Controls, named as the product names them.

@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(h->docNo, 1);
         QCOMPARE(h->tranDate, QDate(2025, 6, 30));
         QCOMPARE(h->desc, QStringLiteral("Opening Balance"));
-        QCOMPARE(h->amountCents, 0);
+        QCOMPARE(h->trAmount, data::Money());
         QCOMPARE(h->wordsAmt, QString());
         QCOMPARE(h->jobId, 0);
         QCOMPARE(h->userAdded, 1);
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(h->tranDate, QDate(2024, 3, 31));
         QCOMPARE(h->docNo, 1);
         QCOMPARE(h->desc, QStringLiteral("Opening Balance"));
-        QCOMPARE(h->amountCents, 0);
+        QCOMPARE(h->trAmount, data::Money());
         QCOMPARE(h->wordsAmt, QString());
         QCOMPARE(h->jobId, 0);
         QVERIFY(h->posted);

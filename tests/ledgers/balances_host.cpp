@@ -5,14 +5,13 @@
 // account's ledger opens), prints the eight variants and exports both views and a ledger. Every preview is
 // written as a PDF into the folder instead of being shown, every workbook is kept there, and a picture of
 // the screen is saved at each step.
-#include "../shell/ShellFixture.h"
+#include "../shell/HostFixture.h"
 #include "BalancesBook.h"
+#include "PreviewFiles.h"
 #include "TestHelpers.h"
 #include "export/ExcelExport.h"
 #include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
-#include "report/Paginator.h"
-#include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 
 #include <QAction>
@@ -68,20 +67,14 @@ int main(int argc, char** argv) {
                {QStringLiteral("Debtors: customers' balances, deposits, advances, prepayments and other "
                                "receivables of the business"),
                 balancesbook::kDebtors});
-    std::unique_ptr<Parent> parent = loggedInParent(t, 1);
-    parent->resize(1280, 880);
-    parent->move(0, 0);
-    parent->show();
+    std::unique_ptr<Parent> parent = shownParent(t);
 
     QString nextPdf;
     report::ScopedPreviewHandler previews([&](const report::ReportLayout& layout,
                                               const report::ReportRow& root,
                                               const report::ReportContext& context) {
-        const report::Pages pages = report::paginate(layout, root, context);
-        const QString path = QDir(folder).filePath(nextPdf);
-        std::printf("%s %s: %s \"%s\", %d pages\n",
-                    report::writePdf(pages, path) ? "wrote" : "could not write", qPrintable(path),
-                    qPrintable(layout.name), qPrintable(pages.title), pages.count());
+        savePreviewFiles(folder, nextPdf, layout, root, context, false);
+        std::printf("  titled \"%s\"\n", qPrintable(layout.previewTitle));
     });
     QString nextWorkbook;
     exporting::setWorkbookFolder(folder);
@@ -93,10 +86,7 @@ int main(int argc, char** argv) {
         return true;
     });
 
-    QTimer::singleShot(1500, [&] {
-        parent->activateWindow();
-        if (!QTest::qWaitForWindowActive(parent.get()))
-            std::printf("the main window did not become active\n");
+    runWhenActive(*parent, [&] {
         parent->menuItem(shell::MenuId::Report, 60)->trigger();
         auto* w = qobject_cast<ledgers::AccBalances*>(parent->findWindow(QStringLiteral("AccBalances")));
         if (!w) {

@@ -38,13 +38,6 @@ QStringList column(const QTableView* grid, int col) {
     return texts;
 }
 
-QStringList rowTexts(const QTableView* grid, int row) {
-    QStringList texts;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        texts << grid->model()->index(row, c).data().toString();
-    return texts;
-}
-
 void chooseMainType(AccBalances& w, const QString& text) {
     w.SelectOpt->setChecked(true);
     w.Acc->setCurrentIndex(w.Acc->findText(text));
@@ -141,9 +134,11 @@ private Q_SLOTS:
         QCOMPARE(w.DetailGrid2->model()->headerData(3, Qt::Horizontal).toString(),
                  QString("              Credit"));
         // Whole year to 31 October: Cash first, with its opening-balance voucher as opening.
-        QCOMPARE(rowTexts(w.DetailGrid, 0), QStringList({"20101001", "Cash in hand", "500.00", "Debit",
-                                                         "125.50", "1100.00", "474.50", "Credit"}));
-        QCOMPARE(rowTexts(w.DetailGrid2, 0), QStringList({"20101001", "Cash in hand", "", "474.50"}));
+        QCOMPARE(rowTexts(w.DetailGrid->model(), 0),
+                 QStringList({"20101001", "Cash in hand", "500.00", "Debit", "125.50", "1100.00", "474.50",
+                              "Credit"}));
+        QCOMPARE(rowTexts(w.DetailGrid2->model(), 0),
+                 QStringList({"20101001", "Cash in hand", "", "474.50"}));
         QCOMPARE(column(w.DetailGrid2, 0),
                  QStringList({"20101001", "20101002", "20102001", "50101001", "75101001"}));
         QCOMPARE(w.OpenBalance->text(), QString("0.00  Debit "));
@@ -302,11 +297,12 @@ private Q_SLOTS:
         w.BalDt0->setDate(QDate(2024, 11, 1));
         w.BalDt1->setDate(QDate(2024, 11, 30));
         w.TrialOpt0->setChecked(true);
-        QCOMPARE(rowTexts(w.DetailGrid, 0)[2], QString("500.00"));
+        QCOMPARE(rowTexts(w.DetailGrid->model(), 0)[2], QString("500.00"));
         w.display();
         // November: Debtor A returns to 0 and leaves; Cash opens with 474.50 on the credit side.
-        QCOMPARE(rowTexts(w.DetailGrid, 0), QStringList({"20101001", "Cash in hand", "474.50", "Credit",
-                                                         "0.00", "0.00", "474.50", "Credit"}));
+        QCOMPARE(rowTexts(w.DetailGrid->model(), 0),
+                 QStringList(
+                     {"20101001", "Cash in hand", "474.50", "Credit", "0.00", "0.00", "474.50", "Credit"}));
         QCOMPARE(column(w.DetailGrid2, 0), QStringList({"20101001", "20101002", "50101001", "75101001"}));
         // Debtor A's opening 50.00 leaves with it.
         QCOMPARE(w.OpenBalance->text(), QString("50.00 Credit "));
@@ -460,7 +456,7 @@ private Q_SLOTS:
         const int rows = w.DetailGrid->model()->rowCount();
         QCOMPARE(rows, 5);
         for (int r = 0; r < rows; ++r) {
-            const QStringList grid = rowTexts(w.DetailGrid, r);
+            const QStringList grid = rowTexts(w.DetailGrid->model(), r);
             const QString n = QString::number(r + 5);
             QCOMPARE(x.value("A" + n).toDouble(), grid[0].toDouble());
             QCOMPARE(x.text("B" + n), grid[1]);

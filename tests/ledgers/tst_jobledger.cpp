@@ -28,10 +28,7 @@ constexpr qint64 kCreditor = 45101001;
 
 // A line of a job ledger as the grid shows it: every column, joined by '|'.
 QString gridLine(const QAbstractItemModel* model, int row) {
-    QStringList cells;
-    for (int c = 0; c < model->columnCount(); ++c)
-        cells << model->index(row, c).data().toString();
-    return cells.join(u'|');
+    return rowTexts(model, row).join(u'|');
 }
 
 QStringList gridLines(const QAbstractItemModel* model) {

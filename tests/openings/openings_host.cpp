@@ -6,7 +6,8 @@
 // accob.pdf), exports (the workbook's cells printed as a reader sees them), and imports last year's
 // closing balances twice through the real import window and its confirmation, saving a picture of the
 // screen at each step into the folder.
-#include "../shell/ShellFixture.h"
+#include "../shell/HostFixture.h"
+#include "PreviewFiles.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "XlsxReadBack.h"
@@ -15,8 +16,6 @@
 #include "openings/AccOB.h"
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesAcc.h"
-#include "report/Paginator.h"
-#include "report/ReportPainter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,15 +98,9 @@ int main(int argc, char** argv) {
     t.addVoucher(41, 3, d, {{20101001, 999900, std::nullopt}, {30101001, std::nullopt, 999900}}, true, true,
                  lastYear);
 
-    std::unique_ptr<Parent> parent = loggedInParent(t, 1);
-    parent->resize(1280, 880);
-    parent->move(0, 0);
-    parent->show();
+    std::unique_ptr<Parent> parent = shownParent(t);
 
-    QTimer::singleShot(1500, [&] {
-        parent->activateWindow();
-        if (!QTest::qWaitForWindowActive(parent.get()))
-            std::printf("the main window did not become active\n");
+    runWhenActive(*parent, [&] {
         auto* w = qobject_cast<openings::OpeningBalancesAcc*>(
             parent->showWindow(QStringLiteral("OpeningBalancesAcc")));
         if (!w) {
@@ -179,15 +172,11 @@ int main(int argc, char** argv) {
         whenModal(1800, QStringLiteral("08-accob-preview.png"), [](QWidget* m) { m->close(); });
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PrintBill")), Qt::LeftButton);
         QTest::qWait(2600);
-        {
-            const report::Pages pages = report::paginate(
-                openings::accOBLayout(
-                    {parent->BizName, parent->FYStart, parent->CurrencySymbol, parent->UName}),
-                openings::accOBRows(openings::openingBalancesReport(t.db(), parent->FYID, w->tranNo())));
-            const QString path = QDir(folder).filePath(QStringLiteral("accob.pdf"));
-            std::printf("%s %s (%d pages)\n", report::writePdf(pages, path) ? "wrote" : "could not write",
-                        qPrintable(path), pages.count());
-        }
+        savePreviewFiles(
+            folder, QStringLiteral("accob.pdf"),
+            openings::accOBLayout({parent->BizName, parent->FYStart, parent->CurrencySymbol, parent->UName}),
+            openings::accOBRows(openings::openingBalancesReport(t.db(), parent->FYID, w->tranNo())), {},
+            false);
 
         // Excel: the desktop has no spreadsheet program here, so the user is told where the file is.
         exporting::setWorkbookFolder(folder);

@@ -395,6 +395,28 @@ private Q_SLOTS:
         QCOMPARE(parent->mdiArea()->subWindowList().size(), 2);
     }
 
+    // Windows that open in the top left corner of the main window's work area, whatever the area's own
+    // placement of a new sub-window would be.
+    void windowsOpenAtTheTopLeft_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"GeneralJournal", "OpeningBalancesAcc", "AccLedgers", "JobLedgers", "DailyJournal"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void windowsOpenAtTheTopLeft() {
+        QFETCH(QString, name);
+        FakeMessages messages;
+        TestDb t;
+        auto parent = loggedInParent(t, 1);
+        parent->resize(1280, 880);
+        parent->show();
+        QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+        QVERIFY(parent->showWindow(name));
+        QMdiSubWindow* frame = parent->subWindow(name);
+        QVERIFY(frame);
+        QCOMPARE(frame->pos(), QPoint(0, 0));
+    }
+
     void administrationItems_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("window");

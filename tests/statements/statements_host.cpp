@@ -5,7 +5,7 @@
 // voucher window of its kind opens on it), then views the balance sheet as on a day and the income
 // statement up to that day from the Reports menu. Every preview is written as a PDF into the folder instead
 // of being shown, and a picture of the screen is saved at each step.
-#include "../shell/ShellFixture.h"
+#include "../shell/HostFixture.h"
 #include "PreviewFiles.h"
 #include "StatementBook.h"
 #include "TestDb.h"
@@ -37,18 +37,6 @@ void shot(const QString& name) {
     saveScreenShot(folder, name);
 }
 
-// Runs `act` on the modal window an action is about to open.
-void whenModal(int afterMs, const std::function<void(QWidget*)>& act) {
-    QTimer::singleShot(afterMs, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            std::printf("no modal window came up\n");
-            return;
-        }
-        act(modal);
-    });
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,10 +62,7 @@ int main(int argc, char** argv) {
                      true, false, 0, QStringLiteral("Costs %1").arg(n), static_cast<int>(job));
     }
 
-    std::unique_ptr<Parent> parent = loggedInParent(t, 1);
-    parent->resize(1280, 880);
-    parent->move(0, 0);
-    parent->show();
+    std::unique_ptr<Parent> parent = shownParent(t);
 
     QString nextPdf;
     report::ScopedPreviewHandler previews([&](const report::ReportLayout& layout,
@@ -86,11 +71,7 @@ int main(int argc, char** argv) {
         savePreviewFiles(folder, nextPdf, layout, root, context);
     });
 
-    QTimer::singleShot(1500, [&] {
-        parent->activateWindow();
-        if (!QTest::qWaitForWindowActive(parent.get()))
-            std::printf("the main window did not become active\n");
-
+    runWhenActive(*parent, [&] {
         // Reports > Job Ledgers: pick the job, Display, Print.
         parent->menuItem(shell::MenuId::Report, 35)->trigger();
         auto* ledger = qobject_cast<ledgers::JobLedgers*>(parent->findWindow(QStringLiteral("JobLedgers")));

@@ -18,6 +18,13 @@ int rowOf(const QAbstractItemModel* model, int column, const QString& text) {
     return -1;
 }
 
+QStringList rowTexts(const QAbstractItemModel* model, int row) {
+    QStringList texts;
+    for (int c = 0; c < model->columnCount(); ++c)
+        texts << model->index(row, c).data().toString();
+    return texts;
+}
+
 int pdfPageCount(const QByteArray& pdf) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
     return static_cast<int>(QString::fromLatin1(pdf).count(page));

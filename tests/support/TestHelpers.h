@@ -37,6 +37,8 @@ template <typename T> T* child(const QWidget* window, const char* name) {
 
 // The first row whose cell in `column` shows `text`, or -1.
 int rowOf(const QAbstractItemModel* model, int column, const QString& text);
+// The texts a row's cells show, left to right.
+QStringList rowTexts(const QAbstractItemModel* model, int row);
 
 // The pages of a PDF file: its page objects ("/Type /Page", not the "/Type /Pages" tree node).
 int pdfPageCount(const QByteArray& pdf);

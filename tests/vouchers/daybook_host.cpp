@@ -6,12 +6,10 @@
 // the day book, and prints sale vouchers from Reports > Print Vouchers by all three selections. Every
 // preview is written as a PDF into the folder instead of being shown, and a picture of the screen is saved
 // at each step.
-#include "../shell/ShellFixture.h"
+#include "../shell/HostFixture.h"
+#include "PreviewFiles.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-
-#include "report/Paginator.h"
-#include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/FindVoucher.h"
@@ -22,14 +20,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 #include <functional>
 
@@ -38,18 +34,6 @@ namespace {
 QString folder;
 
 void shot(const QString& name) { saveScreenShot(folder, name); }
-
-// Runs `act` on the modal window an action is about to open.
-void whenModal(int afterMs, const std::function<void(QWidget*)>& act) {
-    QTimer::singleShot(afterMs, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            std::printf("no modal window came up\n");
-            return;
-        }
-        act(modal);
-    });
-}
 
 void doubleClickRow(QTableView* grid, int row, int column) {
     const QRect r = grid->visualRect(grid->model()->index(row, column));
@@ -89,27 +73,19 @@ int main(int argc, char** argv) {
     t.addVoucher(41, 1, QDate(2024, 9, 10), {{salaries, 48000000, std::nullopt}, {bank, std::nullopt, 47924750},
                                              {cash, std::nullopt, 75250}}, true, false, 0, QStringLiteral("Salaries"));
 
-    std::unique_ptr<Parent> parent = loggedInParent(t, 1);
+    std::unique_ptr<Parent> parent = shownParent(t);
     parent->SVType = true; // sale vouchers print with line descriptions (Voucher1)
-    parent->resize(1280, 880);
-    parent->move(0, 0);
-    parent->show();
 
     // Every preview goes to a PDF named after the step.
     QString nextPdf;
-    report::ScopedPreviewHandler previews([&](const report::ReportLayout& layout, const report::ReportRow& root,
+    report::ScopedPreviewHandler previews([&](const report::ReportLayout& layout,
+                                              const report::ReportRow& root,
                                               const report::ReportContext& context) {
-        const report::Pages pages = report::paginate(layout, root, context);
-        const QString path = QDir(folder).filePath(nextPdf);
-        std::printf("%s %s: %s, %d pages, %zu rows\n", report::writePdf(pages, path) ? "wrote" : "could not write",
-                    qPrintable(path), qPrintable(layout.name), pages.count(), root.children.size());
+        savePreviewFiles(folder, nextPdf, layout, root, context, false);
+        std::printf("  %zu rows\n", root.children.size());
     });
 
-    QTimer::singleShot(1500, [&] {
-        parent->activateWindow();
-        if (!QTest::qWaitForWindowActive(parent.get()))
-            std::printf("the main window did not become active\n");
-
+    runWhenActive(*parent, [&] {
         // Reports > Journal Report, a period, Display.
         parent->menuItem(shell::MenuId::Report, 10)->trigger();
         auto* book = qobject_cast<vouchers::DailyJournal*>(parent->findWindow(QStringLiteral("DailyJournal")));

@@ -5,13 +5,11 @@
 // un-posts and cancels it, prints it (the real preview), enters a second voucher, writes both voucher
 // layouts to PDF (voucher1.pdf, voucher2.pdf) and deletes a voucher after the real confirmation, saving a
 // picture of the screen at each step into the folder.
-#include "../shell/ShellFixture.h"
+#include "../shell/HostFixture.h"
+#include "PreviewFiles.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-
 #include "accounts/LineGrid.h"
-#include "report/Paginator.h"
-#include "report/ReportPainter.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPrint.h"
 #include "vouchers/VoucherWindow.h"
@@ -26,7 +24,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {
@@ -71,15 +68,9 @@ int main(int argc, char** argv) {
     t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate, JobDesc, Status) VALUES "
                               "('101', '2025-01-01', 'Shop fit-out', 0), ('102', '2025-01-01', 'Warehouse racking', 0)"));
 
-    std::unique_ptr<Parent> parent = loggedInParent(t, 1);
-    parent->resize(1280, 880);
-    parent->move(0, 0);
-    parent->show();
+    std::unique_ptr<Parent> parent = shownParent(t);
 
-    QTimer::singleShot(1500, [&] {
-        parent->activateWindow();
-        if (!QTest::qWaitForWindowActive(parent.get()))
-            std::printf("the main window did not become active\n");
+    runWhenActive(*parent, [&] {
         parent->GJVType = false; // Voucher2 for the first print
         auto* w = qobject_cast<vouchers::VoucherWindow*>(parent->showWindow(QStringLiteral("GeneralJournal")));
         if (!w) {
@@ -153,13 +144,10 @@ int main(int argc, char** argv) {
         key(Qt::Key_S, Qt::ControlModifier);
         const auto rows = vouchers::voucherPrintRows(
             t.db(), *parent, vouchers::VoucherPrintCriteria::allOfKind(41, parent->FYID));
-        for (bool first : {true, false}) {
-            const QString path = QDir(folder).filePath(first ? QStringLiteral("voucher1.pdf") : QStringLiteral("voucher2.pdf"));
-            const report::Pages pages = report::paginate(
-                vouchers::voucherLayout(first, vouchers::VoucherPrintHeading::from(*parent, 41)), rows);
-            std::printf("%s %s (%d pages)\n", report::writePdf(pages, path) ? "wrote" : "could not write",
-                        qPrintable(path), pages.count());
-        }
+        for (bool first : {true, false})
+            savePreviewFiles(folder, first ? QStringLiteral("voucher1.pdf") : QStringLiteral("voucher2.pdf"),
+                             vouchers::voucherLayout(first, vouchers::VoucherPrintHeading::from(*parent, 41)),
+                             rows, {}, false);
 
         // Delete the second voucher after the real confirmation.
         QTest::mouseClick(button("PrevBttn"), Qt::LeftButton);

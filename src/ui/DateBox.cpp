@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolTip>
 #include <algorithm>
 
@@ -51,7 +53,23 @@ bool isSeparatorKey(const QKeyEvent* key) {
 
 } // namespace
 
-DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {}
+DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
+    lineEdit()->installEventFilter(this);
+}
+
+bool DateBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            clickedOnce_ = true;
+        else if (event->type() == QEvent::MouseButtonDblClick)
+            clickedOnce_ = false; // the part double-clicked is the one to type
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
+int DateBox::startSection() const {
+    return clickedOnce_ ? 0 : sectionOfSelection();
+}
 
 QList<DateBox::Section> DateBox::sections() const {
     const QString format = displayFormat();
@@ -169,10 +187,10 @@ void DateBox::typeDigit(QChar digit) {
     if (!typing_) {
         typing_ = true;
         typed_ = shownText();
-        section_ = sectionOfSelection();
+        section_ = startSection();
         count_ = 0;
     } else if (cursorMovedByUser()) {
-        section_ = sectionOfSelection();
+        section_ = startSection();
         count_ = 0;
     }
     // A part fills from the right as its digits come, as on a calculator: "3" shows as 03, then "1" as 31.
@@ -283,6 +301,7 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     if (typing_ && lineEdit()->text() != typed_)
         typing_ = false;
     if (!typing_) {
+        clickedOnce_ = false; // the keys that move the cursor choose the part to type
         QDateEdit::keyPressEvent(event);
         return;
     }
@@ -331,6 +350,12 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         QDateEdit::keyPressEvent(event);
 }
 
+void DateBox::focusInEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::MouseFocusReason)
+        clickedOnce_ = false;
+    QDateEdit::focusInEvent(event);
+}
+
 void DateBox::focusOutEvent(QFocusEvent* event) {
     finishTyping();
     QDateEdit::focusOutEvent(event);
@@ -340,6 +365,25 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
     if (!finishTyping()) {
         event->accept();
         return;
+    }
+    if (calendarPopup() && event->button() == Qt::LeftButton) {
+        // Of a box with a calendar popup, only the arrow opens the calendar. The plain QDateEdit takes a
+        // click on the rest of the box (its frame, around the text) for a click on the step buttons it
+        // does not show, and steps the date up or down unseen; here it is a click into the text.
+        QStyleOptionComboBox option;
+        option.initFrom(this);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QStyle::SubControl hit =
+            style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->position().toPoint(), this);
+        if (hit != QStyle::SC_ComboBoxArrow) {
+            event->accept();
+            clickedOnce_ = true;
+            if (!hasFocus())
+                setFocus(Qt::MouseFocusReason);
+            lineEdit()->deselect();
+            return;
+        }
     }
     QDateEdit::mousePressEvent(event);
 }

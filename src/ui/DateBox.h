@@ -16,7 +16,8 @@ namespace ui {
 //
 // Where typing starts: a double-click (or Tab) that selects one part of the date starts there, so that
 // one part alone can be retyped; a single click anywhere, or the whole text selected, starts at the
-// first part, so that typing all the digits of a date gives that date.
+// first part, so that typing all the digits of a date gives that date. A click on the box around its
+// text places the cursor there; it does not step the date (see mousePressEvent).
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -41,6 +42,8 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -58,6 +61,7 @@ private:
     void stepBack();
     void moveToSection(int index);
     int sectionOfSelection() const;
+    int startSection() const;
     void showTyped();
     void rememberCursor();
     bool cursorMovedByUser() const;
@@ -67,8 +71,9 @@ private:
 
     bool typing_ = false;
     QString typed_;
-    int section_ = 0; // the part being typed
-    int count_ = 0;   // its digits typed so far
+    int section_ = 0;          // the part being typed
+    int count_ = 0;            // its digits typed so far
+    bool clickedOnce_ = false; // the box was last placed by a single click: typing starts at the first part
     int cursor_ = -1, selectionStart_ = -1, selectionLength_ = 0;
     QString refusal_;
     mutable QString sectionsFormat_;

@@ -26,12 +26,23 @@ inline int xBefore(QDateEdit* box, int index) {
 }
 
 // "click:N" clicks once before character N; "dclick:N" double-clicks on character N (selecting its part
-// of the date); "tab" gives the box the focus as Tab does.
+// of the date); "frame:X,Y" clicks the box itself (its frame, around the text) at X,Y, counted from
+// the right or the bottom when negative; "tab" gives the box the focus as Tab does.
 inline void place(QDateEdit* box, const QString& how) {
     QLineEdit* edit = editOf(box);
     const int index = how.section(u':', 1).toInt();
     if (how == QLatin1String("tab")) {
         box->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (how.startsWith(QLatin1String("frame:"))) {
+        const int x = how.section(u':', 1).section(u',', 0, 0).toInt();
+        const int y = how.section(u',', 1).toInt();
+        box->clearFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(box, Qt::LeftButton, {},
+                          QPoint(x < 0 ? box->width() + x : x, y < 0 ? box->height() + y : y));
+        QApplication::processEvents();
         return;
     }
     const int before = xBefore(box, index), after = xBefore(box, index + 1);

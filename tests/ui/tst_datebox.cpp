@@ -2,6 +2,7 @@
 #include "ui/DateBox.h"
 #include "ui/WindowParts.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -79,6 +80,12 @@ private Q_SLOTS:
                                            << "01072025" << QDate(2025, 7, 1) << 0 << true;
         QTest::newRow("click at the end") << nov12 << "click:10"
                                           << "01072025" << QDate(2025, 7, 1) << 0 << true;
+        QTest::newRow("click on the frame, top left") << nov12 << "frame:2,1"
+                                                      << "01072025" << QDate(2025, 7, 1) << 0 << true;
+        QTest::newRow("click on the frame, top middle") << nov12 << "frame:60,1"
+                                                        << "01072025" << QDate(2025, 7, 1) << 0 << true;
+        QTest::newRow("click on the frame, bottom left") << nov12 << "frame:1,-2"
+                                                         << "01072025" << QDate(2025, 7, 1) << 0 << true;
         QTest::newRow("focus by Tab") << nov12 << "tab"
                                       << "01072025" << QDate(2025, 7, 1) << 0 << true;
         QTest::newRow("29-02 of a leap year") << nov12 << "click:0"
@@ -161,6 +168,62 @@ private Q_SLOTS:
             QCOMPARE(w.box->text(), expected.toString(kFormat)); // the box shows the date it holds
         if (refusals > 0)
             QVERIFY(refused.first().first().toString().contains(u'-'));
+    }
+
+    // A click on the box around its text (the plain box stepped the date there, unseen) only places the
+    // cursor; the arrow still opens the calendar.
+    void clicksOnTheBox_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("top left") << "frame:2,1" << false;
+        QTest::newRow("top middle") << "frame:60,1" << false;
+        QTest::newRow("bottom middle") << "frame:60,-1" << false;
+        QTest::newRow("left edge") << "frame:1,10" << false;
+        QTest::newRow("the arrow") << "frame:-8,10" << true;
+    }
+    void clicksOnTheBox() {
+        QFETCH(QString, place);
+        QFETCH(bool, popup);
+        DateWindow w;
+        w.box->setDate(QDate(2026, 11, 12));
+        QSignalSpy changed(w.box, &QDateEdit::dateChanged);
+        datetyping::place(w.box, place);
+        QCOMPARE(w.box->date(), QDate(2026, 11, 12));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(w.box->calendarWidget()->isVisible(), popup);
+        if (!popup) {
+            QVERIFY(w.box->hasFocus());
+            QVERIFY(editOf(w.box)->selectedText().isEmpty());
+            // Again, once the box has the focus.
+            datetyping::place(w.box, place);
+            QCOMPARE(changed.count(), 0);
+        } else {
+            QTest::mouseClick(w.box->calendarWidget(), Qt::LeftButton); // closes it
+        }
+    }
+
+    // After a date was typed, a single click and another whole date: the new date, wherever the click.
+    void typingAgainAfterASingleClick_data() {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("at the start") << "click:0";
+        QTest::newRow("in the year") << "click:8";
+        QTest::newRow("on the frame") << "frame:2,1";
+    }
+    void typingAgainAfterASingleClick() {
+        QFETCH(QString, place);
+        DateWindow w;
+        w.box->setDate(QDate(2026, 11, 12));
+        datetyping::place(w.box, QStringLiteral("dclick:0"));
+        type(QStringLiteral("31122026"));
+        QCOMPARE(w.box->date(), QDate(2026, 12, 31));
+        QTest::mouseClick(w.next, Qt::LeftButton);
+        datetyping::place(w.box, place);
+        type(QStringLiteral("01072025"));
+        QCOMPARE(w.box->date(), QDate(2025, 7, 1));
+        // and without leaving the box
+        QTest::mouseClick(editOf(w.box), Qt::LeftButton, {}, QPoint(2, editOf(w.box)->height() / 2));
+        type(QStringLiteral("02082024"));
+        QCOMPARE(w.box->date(), QDate(2024, 8, 2));
     }
 
     void theTypedTextShowsUnchangedUntilTheDateIsWhole() {

@@ -1,9 +1,13 @@
 #include "DateTyping.h"
 #include "FakeMessages.h"
+#include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "accounts/LineGrid.h"
 #include "admin/FinancialYears.h"
 #include "admin/YearStore.h"
+#include "vouchers/VoucherKinds.h"
+#include "vouchers/VoucherWindow.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -71,6 +75,54 @@ private Q_SLOTS:
         QVERIFY(saved);
         QCOMPARE(saved->start, start);
         QCOMPARE(saved->end, end);
+    }
+
+    // A general journal voucher dated 12-11-2026 whose date is typed over, then saved by the Save button or
+    // by Ctrl+S with the cursor still in the date box.
+    void theVoucherWindowSavesTheTypedDate_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("byCtrlS");
+        QTest::addColumn<QDate>("saved"); // none: nothing saved
+        QTest::newRow("whole date, Save") << "31122026" << false << QDate(2026, 12, 31);
+        QTest::newRow("day and month, Ctrl+S") << "3112" << true << QDate(2026, 12, 31);
+        QTest::newRow("whole date, Ctrl+S") << "01022027" << true << QDate(2027, 2, 1);
+        QTest::newRow("day 31 of November, Ctrl+S") << "31" << true << QDate();
+    }
+
+    void theVoucherWindowSavesTheTypedDate() {
+        QFETCH(QString, keys);
+        QFETCH(bool, byCtrlS);
+        QFETCH(QDate, saved);
+        using namespace testbook;
+        TestDb t{QDate(2026, 11, 12)};
+        t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
+        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        LoginState state = t.login();
+        FakeMessages messages;
+        RecordingHost host;
+        vouchers::VoucherWindow window(state, &host, *vouchers::findKind(kGJ));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.grid()->setLines(
+            {{0, kCash, QStringLiteral("Cash in hand"), QString(), cents(10000), std::nullopt},
+             {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(10000)}});
+        auto* date = child<QDateEdit>(&window, "TrDate");
+        date->setDate(QDate(2026, 11, 12));
+        place(date, QStringLiteral("dclick:0"));
+        type(keys);
+        if (byCtrlS)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        else
+            QTest::mouseClick(child<QPushButton>(&window, "SaveBttn"), Qt::LeftButton);
+        QCOMPARE(messages.count(), 0);
+        const QVariant stored =
+            t.db().scalar(QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ?1"), {kGJ});
+        if (saved.isValid()) {
+            QCOMPARE(stored.toDate(), saved);
+        } else {
+            QVERIFY(stored.isNull());
+            QCOMPARE(date->date(), QDate(2026, 11, 12));
+        }
     }
 };
 

@@ -60,11 +60,16 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit()) {
         if (event->type() == QEvent::MouseButtonPress)
-            clickedOnce_ = true;
+            noteSingleClick();
         else if (event->type() == QEvent::MouseButtonDblClick)
             clickedOnce_ = false; // the part double-clicked is the one to type
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+void DateBox::noteSingleClick() {
+    clickedOnce_ = true;
+    cursor_ = -1; // digits typed next start again, even if the click left the cursor where it was
 }
 
 int DateBox::startSection() const {
@@ -362,10 +367,6 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event) {
-    if (!finishTyping()) {
-        event->accept();
-        return;
-    }
     if (calendarPopup() && event->button() == Qt::LeftButton) {
         // Of a box with a calendar popup, only the arrow opens the calendar. The plain QDateEdit takes a
         // click on the rest of the box (its frame, around the text) for a click on the step buttons it
@@ -378,12 +379,16 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
             style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->position().toPoint(), this);
         if (hit != QStyle::SC_ComboBoxArrow) {
             event->accept();
-            clickedOnce_ = true;
+            noteSingleClick();
             if (!hasFocus())
                 setFocus(Qt::MouseFocusReason);
             lineEdit()->deselect();
             return;
         }
+    }
+    if (!finishTyping()) {
+        event->accept();
+        return;
     }
     QDateEdit::mousePressEvent(event);
 }

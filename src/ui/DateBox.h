@@ -62,6 +62,7 @@ private:
     void moveToSection(int index);
     int sectionOfSelection() const;
     int startSection() const;
+    void noteSingleClick();
     void showTyped();
     void rememberCursor();
     bool cursorMovedByUser() const;

@@ -224,6 +224,15 @@ private Q_SLOTS:
         QTest::mouseClick(editOf(w.box), Qt::LeftButton, {}, QPoint(2, editOf(w.box)->height() / 2));
         type(QStringLiteral("02082024"));
         QCOMPARE(w.box->date(), QDate(2024, 8, 2));
+        // and halfway through a date: the click starts it again
+        type(QStringLiteral("3112"));
+        QTest::mouseClick(w.box, Qt::LeftButton, {}, QPoint(2, 1)); // on the frame
+        QVERIFY(w.dateBox()->isTyping());
+        type(QStringLiteral("05"));
+        QCOMPARE(w.box->text(), QStringLiteral("05-12-2024"));
+        QTest::mouseClick(editOf(w.box), Qt::LeftButton, {}, QPoint(2, editOf(w.box)->height() / 2));
+        type(QStringLiteral("06062026"));
+        QCOMPARE(w.box->date(), QDate(2026, 6, 6));
     }
 
     void theTypedTextShowsUnchangedUntilTheDateIsWhole() {

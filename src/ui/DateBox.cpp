@@ -1,6 +1,7 @@
 #include "ui/DateBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -104,9 +105,29 @@ QList<DateBox::Section> DateBox::sections() const {
     return sections_;
 }
 
+bool DateBox::isWholeText(const QString& text) const {
+    const QList<Section> parts = sections();
+    const QString format = displayFormat();
+    if (parts.isEmpty() || text.size() != format.size())
+        return false;
+    for (int i = 0; i < text.size(); ++i) {
+        const bool inPart = std::any_of(parts.begin(), parts.end(),
+                                        [i](const Section& p) { return i >= p.pos && i < p.pos + p.width; });
+        if (inPart ? !(text.at(i) >= u'0' && text.at(i) <= u'9') : text.at(i) != format.at(i))
+            return false;
+    }
+    return true;
+}
+
 QValidator::State DateBox::validate(QString& input, int& pos) const {
     if (typing_ && input == typed_)
         return QValidator::Intermediate;
+    if (isWholeText(input)) {
+        // A whole date put in at once (pasted): the box's own parser would fit its day to its month.
+        const QDate d = QDate::fromString(input, displayFormat());
+        if (!d.isValid() || d < minimumDate() || d > maximumDate())
+            return QValidator::Invalid;
+    }
     return QDateEdit::validate(input, pos);
 }
 
@@ -302,6 +323,17 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         typeDigit(event->text().at(0));
         event->accept();
         return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        // A pasted whole date is taken as if typed, or refused with its reason.
+        const QString pasted = QApplication::clipboard()->text().trimmed();
+        if (isWholeText(pasted)) {
+            event->accept();
+            typing_ = true;
+            typed_ = pasted;
+            takeTyped();
+            return;
+        }
     }
     if (typing_ && lineEdit()->text() != typed_)
         typing_ = false;

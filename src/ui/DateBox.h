@@ -16,7 +16,8 @@ namespace ui {
 //
 // Where typing starts: a double-click (or Tab) that selects one part of the date starts there, so that
 // one part alone can be retyped; a single click anywhere, or the whole text selected, starts at the
-// first part, so that typing all the digits of a date gives that date. A click on the box around its
+// first part, so that typing all the digits of a date gives that date. A pasted date is taken or
+// refused alike. A click on the box around its
 // text places the cursor there; it does not step the date (see mousePressEvent).
 class DateBox : public QDateEdit {
     Q_OBJECT
@@ -62,6 +63,8 @@ private:
     void moveToSection(int index);
     int sectionOfSelection() const;
     int startSection() const;
+    // Whether the text has the display format's shape: digits in every part, its separators between.
+    bool isWholeText(const QString& text) const;
     void noteSingleClick();
     void showTyped();
     void rememberCursor();

@@ -3,6 +3,7 @@
 #include "ui/WindowParts.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -233,6 +234,44 @@ private Q_SLOTS:
         QTest::mouseClick(editOf(w.box), Qt::LeftButton, {}, QPoint(2, editOf(w.box)->height() / 2));
         type(QStringLiteral("06062026"));
         QCOMPARE(w.box->date(), QDate(2026, 6, 6));
+    }
+
+    void aPastedDateIsTakenWholeOrRefused_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("refusals");
+        const QDate nov12(2026, 11, 12);
+        QTest::newRow("a date") << "31-12-2026" << QDate(2026, 12, 31) << 0;
+        QTest::newRow("with spaces around") << " 01-07-2025\n" << QDate(2025, 7, 1) << 0;
+        QTest::newRow("31-11") << "31-11-2026" << nov12 << 1;
+        QTest::newRow("29-02 of a non-leap year") << "29-02-2027" << nov12 << 1;
+        QTest::newRow("after the last date") << "01-01-2031" << nov12 << 1;
+        QTest::newRow("not a date at all") << "tomorrow" << nov12 << 0;
+    }
+    void aPastedDateIsTakenWholeOrRefused() {
+        QFETCH(QString, pasted);
+        QFETCH(QDate, date);
+        QFETCH(int, refusals);
+        DateWindow w;
+        w.box->setDate(QDate(2026, 11, 12));
+        place(w.box, QStringLiteral("tab"));
+        w.box->selectAll();
+        QSignalSpy refused(w.dateBox(), &ui::DateBox::typedDateRefused);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(w.box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.box->date(), date);
+        QCOMPARE(refused.count(), refusals);
+        QTest::mouseClick(w.next, Qt::LeftButton);
+        QCOMPARE(w.box->date(), date);
+        QCOMPARE(w.box->text(), date.toString(kFormat));
+        // Put in by the edit itself (the context menu's Paste), an impossible date is not taken either.
+        if (refusals > 0) {
+            place(w.box, QStringLiteral("tab"));
+            w.box->selectAll();
+            w.box->findChild<QLineEdit*>()->paste();
+            QTest::mouseClick(w.next, Qt::LeftButton);
+            QCOMPARE(w.box->date(), date);
+        }
     }
 
     void theTypedTextShowsUnchangedUntilTheDateIsWhole() {

@@ -6,18 +6,18 @@
 
 namespace ui {
 
-// The date box of every window (made by ui::datePicker). Digits typed into it fill the date section by
-// section, left to right, and the date is taken only once it is whole: when the last section is filled,
-// or the user leaves the box (Tab out of the last section, Enter, a click elsewhere, a shortcut). The
-// plain QDateEdit takes every keystroke at once and fits the day to the month shown at that moment, so
-// typing 31122026 over a November date gave 30-12-2026, and digits typed after a single click landed in
-// the middle of the text. Here a typed text that is no date, or a date outside the box's limits, is
-// refused: the box shows its previous date again and says why, and never takes a different date.
+// The date box of every window (made by ui::datePicker). Digits typed into it fill the date part by
+// part, left to right, and the date is taken only once it is whole: when the last part is filled, or
+// the user leaves the box (Tab out of the last part, Enter, a click elsewhere, a shortcut). The plain
+// QDateEdit takes every keystroke at once and fits the day to the month shown at that moment, so typing
+// 31122026 over a November date gave 30-12-2026, and digits typed after a single click landed in the
+// middle of the text. Here a typed text that is no date, or a date outside the box's limits, is
+// refused: the box shows its previous date again and says why (a tip under the box, a beep), and never
+// takes a different date. A pasted date is taken or refused alike.
 //
 // Where typing starts: a double-click (or Tab) that selects one part of the date starts there, so that
 // one part alone can be retyped; a single click anywhere, or the whole text selected, starts at the
-// first part, so that typing all the digits of a date gives that date. A pasted date is taken or
-// refused alike. A click on the box around its
+// first part, so that typing all the digits of a date gives that date. A click on the box around its
 // text places the cursor there; it does not step the date (see mousePressEvent).
 class DateBox : public QDateEdit {
     Q_OBJECT

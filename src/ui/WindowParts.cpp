@@ -1,5 +1,7 @@
 #include "ui/WindowParts.h"
 
+#include "ui/DateBox.h"
+
 #include <QDateEdit>
 #include <QEvent>
 #include <QHeaderView>
@@ -48,7 +50,7 @@ QPushButton* actionButton(const QString& text, const QString& name, QWidget* par
 }
 
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& format) {
-    auto* d = new QDateEdit(parent);
+    auto* d = new DateBox(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(format);

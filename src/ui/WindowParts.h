@@ -29,7 +29,8 @@ QPushButton* actionButton(const QString& text, const QString& name, QWidget* par
 // wherever it is asked for. (Printed reports keep their own formats.)
 inline const QString kDateBoxFormat = QStringLiteral("dd-MM-yyyy");
 
-// A date box with a calendar popup, showing its date in kDateBoxFormat. Pass no format: `format` is
+// A date box (ui::DateBox: a typed date is taken whole, or refused) with a calendar popup, showing its
+// date in kDateBoxFormat. Pass no format: `format` is
 // there only for code written before the one format, and every window's date boxes are tested against it.
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& format = kDateBoxFormat);
 // The dates of entries (vouchers, jobs, the voucher-printing period) lie from 1 January 2000 to

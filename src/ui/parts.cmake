@@ -1,4 +1,5 @@
 # The pieces windows are built of: headings, buttons, date and read-only boxes, row grids.
 target_sources(corvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowParts.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateBox.cpp ${CMAKE_CURRENT_LIST_DIR}/DateBox.h
 )

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDateEdit>
+#include <QList>
+#include <QString>
+
+namespace ui {
+
+// The date box of every window (made by ui::datePicker). Digits typed into it fill the date part by
+// part, left to right, and the date is taken only once it is whole: when the last part is filled, or
+// the user leaves the box (Tab out of the last part, Enter, a click elsewhere, a shortcut). The plain
+// QDateEdit takes every keystroke at once and fits the day to the month shown at that moment, so typing
+// 31122026 over a November date gave 30-12-2026, and digits typed after a single click landed in the
+// middle of the text. Here a typed text that is no date, or a date outside the box's limits, is
+// refused: the box shows its previous date again and says why (a tip under the box, a beep), and never
+// takes a different date. A pasted date is taken or refused alike.
+//
+// Where typing starts: a double-click (or Tab) that selects one part of the date starts there, so that
+// one part alone can be retyped; a single click anywhere, or the whole text selected, starts at the
+// first part, so that typing all the digits of a date gives that date. A click on the box around its
+// text places the cursor there; it does not step the date (see mousePressEvent).
+class DateBox : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+
+    // True while typed digits wait to be taken as the box's date.
+    bool isTyping() const { return typing_; }
+    // Takes the typed date now, if any. False when it was refused (the box keeps its previous date).
+    bool finishTyping();
+    // Why the last typed date was refused; empty after a date was taken.
+    QString refusal() const { return refusal_; }
+
+    // While digits are typed the box's own parser must leave the text alone: it would fit the day to the
+    // month shown at that moment.
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+Q_SIGNALS:
+    // A typed text was refused: it is no date, or lies outside the box's limits.
+    void typedDateRefused(const QString& reason);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    struct Section {
+        int pos = 0;
+        int width = 0;
+    };
+    // The parts of the display format typed as digits; empty when the format is not one of fixed-width
+    // numbers and separators (the plain QDateEdit typing then applies).
+    QList<Section> sections() const;
+    bool handlesKey(const QKeyEvent* key) const;
+    void typeDigit(QChar digit);
+    void stepBack();
+    void moveToSection(int index);
+    int sectionOfSelection() const;
+    int startSection() const;
+    // Whether the text has the display format's shape: digits in every part, its separators between.
+    bool isWholeText(const QString& text) const;
+    void noteSingleClick();
+    void showTyped();
+    void rememberCursor();
+    bool cursorMovedByUser() const;
+    bool takeTyped();
+    void refuse(const QString& reason);
+    QString shownText() const;
+
+    bool typing_ = false;
+    QString typed_;
+    int section_ = 0;          // the part being typed
+    int count_ = 0;            // its digits typed so far
+    bool clickedOnce_ = false; // the box was last placed by a single click: typing starts at the first part
+    int cursor_ = -1, selectionStart_ = -1, selectionLength_ = 0;
+    QString refusal_;
+    mutable QString sectionsFormat_;
+    mutable QList<Section> sections_;
+};
+
+} // namespace ui

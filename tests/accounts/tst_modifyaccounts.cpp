@@ -451,7 +451,8 @@ private Q_SLOTS:
             // The range stops a character short of its column's right edge (that of the nature box above),
             // rather than running up to the frame.
             QWidget* column = c.natures();
-            const int textEnd = range->mapTo(&c.window, QPoint(metrics.horizontalAdvance(range->text()), 0)).x();
+            const int textEnd =
+                range->mapTo(&c.window, QPoint(metrics.horizontalAdvance(range->text()), 0)).x();
             const int columnEnd = column->mapTo(&c.window, QPoint(column->width(), 0)).x();
             QVERIFY2(columnEnd - textEnd >= metrics.averageCharWidth(),
                      qPrintable(QString("text ends at %1, its column at %2").arg(textEnd).arg(columnEnd)));

@@ -504,7 +504,8 @@ private Q_SLOTS:
         const int captionGap = left(f.box("DocNo")) - (left(serialLbl) + serialLbl->width());
         const int dateEnd = left(dateLbl) + dateLbl->fontMetrics().horizontalAdvance(dateLbl->text());
         const int dateGap = left(f.c<QDateEdit>("TrDate")) - dateEnd;
-        QVERIFY2(captionGap > 0 && dateGap >= captionGap, qPrintable(QString("%1 < %2").arg(dateGap).arg(captionGap)));
+        QVERIFY2(captionGap > 0 && dateGap >= captionGap,
+                 qPrintable(QString("%1 < %2").arg(dateGap).arg(captionGap)));
         f.w.reset();
     }
 

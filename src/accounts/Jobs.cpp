@@ -130,8 +130,10 @@ void Jobs::buildWindow() {
     // which are none of the job list's columns.
     ui::setUpRowGrid(Grid, &model_);
     Grid->setAlternatingRowColors(true);
+    // Remarks, the last column, takes the width that is left and is never narrower than its width here:
+    // the columns fit the grid at the window's opening size, beside a long list's scroll bar too.
     Grid->horizontalHeader()->setStretchLastSection(true);
-    const int widths[JobsModel::ColumnCount] = {70, 80, 220, 160, 105, 125, 80, 140};
+    const int widths[JobsModel::ColumnCount] = {70, 80, 220, 160, 105, 125, 80, 100};
     for (int c = 0; c < JobsModel::ColumnCount; ++c)
         Grid->setColumnWidth(c, widths[c]);
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

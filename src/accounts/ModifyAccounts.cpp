@@ -74,11 +74,13 @@ ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget*
 }
 
 void ModifyAccounts::fixFrameWidths() {
-    // The range of codes shows only while a main type is added; its room is kept from the start.
+    // The range of codes shows only while a main type is added; its room is kept from the start, with
+    // two characters more so that the widest range stops short of the column's edge.
+    const QFontMetrics metrics = ValueLbl->fontMetrics();
     int rangeWidth = 0;
     for (const Nature& n : natures_)
-        rangeWidth = std::max(rangeWidth, ValueLbl->fontMetrics().horizontalAdvance(ChartStore::rangeLabel(n)));
-    ValueLbl->setMinimumWidth(rangeWidth);
+        rangeWidth = std::max(rangeWidth, metrics.horizontalAdvance(ChartStore::rangeLabel(n)));
+    ValueLbl->setMinimumWidth(rangeWidth + 2 * metrics.averageCharWidth());
     // The frames share the window's width by their fixed minimums alone, not by what they show: text
     // appearing in one (the range, the key help) must not widen it and push the others while the user works.
     for (QGroupBox* frame : {L1Frame, L2Frame, L3Frame}) {
@@ -121,7 +123,7 @@ void ModifyAccounts::buildWindow() {
         auto* codeRow = new QHBoxLayout;
         codeRow->addWidget(MainCode);
         codeRow->addWidget(ValueLbl, 1);
-        MainCode->setMaximumWidth(60);
+        MainCode->setFixedWidth(60); // the code's three digits clear of the box's edges
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Nature of Account Type"), FSList);
         form->addRow(QStringLiteral("Main Type Code"), codeRow);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace admin {
 
 QLabel* windowHeading(const QString& text, QWidget* parent, double scale, bool centred) {
@@ -32,8 +34,7 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons, int minWidth
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (QPushButton* b : buttons) {
-        if (minWidth > 0)
-            b->setMinimumWidth(minWidth);
+        b->setMinimumWidth(std::max(minWidth, b->minimumWidth()));
         row->addWidget(b);
     }
     return row;

@@ -24,7 +24,8 @@ QLabel* windowHeading(const QString& text, QWidget* parent, double scale = 1.5, 
 // A box the user never sees, which holds a value of the shown record.
 QLineEdit* hiddenBox(const QString& name, QWidget* parent);
 
-// The buttons at the right end of a row, each at least `minWidth` pixels wide.
+// The buttons at the right end of a row, each at least `minWidth` pixels wide and never narrower than
+// its caption asks (ui::fitCaption).
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons, int minWidth = 0);
 
 // The small settings windows (posting and printing preferences, business details, currency): a heading,

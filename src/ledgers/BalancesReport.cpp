@@ -2,6 +2,8 @@
 
 #include "report/ReportFrame.h"
 
+#include <utility>
+
 namespace ledgers {
 
 namespace {
@@ -99,6 +101,16 @@ void twoDetail(report::ReportSection& d) {
     d.addField(QStringLiteral("credits"), at(kTwo.credits, 0, h), kMoneyFormat, kRight).size(kRowFont);
 }
 
+// A balance total as the window shows it ("1,234.50  Debit "): its amount and its side, which print
+// under the amount and side columns of the rows.
+std::pair<QString, QString> amountAndSide(const QString& total) {
+    const QString shown = total.trimmed();
+    const qsizetype gap = shown.lastIndexOf(u' ');
+    if (gap < 0)
+        return {shown, QString()};
+    return {shown.left(gap).trimmed(), shown.mid(gap + 1)};
+}
+
 // The report footer: a shaded band with "Totals  " + symbol and the totals of the columns.
 report::ReportSection totalsFooter(double width, BalanceColumns columns, const BalancesReportHeading& h) {
     report::ReportSection s;
@@ -112,12 +124,17 @@ report::ReportSection totalsFooter(double width, BalanceColumns columns, const B
         .bold()
         .size(8.5);
     // Left to right: the opening total (six columns), the debit and credit sums, the closing total.
-    if (six) {
-        s.addLabel(h.openBalance, at(kSix.opening(), 2.5, 5.5), kRight)
-            .named(QStringLiteral("OBLbl"))
+    // A balance total's amount and side stand where the rows have theirs.
+    const auto balanceTotal = [&](const QString& total, Col amount, Col side, const QString& name) {
+        const auto [amountText, sideText] = amountAndSide(total);
+        s.addLabel(amountText, at(amount, 2.5, 5.5), kRight).named(name).bold().size(kRowFont);
+        s.addLabel(sideText, at({side.x + 1.5, side.w - 1.5}, 2.5, 5.5))
+            .named(name + QStringLiteral("Side"))
             .bold()
             .size(kRowFont);
-    }
+    };
+    if (six)
+        balanceTotal(h.openBalance, kSix.oBalance, kSix.oStatus, QStringLiteral("OBLbl"));
     // Six columns sum the period's debits and credits; two columns the debit and credit columns, whose
     // empty side counts as 0.
     const QString format = six ? kTotalFormat : kMoneyFormat;
@@ -132,12 +149,8 @@ report::ReportSection totalsFooter(double width, BalanceColumns columns, const B
         .named(QStringLiteral("Function2"))
         .bold()
         .size(kRowFont);
-    if (six) {
-        s.addLabel(h.closeBalance, at(kSix.closing(), 2.5, 5.5), kRight)
-            .named(QStringLiteral("CBLbl"))
-            .bold()
-            .size(kRowFont);
-    }
+    if (six)
+        balanceTotal(h.closeBalance, kSix.cBalance, kSix.cStatus, QStringLiteral("CBLbl"));
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/Parent.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
+#include "ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -90,8 +91,10 @@ LoginForm::LoginForm(data::Database connection, QWidget* parent)
     ExitBttn = new QPushButton(QStringLiteral("Exit"), this);
     ExitBttn->setObjectName(QStringLiteral("ExitBttn"));
     // A focused button answers Enter itself; Enter anywhere else continues (keyPressEvent).
-    for (QPushButton* b : {OkBttn, SetDefault, ExitBttn})
+    for (QPushButton* b : {OkBttn, SetDefault, ExitBttn}) {
         b->setAutoDefault(true);
+        ui::fitCaption(b);
+    }
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Login"), this), 0, 0);

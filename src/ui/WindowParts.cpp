@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -46,7 +48,16 @@ QPushButton* actionButton(const QString& text, const QString& name, QWidget* par
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    fitCaption(b);
     return b;
+}
+
+void fitCaption(QPushButton* button) {
+    QStyle* style = button->style();
+    const int side = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                     style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    button->setMinimumWidth(std::max(button->minimumWidth(), caption + 2 * side));
 }
 
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& format) {

@@ -23,7 +23,11 @@ namespace ui {
 void makeHeading(QLabel* label, double scale);
 
 // A button that Enter in a box does not press: every action of the window is chosen on purpose.
+// It is at least wide enough for its caption with fitCaption's margins.
 QPushButton* actionButton(const QString& text, const QString& name, QWidget* parent);
+// Keeps a button at least as wide as its caption with the style's button margin and frame on each side:
+// the style's own size leaves a long caption touching the button's edges.
+void fitCaption(QPushButton* button);
 
 // The one display format of every date box, in every window: the user reads and types a date alike
 // wherever it is asked for. (Printed reports keep their own formats.)

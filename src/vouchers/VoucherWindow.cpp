@@ -157,6 +157,7 @@ void VoucherWindow::buildWindow() {
     numberRow->addWidget(DocNo);
     numberRow->addSpacing(16);
     numberRow->addWidget(dateLbl);
+    numberRow->addSpacing(form->horizontalSpacing()); // as between the other captions and their boxes
     numberRow->addWidget(TrDate);
     numberRow->addStretch(1);
     numberRow->addWidget(CancelOption);

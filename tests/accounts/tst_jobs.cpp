@@ -1,7 +1,6 @@
 #include "FakeMessages.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-
 #include "accounts/JobCard.h"
 #include "accounts/JobStore.h"
 #include "accounts/Jobs.h"
@@ -11,7 +10,6 @@
 #include "report/ReportPreview.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -22,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,11 +113,20 @@ private Q_SLOTS:
     }
 
     // The grid shows the job list's columns and nothing else: no column of row numbers before them; its
-    // first column starts at the grid's left edge.
+    // first column starts at the grid's left edge. At the window's opening size all the columns fit, with
+    // the vertical scroll bar of a long list too: no horizontal scroll bar, and the last column reaches
+    // the grid's right edge.
+    void gridShowsOnlyItsColumns_data() {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("one job") << 1;
+        QTest::newRow("a dozen jobs") << 12;
+        QTest::newRow("more jobs than the grid shows") << 60;
+    }
     void gridShowsOnlyItsColumns() {
+        QFETCH(int, jobs);
         TestDb t;
         JobStore store(t.db());
-        for (int i = 1; i <= 12; ++i)
+        for (int i = 1; i <= jobs; ++i)
             store.save(storedJob(QString::number(i), QStringLiteral("Job %1").arg(i)));
         Window w(t);
         QTableView* grid = w.grid();
@@ -127,6 +135,12 @@ private Q_SLOTS:
         QCOMPARE(grid->viewport()->x(), grid->frameWidth());
         QCOMPARE(grid->columnViewportPosition(0), 0);
         QCOMPARE(grid->horizontalHeader()->count(), int(JobsModel::ColumnCount));
+        QTest::qWait(50); // the layout follows in passes of posted events
+        QCOMPARE(grid->verticalScrollBar()->isVisible(), jobs > 12);
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        const int last = JobsModel::ColumnCount - 1;
+        QCOMPARE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
     }
 
     void addsAJob() {

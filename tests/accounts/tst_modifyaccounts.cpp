@@ -392,7 +392,7 @@ private Q_SLOTS:
 
     // The frames keep their place and width while the user works: the range of codes appearing when a
     // nature is chosen, or the key help when the first sub type is added, moves nothing; the window keeps
-    // its opening width and the range shows whole.
+    // its opening width and the range shows whole, clear of its column's edge.
     void framesDoNotMoveWhileTheUserWorks_data() {
         QTest::addColumn<QString>("action");
         QTest::newRow("nature chosen") << "nature";
@@ -445,8 +445,18 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(frames(), before);
         QCOMPARE(c.window.width(), 1000);
-        if (!range->text().isEmpty())
-            QVERIFY(range->width() >= range->fontMetrics().horizontalAdvance(range->text()));
+        if (!range->text().isEmpty()) {
+            const QFontMetrics metrics = range->fontMetrics();
+            QVERIFY(range->width() >= metrics.horizontalAdvance(range->text()));
+            // The range stops a character short of its column's right edge (that of the nature box above),
+            // rather than running up to the frame.
+            QWidget* column = c.natures();
+            const int textEnd =
+                range->mapTo(&c.window, QPoint(metrics.horizontalAdvance(range->text()), 0)).x();
+            const int columnEnd = column->mapTo(&c.window, QPoint(column->width(), 0)).x();
+            QVERIFY2(columnEnd - textEnd >= metrics.averageCharWidth(),
+                     qPrintable(QString("text ends at %1, its column at %2").arg(textEnd).arg(columnEnd)));
+        }
     }
 
     // Every question that deletes (a main type, a sub type, an account) has No as its default, so Enter

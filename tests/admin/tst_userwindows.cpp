@@ -17,8 +17,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
+
+#include <memory>
 
 using namespace admin;
 
@@ -150,6 +153,38 @@ private Q_SLOTS:
         QCOMPARE(w.name()->text(), QStringLiteral("Zed"));
         QCOMPARE(w.type(), QStringLiteral("Operator"));
         QVERIFY(w.browsing());
+    }
+
+    // Every button of the user windows shows its caption whole, clear of its edges by the style's button
+    // margin at least, the long "Reset Password" included.
+    void buttonsFitTheirCaptions_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        for (const char* b : {"AddBttn", "SaveBttn", "CancelBttn", "SetPwd"})
+            QTest::addRow("logins, %s", b) << "logins" << b;
+        for (const char* b : {"ChangePwd", "CancelBttn"})
+            QTest::addRow("password, %s", b) << "password" << b;
+    }
+    void buttonsFitTheirCaptions() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        TestDb t;
+        std::unique_ptr<LoginsWindow> logins;
+        std::unique_ptr<PasswordWindow> password;
+        QWidget* shown = nullptr;
+        if (window == "logins") {
+            logins = std::make_unique<LoginsWindow>(t);
+            shown = &logins->window;
+        } else {
+            password = std::make_unique<PasswordWindow>(t, 1);
+            shown = &password->window;
+        }
+        const auto* b = child<QPushButton>(shown, qPrintable(button));
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        QVERIFY2(captionSideRoom(b) >= margin, qPrintable(QString("%1 px beside \"%2\", %3 px wanted")
+                                                              .arg(captionSideRoom(b))
+                                                              .arg(b->text())
+                                                              .arg(margin)));
     }
 
     void addsAnOperator() {

@@ -419,8 +419,12 @@ private Q_SLOTS:
         QCOMPARE(page.findNamed("DateLbl")->text, QString("Date 03/02/2025"));
         QCOMPARE(page.findNamed("PrintByLbl")->text, QString("Printed By: ") + s.UName);
         if (six) {
-            QCOMPARE(pages.pages.back().findNamed("OBLbl")->text, w.OpenBalance->text());
-            QCOMPARE(pages.pages.back().findNamed("CBLbl")->text, w.CloseBalance->text());
+            // The window's totals, their amounts and sides under the rows' columns.
+            const report::Page& last = pages.pages.back();
+            QCOMPARE(QStringList({last.findNamed("OBLbl")->text, last.findNamed("OBLblSide")->text}),
+                     w.OpenBalance->text().split(u' ', Qt::SkipEmptyParts));
+            QCOMPARE(QStringList({last.findNamed("CBLbl")->text, last.findNamed("CBLblSide")->text}),
+                     w.CloseBalance->text().split(u' ', Qt::SkipEmptyParts));
         }
         // The window shows what was printed: September's balances.
         QVERIFY(!column(w.DetailGrid2, 0).contains("20102001"));

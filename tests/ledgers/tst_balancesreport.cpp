@@ -130,7 +130,7 @@ private Q_SLOTS:
                                     subRow("20201", "Sub type 20201", "0.00", "Debit", kTwoHeadings) +
                                     subRow("50101", "Sub type 50101", "675.50", "Credit", kTwoHeadings) +
                                     subRow("75101", "Sub type 75101", "800.00", "Debit", kTwoHeadings);
-        const QStringList sixFooter = {"Totals  Rs.", "0.00  Debit ", "350.00", "350.00", "0.00  Debit "};
+        const QStringList sixFooter = {"Totals  Rs.", "0.00", "Debit", "350.00", "350.00", "0.00", "Debit"};
         const QStringList twoFooter = {"Totals  Rs.", "1,150.00", "1,150.00"};
 
         QTest::newRow("all, six") << all << qint64(0) << true << "AccBalRpt"
@@ -146,7 +146,7 @@ private Q_SLOTS:
             << "Trial Balance"
             << "Accounts Balances" << typeRows.mid(0, 4) << sixSubs.mid(0, 20)
             << cashSix + bankSix + debtorSix
-            << QStringList{"Totals  Rs.", "174.50 Credit ", "350.00", "300.00", "124.50 Credit "};
+            << QStringList{"Totals  Rs.", "174.50", "Credit", "350.00", "300.00", "124.50", "Credit"};
         QTest::newRow("main type, two")
             << main << kAssets << false << "AccBalRpt2"
             << "Trial Balance"
@@ -163,14 +163,14 @@ private Q_SLOTS:
             << main << kEmptyType << true << "AccBalRpt"
             << "Trial Balance"
             << "Accounts Balances" << QStringList{} << QStringList{} << QStringList{}
-            << QStringList{"Totals  Rs.", "0.00  Debit ", "0.00", "0.00", "0.00  Debit "};
+            << QStringList{"Totals  Rs.", "0.00", "Debit", "0.00", "0.00", "0.00", "Debit"};
         // A sub type: its main type summed over that sub type's accounts only.
         QTest::newRow("sub type, six")
             << sub << kCashAndBank << true << "AccBalRpt"
             << "Trial Balance"
             << "Accounts Balances" << QStringList{"201", "Current Assets", "174.50", "Credit"}
             << sixSubs.mid(0, 10) << cashSix + bankSix
-            << QStringList{"Totals  Rs.", "174.50 Credit ", "300.00", "300.00", "174.50 Credit "};
+            << QStringList{"Totals  Rs.", "174.50", "Credit", "300.00", "300.00", "174.50", "Credit"};
         QTest::newRow("sub type, two")
             << sub << kDebtors << false << "AccBalRpt2"
             << "Trial Balance"
@@ -180,8 +180,8 @@ private Q_SLOTS:
                                     << "Account Balances"
                                     << "Accounts Balances" << QStringList{} << QStringList{}
                                     << bankSix + debtorSix + salesSix
-                                    << QStringList{"Totals  Rs.", "625.50 Credit ", "350.00", "50.00",
-                                                   "325.50 Credit "};
+                                    << QStringList{"Totals  Rs.", "625.50", "Credit", "350.00",
+                                                   "50.00",       "325.50", "Credit"};
         QTest::newRow("range, two") << range << kBank << false << "AccBalRptRange2"
                                     << "Account Balances"
                                     << "Accounts Balances" << QStringList{} << QStringList{}
@@ -348,11 +348,52 @@ private Q_SLOTS:
         const QStringList detail = sectionTexts(p.pages, "Section1");
         QCOMPARE(detail.count(QStringLiteral("Customer 1")), 1);
         QCOMPARE(detail.first(), QString("20101001"));
-        QCOMPARE(sectionTexts(p.pages, "Section5").size(), six ? 5 : 3);
+        QCOMPARE(sectionTexts(p.pages, "Section5").size(), six ? 7 : 3);
         QVERIFY(p.pages.pages.back().findNamed("TtlLbl"));
         const Money total = Money::fromCents(100 * kAccounts * (kAccounts + 1) / 2);
         const QString debitTotal = six ? total.format(data::fmt::Grid) : total.format(data::fmt::Report);
         QCOMPARE(named(p.pages.pages.back(), "Function1"), debitTotal);
+        // The totals stand exactly under their columns: the debit and credit sums under their headings;
+        // the balance totals' amounts and sides where the rows print theirs, together as wide as their
+        // headings.
+        const report::Page& last = p.pages.pages.back();
+        const auto sameColumn = [](const QRectF& a, const QRectF& b) {
+            return qAbs(a.left() - b.left()) < 0.01 && qAbs(a.width() - b.width()) < 0.01;
+        };
+        const auto heading = [&](const QString& text) -> const report::PlacedItem* {
+            for (const report::Page& page : p.pages.pages)
+                for (const report::PlacedItem& item : page.items)
+                    if (item.text == text && item.name.isEmpty() &&
+                        (item.section == "Section2" || item.section == "Section8"))
+                        return &item;
+            return nullptr;
+        };
+        QVERIFY(heading("Debit") && heading("Credit"));
+        QVERIFY(sameColumn(last.findNamed("Function1")->rect, heading("Debit")->rect));
+        QVERIFY(sameColumn(last.findNamed("Function2")->rect, heading("Credit")->rect));
+        if (six) {
+            for (const QString name : {"OBLbl", "OBLblSide", "CBLbl", "CBLblSide"}) {
+                const report::PlacedItem* total = last.findNamed(name);
+                QVERIFY2(total, qPrintable(name));
+                bool underARowColumn = false;
+                for (const report::Page& page : p.pages.pages)
+                    for (const report::PlacedItem& item : page.items)
+                        underARowColumn = underARowColumn ||
+                                          (item.section == "Section1" && sameColumn(item.rect, total->rect));
+                QVERIFY2(underARowColumn, qPrintable(QString("%1 from %2 mm, %3 mm wide")
+                                                         .arg(name)
+                                                         .arg(total->rect.left())
+                                                         .arg(total->rect.width())));
+            }
+            for (const auto& [amount, caption] :
+                 {std::pair{"OBLbl", "Opening Balance"}, std::pair{"CBLbl", "Closing Balance"}}) {
+                const QRectF spans =
+                    last.findNamed(amount)->rect.united(last.findNamed(QString(amount) + "Side")->rect);
+                QVERIFY(heading(caption));
+                QCOMPARE(spans.left(), heading(caption)->rect.left());
+                QCOMPARE(spans.right(), heading(caption)->rect.right());
+            }
+        }
         if (BalanceChoice(choice) != BalanceChoice::Range)
             QCOMPARE(sectionTexts(p.pages, "Section8").count(QStringLiteral("Account Name")), 4);
     }

@@ -1,6 +1,7 @@
 #include "FakeMessages.h"
 #include "ShellFixture.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 #include "data/DatabaseFile.h"
 #include "data/PasswordHash.h"
 #include "shell/LoginForm.h"
@@ -133,6 +134,27 @@ private Q_SLOTS:
         for (QLineEdit* edit : login.form.findChildren<QLineEdit*>())
             QVERIFY(!edit->text().startsWith(QStringLiteral("pbkdf2")));
         QCOMPARE(messages.count(), 0);
+    }
+
+    // The three buttons show their captions whole, clear of their edges by the style's button margin at
+    // least, the long "Set as Default" included.
+    void buttonsFitTheirCaptions_data() {
+        QTest::addColumn<QString>("button");
+        for (const char* b : {"OkBttn", "SetDefault", "ExitBttn"})
+            QTest::newRow(b) << b;
+    }
+    void buttonsFitTheirCaptions() {
+        QFETCH(QString, button);
+        TestDb t;
+        Login login(t);
+        login.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&login.form));
+        const QPushButton* b = login.button(qPrintable(button));
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        QVERIFY2(captionSideRoom(b) >= margin, qPrintable(QString("%1 px beside \"%2\", %3 px wanted")
+                                                              .arg(captionSideRoom(b))
+                                                              .arg(b->text())
+                                                              .arg(margin)));
     }
 
     void tabOrderStartsInThePasswordBox() {

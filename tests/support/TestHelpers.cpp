@@ -6,10 +6,16 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
+
+int captionSideRoom(const QPushButton* button) {
+    const int caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    return (button->width() - caption) / 2;
+}
 
 int rowOf(const QAbstractItemModel* model, int column, const QString& text) {
     for (int r = 0; r < model->rowCount(); ++r)

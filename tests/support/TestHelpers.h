@@ -9,6 +9,7 @@
 
 class QAbstractItemModel;
 class QAbstractItemView;
+class QPushButton;
 
 // Small pieces that tests of windows and of what they print share.
 
@@ -34,6 +35,9 @@ template <typename T> T* child(const QWidget* window, const char* name) {
         qFatal("no control %s", name);
     return c;
 }
+
+// The room between a button's caption and its left or right edge (the smaller), in pixels.
+int captionSideRoom(const QPushButton* button);
 
 // The first row whose cell in `column` shows `text`, or -1.
 int rowOf(const QAbstractItemModel* model, int column, const QString& text);

@@ -490,6 +490,22 @@ private Q_SLOTS:
         QVERIFY(grid->columnWidth(LineGridModel::DescCol) >= 230);
         if (f.w->width() >= 1400)
             QVERIFY(grid->columnWidth(LineGridModel::DescCol) > 230 + 500);
+        // The "Date" caption stands as far from its date box as "Serial No" (the column of captions) from
+        // the number box.
+        const auto captionNamed = [&](const QString& text) {
+            for (const QLabel* l : f.w->findChildren<QLabel*>())
+                if (l->text() == text)
+                    return l;
+            return static_cast<const QLabel*>(nullptr);
+        };
+        const QLabel* dateLbl = captionNamed(QStringLiteral("Date"));
+        const QLabel* serialLbl = captionNamed(QStringLiteral("Serial No"));
+        QVERIFY(dateLbl && serialLbl);
+        const int captionGap = left(f.box("DocNo")) - (left(serialLbl) + serialLbl->width());
+        const int dateEnd = left(dateLbl) + dateLbl->fontMetrics().horizontalAdvance(dateLbl->text());
+        const int dateGap = left(f.c<QDateEdit>("TrDate")) - dateEnd;
+        QVERIFY2(captionGap > 0 && dateGap >= captionGap,
+                 qPrintable(QString("%1 < %2").arg(dateGap).arg(captionGap)));
         f.w.reset();
     }
 

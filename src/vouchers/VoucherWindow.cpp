@@ -1,5 +1,17 @@
 #include "vouchers/VoucherWindow.h"
 
+#include "accounts/LineGrid.h"
+#include "ui/CheckRight.h"
+#include "ui/DbGuard.h"
+#include "ui/MessageService.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/SelectAllOnFocus.h"
+#include "ui/WindowHost.h"
+#include "ui/WindowParts.h"
+#include "vouchers/AmountInWords.h"
+#include "vouchers/VoucherPrint.h"
+#include "vouchers/VoucherWindowRules.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,18 +25,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include "accounts/LineGrid.h"
-#include "ui/CheckRight.h"
-#include "ui/DbGuard.h"
-#include "ui/MessageService.h"
-#include "ui/NumericKeyFilter.h"
-#include "ui/SelectAllOnFocus.h"
-#include "ui/WindowHost.h"
-#include "ui/WindowParts.h"
-#include "vouchers/AmountInWords.h"
-#include "vouchers/VoucherPrint.h"
-#include "vouchers/VoucherWindowRules.h"
 
 namespace vouchers {
 
@@ -75,7 +75,8 @@ private:
 const QColor VoucherWindow::kCancelledColour(0xFF, 0x00, 0x00);
 const QColor VoucherWindow::kNotCancelledColour(0x40, 0x40, 0x40);
 
-VoucherWindow::VoucherWindow(LoginState& state, ui::WindowHost* host, const VoucherKind& kind, QWidget* parent)
+VoucherWindow::VoucherWindow(LoginState& state, ui::WindowHost* host, const VoucherKind& kind,
+                             QWidget* parent)
     : QWidget(parent), state_(state), host_(host), kind_(kind) {
     setObjectName(kind.windowName.toString());
     setWindowTitle(kind.caption.toString());
@@ -173,6 +174,10 @@ void VoucherWindow::buildWindow() {
     form->addLayout(jobRow, 2, 1);
     form->setColumnStretch(1, 1);
     root->addLayout(form);
+    // A voucher is typed from the top down: Tab leaves the date for the description and the job, never for
+    // the Cancel box beside it, where a stray key would cancel the voucher.
+    setTabOrder(TrDate, Desc);
+    setTabOrder(Desc, JobList);
 
     // The lines.
     Grid = new accounts::LineGrid(accounts::LineGridConfig::voucher(), this);
@@ -438,7 +443,8 @@ std::optional<qint64> VoucherWindow::chosenJob() const {
     const QString typed = JobList->currentText();
     if (typed.isEmpty())
         return 0;
-    // Jobs may share a number and a description: the entry chosen in the list wins over the first with its text.
+    // Jobs may share a number and a description: the entry chosen in the list wins over the first with its
+    // text.
     int index = JobList->currentIndex();
     if (index < 0 || JobList->itemText(index) != typed)
         index = JobList->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -450,9 +456,13 @@ std::optional<qint64> VoucherWindow::chosenJob() const {
 // ---------------------------------------------------------------------------------------------------------
 // Save, print after save, delete
 
-void VoucherWindow::saveVoucher() { startSave(AfterSave::NewVoucher); }
+void VoucherWindow::saveVoucher() {
+    startSave(AfterSave::NewVoucher);
+}
 
-void VoucherWindow::printVoucher() { startSave(AfterSave::Print); }
+void VoucherWindow::printVoucher() {
+    startSave(AfterSave::Print);
+}
 
 void VoucherWindow::startSave(AfterSave after) {
     // From a save until the next new voucher nothing is saved again, whichever way it is asked for.
@@ -547,9 +557,8 @@ bool VoucherWindow::writeShownVoucher() {
 }
 
 void VoucherWindow::printAfterSave() {
-    ui::guardDb(this, [this] {
-        printVouchers(this, state_, kind_, VoucherPrintCriteria::oneVoucher(printTranNo_));
-    });
+    ui::guardDb(
+        this, [this] { printVouchers(this, state_, kind_, VoucherPrintCriteria::oneVoucher(printTranNo_)); });
     NewVoucher();
 }
 
@@ -576,7 +585,9 @@ void VoucherWindow::deleteVoucher() {
 // ---------------------------------------------------------------------------------------------------------
 // Browsing and the other buttons
 
-bool VoucherWindow::hasVouchersOfKind() const { return hasVouchers(state_.db(), kind_.tranType, state_.FYID); }
+bool VoucherWindow::hasVouchersOfKind() const {
+    return hasVouchers(state_.db(), kind_.tranType, state_.FYID);
+}
 
 void VoucherWindow::showRef(const std::optional<VoucherRef>& ref) {
     if (!ref)

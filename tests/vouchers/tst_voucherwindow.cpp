@@ -2,7 +2,6 @@
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-
 #include "accounts/LineGrid.h"
 #include "report/ReportPreview.h"
 #include "shell/WindowCatalog.h"
@@ -24,7 +23,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
 using namespace vouchers;
@@ -32,7 +30,8 @@ using namespace testbook;
 
 namespace {
 
-const char* const kButtons[] = {"CA", "AddBttn", "SaveBttn", "CancelBttn", "DelBttn", "EditBttn", "RetBttn", "PrintBill"};
+const char* const kButtons[] = {"CA",      "AddBttn",  "SaveBttn", "CancelBttn",
+                                "DelBttn", "EditBttn", "RetBttn",  "PrintBill"};
 
 // A database whose year holds today (the date of every new voucher), three accounts, the message fake and
 // a stand-in main window.
@@ -54,7 +53,9 @@ struct Fixture {
     // Logs in an operator refused the given rights.
     void loginOperator(std::initializer_list<int> refused) { state = t.loginOperator(refused); }
     QString rightName(int right) const {
-        return t.db().scalar(QStringLiteral("SELECT RightType FROM userrights WHERE RightID = ?1"), {right}).toString();
+        return t.db()
+            .scalar(QStringLiteral("SELECT RightType FROM userrights WHERE RightID = ?1"), {right})
+            .toString();
     }
 
     VoucherWindow& open(int tranType = kGJ) {
@@ -87,23 +88,30 @@ struct Fixture {
 
     // Two balanced lines on the grid, as if typed.
     void enterLines(qint64 debitCents = 10000, qint64 creditCents = 10000, const QString& desc = {}) {
-        w->grid()->setLines({{0, kCash, QStringLiteral("Cash in hand"), desc, cents(debitCents), std::nullopt},
-                             {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(creditCents)}});
+        w->grid()->setLines(
+            {{0, kCash, QStringLiteral("Cash in hand"), desc, cents(debitCents), std::nullopt},
+             {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(creditCents)}});
     }
 
     qint64 addVoucher(int kind, qint64 docNo, bool posted = true, bool cancelled = false, int fyid = 0,
                       const QString& desc = QStringLiteral("Stored")) {
-        return t.addVoucher(kind, docNo, QDate::currentDate(), {{kCash, 5000, std::nullopt}, {kSales, std::nullopt, 5000}},
-                            posted, cancelled, fyid, desc);
+        return t.addVoucher(kind, docNo, QDate::currentDate(),
+                            {{kCash, 5000, std::nullopt}, {kSales, std::nullopt, 5000}}, posted, cancelled,
+                            fyid, desc);
     }
     int count(int kind = kGJ) const {
-        return t.db().scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE TranType = ?1"), {kind}).toInt();
+        return t.db()
+            .scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE TranType = ?1"), {kind})
+            .toInt();
     }
     QVariant stored(qint64 tranNo, const char* column) const {
-        return t.db().scalar(QStringLiteral("SELECT \"%1\" FROM Transactions WHERE TranNo = ?1").arg(QLatin1String(column)),
-                             {tranNo});
+        return t.db().scalar(
+            QStringLiteral("SELECT \"%1\" FROM Transactions WHERE TranNo = ?1").arg(QLatin1String(column)),
+            {tranNo});
     }
-    qint64 lastTranNo() const { return t.db().scalar(QStringLiteral("SELECT MAX(TranNo) FROM Transactions")).toLongLong(); }
+    qint64 lastTranNo() const {
+        return t.db().scalar(QStringLiteral("SELECT MAX(TranNo) FROM Transactions")).toLongLong();
+    }
     bool asked(const QString& title) const {
         for (const auto& m : messages.shown()) {
             if (m.question && m.title == title)
@@ -148,13 +156,16 @@ private Q_SLOTS:
         QVERIFY(!f.b("PostBttn")->isEnabled());
         f.click("PrevBttn");
         QCOMPARE(f.messages.lastTitle(), QStringLiteral("Not Allowed"));
-        QCOMPARE(f.messages.lastText(), QStringLiteral("You do not have access to ") + f.rightName(kind.viewSavedRight));
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("You do not have access to ") + f.rightName(kind.viewSavedRight));
         QVERIFY(f.w->addingVoucher());
         f.click("NextBttn");
         QCOMPARE(f.messages.count(), 2);
-        QCOMPARE(f.messages.lastText(), QStringLiteral("You do not have access to ") + f.rightName(kind.viewSavedRight));
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("You do not have access to ") + f.rightName(kind.viewSavedRight));
         f.click("DelBttn");
-        QCOMPARE(f.messages.lastText(), QStringLiteral("You do not have access to ") + f.rightName(kind.deleteRight));
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("You do not have access to ") + f.rightName(kind.deleteRight));
         f.w.reset();
 
         // An operator refused another kind's rights browses and posts here.
@@ -170,7 +181,8 @@ private Q_SLOTS:
         QCOMPARE(g.docNo(), QStringLiteral("3"));
         g.w.reset();
 
-        // The administrator saves with Print: the kind's code is written and its own preference picks the layout.
+        // The administrator saves with Print: the kind's code is written and its own preference picks the
+        // layout.
         Fixture a;
         for (const VoucherKind& k : voucherKinds())
             a.state.*(k.printType) = k.tranType != tranType;
@@ -207,9 +219,11 @@ private Q_SLOTS:
         const struct {
             const char* name;
             const char* text;
-        } buttons[] = {{"AddBttn", "Add"}, {"SaveBttn", "Save (Ctrl+S)"}, {"CancelBttn", "Cancel"},
-                       {"DelBttn", "Delete"}, {"EditBttn", "Find"}, {"RetBttn", "Retrieve Last Saved"},
-                       {"PrintBill", "Print"}, {"CA", "New Account"}, {"PrevBttn", "<<"}, {"NextBttn", ">>"}};
+        } buttons[] = {{"AddBttn", "Add"},       {"SaveBttn", "Save (Ctrl+S)"},
+                       {"CancelBttn", "Cancel"}, {"DelBttn", "Delete"},
+                       {"EditBttn", "Find"},     {"RetBttn", "Retrieve Last Saved"},
+                       {"PrintBill", "Print"},   {"CA", "New Account"},
+                       {"PrevBttn", "<<"},       {"NextBttn", ">>"}};
         for (const auto& bt : buttons)
             QCOMPARE(f.b(bt.name)->text(), QString::fromLatin1(bt.text));
         QCOMPARE(f.b("PrevBttn")->toolTip(), QStringLiteral("Previous Record"));
@@ -217,7 +231,8 @@ private Q_SLOTS:
         QStringList labels;
         for (QLabel* l : f.w->findChildren<QLabel*>())
             labels << l->text();
-        for (const char* s : {"Serial No", "Date", "Description", "Job No && Description ", "Totals", "Amount in Words:"})
+        for (const char* s :
+             {"Serial No", "Date", "Description", "Job No && Description ", "Totals", "Amount in Words:"})
             QVERIFY2(labels.contains(QString::fromLatin1(s)), s);
         QCOMPARE(f.c<QCheckBox>("CancelOption")->text(), QStringLiteral("Cancel "));
         QCOMPARE(f.c<QCheckBox>("PostOpt")->text(), QStringLiteral("Posted "));
@@ -234,7 +249,8 @@ private Q_SLOTS:
         QVERIFY(f.box("Desc")->text().isEmpty());
         QVERIFY(f.c<QComboBox>("JobList")->currentText().isEmpty());
         QCOMPARE(f.w->grid()->model()->rowCount(), 300);
-        QCOMPARE(f.w->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("             Debit"));
+        QCOMPARE(f.w->grid()->model()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("             Debit"));
         QCOMPARE(f.box("DTot")->text(), QStringLiteral("0.00"));
         QCOMPARE(f.box("CTot")->text(), QStringLiteral("0.00"));
         QCOMPARE(f.c<QLabel>("AmtWords")->text(), QStringLiteral("Pakistani Rupees zero and 00/100 only."));
@@ -252,13 +268,15 @@ private Q_SLOTS:
                  QStringLiteral("Pakistani Rupees one thousand, two hundred thirty-four and 50/100 only."));
         // Exact cents also for a total that a double cannot hold to the cent (two debits of at most
         // 14 characters).
-        f.w->grid()->setLines({{0, kCash, QStringLiteral("Cash in hand"), QString(), cents(7051551237903000), std::nullopt},
-                               {0, kBank, QStringLiteral("Bank"), QString(), cents(90), std::nullopt},
-                               {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(7051551237903090)}});
+        f.w->grid()->setLines(
+            {{0, kCash, QStringLiteral("Cash in hand"), QString(), cents(7051551237903000), std::nullopt},
+             {0, kBank, QStringLiteral("Bank"), QString(), cents(90), std::nullopt},
+             {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(7051551237903090)}});
         QCOMPARE(f.box("DTot")->text(), QStringLiteral("70515512379030.90"));
         QCOMPARE(f.c<QLabel>("AmtWords")->text(),
-                 QStringLiteral("Pakistani Rupees seventy trillion, five hundred fifteen billion, five hundred twelve "
-                                "million, three hundred seventy-nine thousand, thirty and 90/100 only."));
+                 QStringLiteral(
+                     "Pakistani Rupees seventy trillion, five hundred fifteen billion, five hundred twelve "
+                     "million, three hundred seventy-nine thousand, thirty and 90/100 only."));
 
         Fixture g;
         g.state.AutoPost = false;
@@ -266,6 +284,25 @@ private Q_SLOTS:
         QVERIFY(!g.c<QCheckBox>("PostOpt")->isChecked());
         QVERIFY(!g.c<QLabel>("PostPic")->isVisible());
         QCOMPARE(g.b("PostBttn")->text(), QStringLiteral("Post Voucher"));
+    }
+
+    // Tab goes down the header as it is typed: number, date, description, job; the Cancel box is not next
+    // to the date in the chain.
+    void tabGoesDownTheHeader() {
+        Fixture f;
+        f.open();
+        const QList<QWidget*> order{f.box("DocNo"), f.c<QDateEdit>("TrDate"), f.box("Desc"),
+                                    f.c<QComboBox>("JobList")};
+        for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+            // The next control that Tab reaches, past the inner parts of a compound one.
+            QWidget* next = order[i]->nextInFocusChain();
+            while (next != order[i] &&
+                   (order[i]->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) ||
+                    !next->isVisibleTo(f.w.get())))
+                next = next->nextInFocusChain();
+            QVERIFY2(next == order[i + 1] || order[i + 1]->isAncestorOf(next),
+                     qPrintable(order[i]->objectName() + " -> " + next->objectName()));
+        }
     }
 
     void numberBoxTakesTenDigits() {
@@ -305,7 +342,8 @@ private Q_SLOTS:
         QTest::newRow("date after the year") << "" << 1 << bad << qint64(9000) << text::kAfterYear;
         QTest::newRow("empty number") << "" << 0 << bad << qint64(9000) << text::kNumberNotNumeric;
         QTest::newRow("job not in the list") << "2" << 0 << bad << qint64(9000) << text::kUnknownJob;
-        QTest::newRow("debits 100, credits 90") << "2" << 0 << QString() << qint64(9000) << text::kTotalsDiffer;
+        QTest::newRow("debits 100, credits 90")
+            << "2" << 0 << QString() << qint64(9000) << text::kTotalsDiffer;
     }
     void saveChecksStopAtTheFirstFailure() {
         QFETCH(QString, number);
@@ -317,7 +355,7 @@ private Q_SLOTS:
         f.addVoucher(kGJ, 1);
         f.open();
         f.box("DocNo")->setText(number);
-        const QDate date = dateShift < 0 ? f.t.yearStart().addDays(-1)
+        const QDate date = dateShift < 0   ? f.t.yearStart().addDays(-1)
                            : dateShift > 0 ? f.t.yearEnd().addDays(1)
                                            : QDate::currentDate();
         f.c<QDateEdit>("TrDate")->setDate(date);
@@ -466,7 +504,8 @@ private Q_SLOTS:
         }
         std::vector<accounts::GridLine> rows;
         for (int i = 0; i < lines; ++i)
-            rows.push_back({0, kCash, QStringLiteral("Cash in hand"), QString(), cents(100 + i), std::nullopt});
+            rows.push_back(
+                {0, kCash, QStringLiteral("Cash in hand"), QString(), cents(100 + i), std::nullopt});
         f.w->grid()->setLines(std::move(rows));
         QTest::qWait(100); // the layout follows in passes of posted events
         accounts::LineGrid* grid = f.w->grid();
@@ -561,12 +600,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("saves");
         QTest::addColumn<bool>("postedAfter");
         const int yes = int(ui::Answer::Yes), no = int(ui::Answer::No);
-        QTest::newRow("1 new posted voucher, no post right") << true << true << true << true << false << no << false << true << true;
-        QTest::newRow("2 saved, not posted") << false << true << false << false << false << no << false << true << false;
-        QTest::newRow("3 saved, posted, administrator") << false << false << false << true << false << no << false << true << true;
-        QTest::newRow("4 saved, posted, no post right, posting on save") << false << true << true << true << false << no << false << true << true;
-        QTest::newRow("5 Yes, Save") << false << true << false << true << false << yes << true << true << false;
-        QTest::newRow("5 Yes, Print") << false << true << false << true << true << yes << true << true << false;
+        QTest::newRow("1 new posted voucher, no post right")
+            << true << true << true << true << false << no << false << true << true;
+        QTest::newRow("2 saved, not posted")
+            << false << true << false << false << false << no << false << true << false;
+        QTest::newRow("3 saved, posted, administrator")
+            << false << false << false << true << false << no << false << true << true;
+        QTest::newRow("4 saved, posted, no post right, posting on save")
+            << false << true << true << true << false << no << false << true << true;
+        QTest::newRow("5 Yes, Save") << false << true << false << true << false << yes << true << true
+                                     << false;
+        QTest::newRow("5 Yes, Print")
+            << false << true << false << true << true << yes << true << true << false;
         QTest::newRow("5 No, Save") << false << true << false << true << false << no << true << false << true;
         QTest::newRow("5 No, Print") << false << true << false << true << true << no << true << false << true;
     }
@@ -602,12 +647,14 @@ private Q_SLOTS:
         QCOMPARE(f.asked(text::kSaveConfirmation), asks);
         if (asks) {
             QCOMPARE(f.messages.shown().front().text, text::kUnpostQuestion);
-            QCOMPARE(f.messages.shown().front().defaultAnswer, ui::Answer::Yes); // not a delete: Yes stays the default
+            QCOMPARE(f.messages.shown().front().defaultAnswer,
+                     ui::Answer::Yes); // not a delete: Yes stays the default
         }
         const qint64 written = adding ? f.lastTranNo() : stored;
         if (adding)
             QCOMPARE(f.count(), saves ? 2 : 1);
-        QCOMPARE(f.stored(written, "Desc").toString(), saves ? QStringLiteral("Changed") : QStringLiteral("Stored"));
+        QCOMPARE(f.stored(written, "Desc").toString(),
+                 saves ? QStringLiteral("Changed") : QStringLiteral("Stored"));
         if (saves)
             QCOMPARE(f.stored(written, "Posted").toBool(), postedAfter);
         if (print && saves) {
@@ -735,8 +782,14 @@ private Q_SLOTS:
         f.messages.answer(ui::Answer::Yes);
         f.click("DelBttn");
         QCOMPARE(f.count(), 1);
-        QCOMPARE(f.t.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1"), {one}).toInt(), 0);
-        QCOMPARE(f.t.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1"), {two}).toInt(), 2);
+        QCOMPARE(f.t.db()
+                     .scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1"), {one})
+                     .toInt(),
+                 0);
+        QCOMPARE(f.t.db()
+                     .scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1"), {two})
+                     .toInt(),
+                 2);
         QVERIFY(f.w->addingVoucher());
         QCOMPARE(f.docNo(), QStringLiteral("3"));
     }
@@ -821,8 +874,8 @@ private Q_SLOTS:
         f.open();
         f.box("Desc")->setText(QStringLiteral("Try"));
         f.enterLines(7700, 7700);
-        f.t.db().exec(QStringLiteral(
-            "CREATE TEMP TRIGGER fail_lines BEFORE INSERT ON SubTransactions BEGIN SELECT RAISE(ABORT, 'disk is full'); END;"));
+        f.t.db().exec(QStringLiteral("CREATE TEMP TRIGGER fail_lines BEFORE INSERT ON SubTransactions BEGIN "
+                                     "SELECT RAISE(ABORT, 'disk is full'); END;"));
         f.click("SaveBttn");
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
@@ -853,8 +906,8 @@ private Q_SLOTS:
         f.click("PrevBttn");
         const qint64 shown = f.w->shownTranNo();
         f.box("Desc")->setText(QStringLiteral("Changed"));
-        f.t.db().exec(QStringLiteral(
-            "CREATE TEMP TRIGGER fail_update BEFORE UPDATE ON Transactions BEGIN SELECT RAISE(ABORT, 'locked'); END;"));
+        f.t.db().exec(QStringLiteral("CREATE TEMP TRIGGER fail_update BEFORE UPDATE ON Transactions BEGIN "
+                                     "SELECT RAISE(ABORT, 'locked'); END;"));
         f.messages.clear();
         f.click("SaveBttn");
         QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
@@ -883,8 +936,10 @@ private Q_SLOTS:
     void jobCompletedSinceKeepsItsJob() {
         Fixture f;
         auto addJob = [&](const QString& no, const QString& desc) {
-            f.t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate, JobDesc, Status) VALUES (?1, '2025-01-01', ?2, 0)"),
-                         {no, desc});
+            f.t.db().run(
+                QStringLiteral(
+                    "INSERT INTO Jobs (JobNo, JobDate, JobDesc, Status) VALUES (?1, '2025-01-01', ?2, 0)"),
+                {no, desc});
             return f.t.db().lastInsertId();
         };
         const qint64 alpha = addJob(QStringLiteral("1"), QStringLiteral("Alpha"));
@@ -974,7 +1029,8 @@ private Q_SLOTS:
             f.t.db()
                 .scalar(QStringLiteral("SELECT \"Desc\" FROM SubTransactions WHERE AccCode = ?1"), {kSales})
                 .toString();
-        QCOMPARE(secondDesc, where == QLatin1String("editor") ? QStringLiteral("typed in the cell") : QString());
+        QCOMPARE(secondDesc,
+                 where == QLatin1String("editor") ? QStringLiteral("typed in the cell") : QString());
     }
 
     void handOver() {

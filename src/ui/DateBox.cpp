@@ -61,6 +61,10 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == note_ && event->type() == QEvent::MouseButtonPress) {
+        note_->hide(); // where the platform does not let the click through, it closes the note at least
+        return true;
+    }
     if (watched == lineEdit()) {
         if (moveTypingByMouse(event))
             return true;
@@ -331,7 +335,8 @@ void DateBox::refuse(const QString& reason) {
 
 void DateBox::showRefusal(const QString& reason) {
     if (!note_) {
-        note_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+        // Clicks go through it to the field it covers, which the user may be about to click.
+        note_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
         note_->setObjectName(QStringLiteral("dateRefusal"));
         note_->setPalette(QToolTip::palette());
         note_->setFont(QToolTip::font());
@@ -340,6 +345,7 @@ void DateBox::showRefusal(const QString& reason) {
         note_->setAutoFillBackground(true);
         note_->setFrameStyle(QFrame::Box | QFrame::Plain);
         note_->setMargin(3);
+        note_->installEventFilter(this);
         noteTimer_ = new QTimer(this);
         noteTimer_->setSingleShot(true);
         connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);

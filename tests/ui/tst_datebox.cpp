@@ -366,6 +366,11 @@ private Q_SLOTS:
         place(w.box, QStringLiteral("click:0"));
         type(QStringLiteral("29022027"));
         QCOMPARE(w.dateBox()->refusal(), QStringLiteral("29-02-2027 is not a date."));
+        auto* note = w.box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), w.dateBox()->refusal());
+        QTest::mouseClick(note, Qt::LeftButton); // a click on it closes it
+        QVERIFY(!note->isVisible());
         QCOMPARE(w.box->text(), QStringLiteral("12-11-2026"));
         QCOMPARE(editOf(w.box)->selectedText(), QStringLiteral("12-11-2026")); // typing again replaces it
         type(QStringLiteral("01012031"));

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -59,13 +61,52 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == note_ && event->type() == QEvent::MouseButtonPress) {
+        note_->hide(); // where the platform does not let the click through, it closes the note at least
+        return true;
+    }
     if (watched == lineEdit()) {
+        if (moveTypingByMouse(event))
+            return true;
         if (event->type() == QEvent::MouseButtonPress)
             noteSingleClick();
         else if (event->type() == QEvent::MouseButtonDblClick)
             clickedOnce_ = false; // the part double-clicked is the one to type
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+bool DateBox::moveTypingByMouse(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!typing_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+                     type != QEvent::MouseMove))
+        return false;
+    if (lineEdit()->text() != typed_) {
+        typing_ = false; // the window set another date meanwhile
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseMove) // a drag would select across the parts and so give the text back
+        return (mouse->buttons() & Qt::LeftButton) != 0;
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    // Left to the plain box, the click would put its own date back into the text and lose the parts
+    // typed so far.
+    clickedOnce_ = false;
+    moveToSection(sectionAt(lineEdit()->cursorPositionAt(mouse->position().toPoint())));
+    return true;
+}
+
+int DateBox::sectionAt(int position) const {
+    const QList<Section> parts = sections();
+    int found = 0;
+    for (int i = 0; i < parts.size(); ++i) {
+        if (position >= parts[i].pos && position <= parts[i].pos + parts[i].width)
+            return i;
+        if (position > parts[i].pos)
+            found = i;
+    }
+    return found;
 }
 
 void DateBox::noteSingleClick() {
@@ -211,6 +252,8 @@ void DateBox::typeDigit(QChar digit) {
     if (typing_ && lineEdit()->text() != typed_)
         typing_ = false; // the window set another date meanwhile
     if (!typing_) {
+        if (note_)
+            note_->hide(); // a new date is on its way
         typing_ = true;
         typed_ = shownText();
         section_ = startSection();
@@ -286,8 +329,33 @@ void DateBox::refuse(const QString& reason) {
     if (hasFocus())
         selectAll(); // typing again replaces the whole date
     QApplication::beep();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this, QRect(), 6000);
+    showRefusal(reason);
     emit typedDateRefused(reason);
+}
+
+void DateBox::showRefusal(const QString& reason) {
+    if (!note_) {
+        // Clicks go through it to the field it covers, which the user may be about to click.
+        note_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+        note_->setObjectName(QStringLiteral("dateRefusal"));
+        note_->setPalette(QToolTip::palette());
+        note_->setFont(QToolTip::font());
+        note_->setForegroundRole(QPalette::ToolTipText);
+        note_->setBackgroundRole(QPalette::ToolTipBase);
+        note_->setAutoFillBackground(true);
+        note_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        note_->setMargin(3);
+        note_->installEventFilter(this);
+        noteTimer_ = new QTimer(this);
+        noteTimer_->setSingleShot(true);
+        connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);
+    }
+    note_->setText(reason);
+    note_->adjustSize();
+    note_->move(mapToGlobal(QPoint(0, height())));
+    note_->show();
+    note_->raise();
+    noteTimer_->start(6000);
 }
 
 bool DateBox::event(QEvent* event) {
@@ -431,6 +499,12 @@ void DateBox::wheelEvent(QWheelEvent* event) {
         return;
     }
     QDateEdit::wheelEvent(event);
+}
+
+void DateBox::hideEvent(QHideEvent* event) {
+    if (note_)
+        note_->hide(); // its own window: it would stay behind when the box's window closes
+    QDateEdit::hideEvent(event);
 }
 
 } // namespace ui

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 
+class QLabel;
+class QTimer;
+
 namespace ui {
 
 // The date box of every window (made by ui::datePicker). Digits typed into it fill the date part by
@@ -18,7 +21,13 @@ namespace ui {
 // Where typing starts: a double-click (or Tab) that selects one part of the date starts there, so that
 // one part alone can be retyped; a single click anywhere, or the whole text selected, starts at the
 // first part, so that typing all the digits of a date gives that date. A click on the box around its
-// text places the cursor there; it does not step the date (see mousePressEvent).
+// text places the cursor there; it does not step the date (see mousePressEvent). While a date is being
+// typed, a click or double-click on one of its parts moves the typing there and keeps the parts typed so
+// far: the plain QDateEdit put its own date back into the text as soon as the cursor changed part.
+//
+// The reason for a refusal shows in a note under the box for a few seconds. It is the box's own and not
+// a tool tip, which closes at the next click or change of focus: leaving the box with a click on
+// another field (the very thing that refuses the typed date) would have closed it at once, unseen.
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -48,6 +57,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Section {
@@ -66,6 +76,11 @@ private:
     // Whether the text has the display format's shape: digits in every part, its separators between.
     bool isWholeText(const QString& text) const;
     void noteSingleClick();
+    // A mouse press or double-click on the text while a date is typed: the typing moves to the part
+    // clicked. False when the event is not one of those and goes on as usual.
+    bool moveTypingByMouse(QEvent* event);
+    int sectionAt(int position) const;
+    void showRefusal(const QString& reason);
     void showTyped();
     void rememberCursor();
     bool cursorMovedByUser() const;
@@ -80,6 +95,8 @@ private:
     bool clickedOnce_ = false; // the box was last placed by a single click: typing starts at the first part
     int cursor_ = -1, selectionStart_ = -1, selectionLength_ = 0;
     QString refusal_;
+    QLabel* note_ = nullptr; // the refusal shown under the box
+    QTimer* noteTimer_ = nullptr;
     mutable QString sectionsFormat_;
     mutable QList<Section> sections_;
 };

@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -38,6 +39,46 @@ struct DateWindow {
     QLineEdit* next = nullptr;
     QList<QDate> saved;
 };
+
+// The x of a click before each character of the box's text (and after the last), found by one sweep of
+// clicks; taken before typing, as clicks while typing move the typing.
+QList<int> clickPlaces(QDateEdit* box) {
+    QLineEdit* edit = editOf(box);
+    QList<int> places;
+    for (int x = 0; x < edit->width() && places.size() <= edit->text().size(); ++x) {
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+        while (places.size() <= edit->cursorPosition())
+            places.append(x);
+    }
+    while (places.size() <= edit->text().size())
+        places.append(edit->width() - 1);
+    return places;
+}
+
+// type() with clicks into the box among the keys: "<dclick:N>" double-clicks on character N (the part
+// it is in), "<click:N>" clicks once before it.
+void typeWithClicks(QDateEdit* box, const QString& keys, const QList<int>& places) {
+    QLineEdit* edit = editOf(box);
+    int from = 0;
+    while (from < keys.size()) {
+        const int click = int(keys.indexOf(QLatin1String("click:"), from));
+        if (click < 0) {
+            type(keys.mid(from));
+            return;
+        }
+        const int open = int(keys.lastIndexOf(u'<', click));
+        const int close = int(keys.indexOf(u'>', click));
+        type(keys.mid(from, open - from));
+        const int index = keys.mid(click + 6, close - click - 6).toInt();
+        const int y = edit->height() / 2;
+        if (keys.at(open + 1) == u'd')
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint((places[index] + places[index + 1]) / 2, y));
+        else
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(places[index], y));
+        QApplication::processEvents();
+        from = close + 1;
+    }
+}
 
 } // namespace
 
@@ -146,6 +187,32 @@ private Q_SLOTS:
             << "3<Right>12<Left><Left>4<Enter>" << QDate(2026, 12, 4) << 0 << true;
         QTest::newRow("Escape gives up the typed digits") << nov12 << "click:0"
                                                           << "3112<Esc>" << nov12 << 0 << true;
+        // A click into another part while typing moves the typing there; the parts typed stay typed.
+        const QDate dec12(2026, 12, 12);
+        QTest::newRow("the day, then double-click the month")
+            << dec12 << "dclick:0"
+            << "05<dclick:3>09<Enter>" << QDate(2026, 9, 5) << 0 << true;
+        QTest::newRow("the day, then double-click the month, then Tab out")
+            << dec12 << "dclick:0"
+            << "05<dclick:4>09<Tab>" << QDate(2026, 9, 5) << 0 << false;
+        QTest::newRow("day 31, then double-click the month and 11, refused")
+            << dec12 << "dclick:0"
+            << "31<dclick:3>11<Enter>" << dec12 << 1 << true;
+        QTest::newRow("day 31, then double-click the month and 11, Tab through, refused")
+            << dec12 << "dclick:0"
+            << "31<dclick:3>11<Tab>" << dec12 << 1 << true;
+        QTest::newRow("day 31, month 04 refused, double-click the day and 30")
+            << dec12 << "dclick:0"
+            << "31<dclick:3>04<dclick:0>30<Enter>" << QDate(2026, 4, 30) << 0 << true;
+        QTest::newRow("one digit of the day, then double-click the year")
+            << nov12 << "dclick:0"
+            << "3<dclick:8>2027" << QDate(2027, 11, 3) << 0 << true;
+        QTest::newRow("the day, then a single click in the year")
+            << nov12 << "click:0"
+            << "05<click:8>2027" << QDate(2027, 11, 5) << 0 << true;
+        QTest::newRow("the month, then double-click the day")
+            << nov12 << "dclick:3"
+            << "02<dclick:1>28<Enter>" << QDate(2026, 2, 28) << 0 << true;
     }
     void typedKeys() {
         QFETCH(QDate, start);
@@ -156,12 +223,13 @@ private Q_SLOTS:
         QFETCH(bool, focusStays);
         DateWindow w;
         w.box->setDate(start);
+        const QList<int> places = clickPlaces(w.box);
         datetyping::place(w.box, place);
         QVERIFY(w.box->hasFocus());
         if (place.startsWith(QLatin1String("dclick")))
             QVERIFY(!editOf(w.box)->selectedText().isEmpty());
         QSignalSpy refused(w.dateBox(), &ui::DateBox::typedDateRefused);
-        type(keys);
+        typeWithClicks(w.box, keys, places);
         QCOMPARE(w.box->date(), expected);
         QCOMPARE(refused.count(), refusals);
         QCOMPARE(w.box->hasFocus(), focusStays);
@@ -298,6 +366,11 @@ private Q_SLOTS:
         place(w.box, QStringLiteral("click:0"));
         type(QStringLiteral("29022027"));
         QCOMPARE(w.dateBox()->refusal(), QStringLiteral("29-02-2027 is not a date."));
+        auto* note = w.box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), w.dateBox()->refusal());
+        QTest::mouseClick(note, Qt::LeftButton); // a click on it closes it
+        QVERIFY(!note->isVisible());
         QCOMPARE(w.box->text(), QStringLiteral("12-11-2026"));
         QCOMPARE(editOf(w.box)->selectedText(), QStringLiteral("12-11-2026")); // typing again replaces it
         type(QStringLiteral("01012031"));
@@ -331,27 +404,58 @@ private Q_SLOTS:
     }
 
     // Leaving the box by a click elsewhere takes the typed date, or refuses it and says why.
+    // The reason stays in sight under the box after the click (a tool tip closed at the click, unseen).
     void leavingByAClick_data() {
+        QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QDate>("date");
-        QTest::addColumn<int>("refusals");
-        QTest::newRow("a whole date") << "0503" << QDate(2026, 3, 5) << 0;
-        QTest::newRow("no date") << "3102" << QDate(2026, 11, 12) << 1;
+        QTest::addColumn<QString>("reason");
+        const QDate nov12(2026, 11, 12);
+        QTest::newRow("a whole date") << "click:0"
+                                      << "0503" << QDate(2026, 3, 5) << "";
+        QTest::newRow("no date") << "click:0"
+                                 << "3102" << nov12 << "31-02-2026 is not a date.";
+        QTest::newRow("day 31, then double-click the month and 11")
+            << "click:0"
+            << "31<dclick:3>11" << nov12 << "31-11-2026 is not a date.";
+        QTest::newRow("the day, then double-click the month") << "dclick:0"
+                                                              << "05<dclick:3>09" << QDate(2026, 9, 5) << "";
+        QTest::newRow("a year out of range")
+            << "dclick:7"
+            << "09" << nov12 << "12-11-0009 is not among the dates this box takes, 01-01-2000 to 31-12-2030.";
     }
     void leavingByAClick() {
+        QFETCH(QString, place);
         QFETCH(QString, keys);
         QFETCH(QDate, date);
-        QFETCH(int, refusals);
+        QFETCH(QString, reason);
         DateWindow w;
         w.box->setDate(QDate(2026, 11, 12));
-        place(w.box, QStringLiteral("click:0"));
+        const QList<int> places = clickPlaces(w.box);
+        datetyping::place(w.box, place);
         QSignalSpy refused(w.dateBox(), &ui::DateBox::typedDateRefused);
-        type(keys);
+        typeWithClicks(w.box, keys, places);
+        QVERIFY(w.dateBox()->isTyping());
         QTest::mouseClick(w.next, Qt::LeftButton);
         QVERIFY(w.next->hasFocus());
         QCOMPARE(w.box->date(), date);
         QCOMPARE(w.box->text(), date.toString(kFormat));
-        QCOMPARE(refused.count(), refusals);
+        QCOMPARE(refused.count(), reason.isEmpty() ? 0 : 1);
+        QCOMPARE(w.dateBox()->refusal(), reason);
+        auto* note = w.box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+        QCOMPARE(note && note->isVisible(), !reason.isEmpty());
+        if (!reason.isEmpty()) {
+            QCOMPARE(note->text(), reason);
+            // Under the box, and still there after more clicks elsewhere.
+            QCOMPARE(note->mapToGlobal(QPoint(0, 0)), w.box->mapToGlobal(QPoint(0, w.box->height())));
+            QTest::mouseClick(w.next, Qt::LeftButton);
+            QApplication::processEvents();
+            QVERIFY(note->isVisible());
+            // Gone once the user types into the box again.
+            w.box->setFocus(Qt::TabFocusReason);
+            type(QStringLiteral("1"));
+            QVERIFY(!note->isVisible());
+        }
     }
 
     // The window showing another record while the user types: the record's date stays.

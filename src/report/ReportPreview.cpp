@@ -48,20 +48,4 @@ ScopedPreviewHandler::~ScopedPreviewHandler() {
     setPreviewHandler(std::move(previous_));
 }
 
-PreviewRecorder::PreviewRecorder() {
-    previous_ = setPreviewHandler(
-        [this](const ReportLayout& layout, const ReportRow& root, const ReportContext& context) {
-            ++count_;
-            layout_ = layout;
-            root_ = root;
-            context_ = context;
-            if (whileOpen)
-                whileOpen();
-        });
-}
-
-PreviewRecorder::~PreviewRecorder() {
-    setPreviewHandler(std::move(previous_));
-}
-
 } // namespace report

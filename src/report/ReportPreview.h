@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "report/Paginator.h"
 #include "report/ReportLayout.h"
@@ -16,19 +15,10 @@ namespace report {
 // come into view, so its first page shows at once however long the report. Its toolbar prints (through the printer dialogue,
 // all pages or a range) and exports to PDF ("Export to PDF" asks for a file).
 //
-// Tests of windows that print: a modal dialog cannot be shown in a test, so install a preview handler.
-// While a handler is installed, showPreview() calls it instead of opening the dialog, with the same
+// Tests of windows that print: a modal dialog cannot be shown in a test, so they install a preview
+// handler. While a handler is installed, showPreview() calls it instead of opening the dialog, with the same
 // layout, rows and context, and returns when the handler returns, exactly as if the preview had been
-// closed. PreviewRecorder below does that and keeps what it saw:
-//
-//     report::PreviewRecorder previews;          // installed until it goes out of scope
-//     window.saveAndPrint();
-//     QTRY_COMPARE(previews.count(), 1);          // printed once per save
-//     QCOMPARE(previews.lastLayout().previewTitle, QString("Voucher"));
-//     const report::Pages pages = previews.lastPages();   // paginated, to check texts
-//
-// The handler runs inside showPreview(), so a window's state "while the preview is open" can be checked
-// from it (PreviewRecorder::whileOpen).
+// closed; a window's state "while the preview is open" can be checked from inside it.
 void showPreview(QWidget* parent, const ReportLayout& layout, const ReportRow& root,
                  const ReportContext& context = {});
 
@@ -53,33 +43,6 @@ public:
     ScopedPreviewHandler& operator=(const ScopedPreviewHandler&) = delete;
 
 private:
-    PreviewHandler previous_;
-};
-
-// A preview handler for tests that counts the previews and keeps a copy of the last one.
-class PreviewRecorder {
-public:
-    PreviewRecorder();
-    ~PreviewRecorder();
-    PreviewRecorder(const PreviewRecorder&) = delete;
-    PreviewRecorder& operator=(const PreviewRecorder&) = delete;
-
-    // The last* accessors need count() > 0 (they throw std::bad_optional_access before the first preview).
-    int count() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    const ReportLayout& lastLayout() const { return layout_.value(); }
-    const ReportRow& lastRoot() const { return root_.value(); }
-    const ReportContext& lastContext() const { return context_.value(); }
-    Pages lastPages() const { return paginate(layout_.value(), root_.value(), context_.value()); }
-
-    // Runs during each preview, as if the user were looking at it.
-    std::function<void()> whileOpen;
-
-private:
-    int count_ = 0;
-    std::optional<ReportLayout> layout_;
-    std::optional<ReportRow> root_;
-    std::optional<ReportContext> context_;
     PreviewHandler previous_;
 };
 

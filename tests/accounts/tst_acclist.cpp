@@ -1,4 +1,5 @@
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 
@@ -6,7 +7,6 @@
 #include "accounts/ModifyAccounts.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
-#include "report/ReportPreview.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -104,7 +104,7 @@ private Q_SLOTS:
         smallChart(t);
         const LoginState state = t.login();
         FakeMessages messages;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         ChartSelection selection{static_cast<ChartSelection::Scope>(scope), std::nullopt, std::nullopt};
         if (typeId)
             selection.typeId = typeId;
@@ -132,7 +132,7 @@ private Q_SLOTS:
         LoginState state = t.login();
         RecordingHost host;
         FakeMessages messages;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         ModifyAccounts window(state, &host);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -158,7 +158,7 @@ private Q_SLOTS:
         TestDb t;
         smallChart(t);
         const LoginState state = t.login();
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         printAccList(nullptr, state, ChartSelection::wholeChart());
         const report::Pages pages = previews.lastPages();
         QCOMPARE(nameBeside(pages, QStringLiteral("101")), QStringLiteral("Land and Buildings"));
@@ -199,7 +199,7 @@ private Q_SLOTS:
             tx.commit();
         }
         const LoginState state = t.login(t.addOperator(QStringLiteral("Clerk"), QStringLiteral("pw")));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         printAccList(nullptr, state, ChartSelection::wholeChart());
         const report::ReportLayout& layout = previews.lastLayout();
         const report::Pages pages = previews.lastPages();
@@ -232,7 +232,7 @@ private Q_SLOTS:
         TestDb t;
         smallChart(t);
         const LoginState state = t.login();
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         printAccList(nullptr, state, ChartSelection::subType(101, 10102));
         QCOMPARE(printedCodes(previews.lastPages()), (QStringList{"M:101", "S:10102"}));
         t.addAccount(10102001, QStringLiteral("Shop Lease"));
@@ -244,7 +244,7 @@ private Q_SLOTS:
     void emptyChartPrintsTheFrame() {
         TestDb t;
         const LoginState state = t.login();
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         printAccList(nullptr, state, ChartSelection::wholeChart());
         const report::Pages pages = previews.lastPages();
         QCOMPARE(pages.count(), 1);
@@ -269,7 +269,7 @@ private Q_SLOTS:
         smallChart(t);
         const LoginState state = t.login();
         FakeMessages messages;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         const std::optional<int> main = hasMain ? std::optional(101) : std::nullopt;
         printAccList(nullptr, state, subType ? ChartSelection::subType(main, std::nullopt) : ChartSelection::mainType(main));
         QCOMPARE(previews.count(), 0);
@@ -286,7 +286,7 @@ private Q_SLOTS:
         t.addSubType(10101, QStringLiteral("Sub ") + QString(200, u's'), 101);
         t.addAccount(10101001, (QStringLiteral("word ").repeated(51)).trimmed());
         const LoginState state = t.login();
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         printAccList(nullptr, state, ChartSelection::wholeChart());
         const report::ReportLayout& layout = previews.lastLayout();
         const report::Pages pages = previews.lastPages();

@@ -1,4 +1,5 @@
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "accounts/JobCard.h"
@@ -7,7 +8,6 @@
 #include "accounts/JobsModel.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
-#include "report/ReportPreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -269,7 +269,7 @@ private Q_SLOTS:
     void anEmptyListHasNothingToSaveOrPrint() {
         TestDb t;
         Window w(t);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         QCOMPARE(w.grid()->model()->rowCount(), 0);
         QCOMPARE(child<QDateEdit>(&w.window, "TrDate")->date(), QDate::currentDate());
         w.box("DocNo")->setText(QStringLiteral("1"));
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QCOMPARE(w.window.currentJobId(), std::optional<qint64>(id));
         w.text("Desc")->setPlainText(QStringLiteral("Typed but not saved"));
 
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.click("JobCard");
         QCOMPARE(previews.count(), 1);
         QCOMPARE(previews.lastLayout().name, QStringLiteral("JobCardRpt"));
@@ -394,7 +394,7 @@ private Q_SLOTS:
         TestDb t;
         JobStore(t.db()).save(storedJob(QStringLiteral("1"), QStringLiteral("One")));
         Window w(t);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.click("AddBttn");
         w.window.printJobCard();
         QCOMPARE(previews.count(), 0);

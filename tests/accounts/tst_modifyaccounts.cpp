@@ -644,10 +644,12 @@ private Q_SLOTS:
         QCOMPARE(c.window.currentTypeId(), std::optional<int>(101));
 
         bool browsed = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* b = qobject_cast<ChartofAccounts*>(QApplication::activeModalWidget());
-            if (!b)
+        whenModal([&](QWidget* modal) {
+            auto* b = qobject_cast<ChartofAccounts*>(modal);
+            if (!b) {
+                modal->close();
                 return;
+            }
             browsed = true;
             QTest::keyClicks(b->searchBox(), QStringLiteral("Customer B"));
             const QRect rect = b->grid()->visualRect(b->model()->index(0, ChartBrowserModel::AccountCol));

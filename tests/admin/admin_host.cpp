@@ -5,6 +5,7 @@
 // It adds a year and logs into it, changes a year's start, clears a year, adds an operator with a password
 // and logs in as them, and refuses them a right; a picture of the screen is saved at each step, message
 // boxes included, and what the database holds is printed.
+#include "ScreenShots.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -38,31 +39,6 @@
 using namespace testbook;
 
 namespace {
-
-QString folder;
-int shotNumber = 0;
-
-// The screen as a person sees it: every visible top-level window painted at its place, the active one last.
-void shot(const QString& name) {
-    QTest::qWait(200);
-    QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (screen.isNull() || screen.toImage().allGray()) {
-        screen = QPixmap(QGuiApplication::primaryScreen()->size());
-        screen.fill(Qt::darkCyan);
-        QPainter p(&screen);
-        QList<QWidget*> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != QApplication::activeWindow())
-                windows << w;
-        if (QApplication::activeWindow())
-            windows << QApplication::activeWindow();
-        for (QWidget* w : windows)
-            p.drawPixmap(w->geometry().topLeft(), w->grab());
-    }
-    const QString path =
-        QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(++shotNumber, 2, 10, QChar(u'0')).arg(name));
-    std::printf("%s %s\n", screen.save(path) ? "saved" : "could not save", qPrintable(path));
-}
 
 // Message boxes shown for real (without waiting for a click), pictured, then closed; questions are answered
 // from a script (Yes when it is empty).
@@ -101,24 +77,6 @@ private:
         box.close();
     }
 };
-
-// Runs `drive` on the modal window an action is about to open; `drive` closes it.
-void whenModal(const std::function<void(QWidget*)>& drive) {
-    QTimer::singleShot(400, [drive] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            std::printf("no modal window opened; windows:");
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible())
-                    std::printf(" [%s %s]", w->metaObject()->className(), qPrintable(w->objectName()));
-            std::printf("\n");
-            return;
-        }
-        drive(modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-}
 
 void activate(QWidget* w) {
     w->activateWindow();
@@ -216,7 +174,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Logging out closes every window for a moment; the program goes on to the next login.
     app.setQuitOnLastWindowClosed(false);
-    folder = screenShotFolder(argc, argv);
+    screenShotFolder(argc, argv);
+    numberScreenShots();
     ShownMessages messages;
 
     TestDb t(QDate(2025, 1, 15)); // year 1: 2024-25
@@ -258,6 +217,7 @@ int main(int argc, char** argv) {
             std::printf("after moving the start of 2025-26 to 1 August 2025:\n");
             printYears(t);
             press(years, "CancelBttn");
+            years->close(); // when it stays open, so that its menu item returns
         });
         main->menuItem(shell::MenuId::General, 90)->trigger();
         logOut(main);
@@ -287,6 +247,7 @@ int main(int argc, char** argv) {
             printYears(t);
             messages.answers = {ui::Answer::Yes};
             press(clear, "ClearBttn");
+            clear->close();
         });
         main->menuItem(shell::MenuId::General, 95)->trigger();
         std::printf("after clearing 2024-25:\n");
@@ -308,6 +269,7 @@ int main(int argc, char** argv) {
             shot(QStringLiteral("logins-adding"));
             press(logins, "SaveBttn");
             shot(QStringLiteral("logins-saved"));
+            logins->close();
         });
         main->menuItem(shell::MenuId::General, 50)->trigger();
         whenModal([&](QWidget* pwd) {
@@ -321,6 +283,7 @@ int main(int argc, char** argv) {
             find<QLineEdit>(pwd, "NewPwd2")->setText(QStringLiteral("Clerk-2025"));
             shot(QStringLiteral("password-typed"));
             press(pwd, "ChangePwd");
+            pwd->close();
         });
         main->menuItem(shell::MenuId::General, 70)->trigger();
         std::printf("Clerk's stored password: %s...\n",
@@ -354,6 +317,7 @@ int main(int argc, char** argv) {
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
             shot(QStringLiteral("rights-flipped"));
             press(rights, "SaveBttn");
+            rights->close();
         });
         main->menuItem(shell::MenuId::General, 60)->trigger();
         activate(clerk);

@@ -4,6 +4,7 @@
 // Run: business_host <folder>
 // It saves a picture of the screen at each step into the folder.
 #include "../shell/ShellFixture.h"
+#include "ScreenShots.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "vouchers/VoucherKinds.h"
@@ -26,12 +27,6 @@
 
 namespace {
 
-QString folder;
-
-void shot(const QString& name) {
-    saveScreenShot(folder, name);
-}
-
 template <typename T> T* find(QWidget* w, const char* name) {
     T* c = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     if (!c)
@@ -49,21 +44,8 @@ void clickLink(QWidget* welcome, const QString& name) {
         QTest::mouseClick(l, Qt::LeftButton);
 }
 
-// Runs `act` on the modal window that the next action opens.
-void onModal(int afterMs, const std::function<void(QWidget*)>& act) {
-    QTimer::singleShot(afterMs, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            std::printf("no modal window\n");
-            return;
-        }
-        std::printf("modal window: %s\n", qPrintable(modal->windowTitle()));
-        act(modal);
-    });
-}
-
 void printVoucher(Parent& parent, qint64 tranNo, const QString& picture) {
-    onModal(800, [picture](QWidget* preview) {
+    whenModal(800, [picture](QWidget* preview) {
         shot(picture);
         preview->close();
     });
@@ -75,7 +57,7 @@ void printVoucher(Parent& parent, qint64 tranNo, const QString& picture) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    folder = screenShotFolder(argc, argv);
+    screenShotFolder(argc, argv);
 
     TestDb t(QDate::currentDate());
     t.addAccountWithParents(20101001, QStringLiteral("Cash in hand"), 20);
@@ -125,7 +107,7 @@ int main(int argc, char** argv) {
     // Each help topic from its link.
     for (int i = 0; i < 7; ++i) {
         const QString picture = QStringLiteral("05-help-link-%1.png").arg(i);
-        onModal(500, [picture](QWidget* help) {
+        whenModal(500, [picture](QWidget* help) {
             shot(picture);
             help->close();
         });
@@ -134,7 +116,7 @@ int main(int argc, char** argv) {
     }
 
     // Posting preference: on; the next new voucher starts posted.
-    onModal(500, [](QWidget* posting) {
+    whenModal(500, [](QWidget* posting) {
         shot(QStringLiteral("06-posting-preference-before.png"));
         find<QCheckBox>(posting, "OptCheck")->setChecked(true);
         shot(QStringLiteral("07-posting-preference-checked.png"));
@@ -153,7 +135,7 @@ int main(int argc, char** argv) {
 
     // Print preference: the journal voucher prints with the other layout.
     printVoucher(*parent, rent, QStringLiteral("09-voucher-first-layout.png"));
-    onModal(500, [](QWidget* printing) {
+    whenModal(500, [](QWidget* printing) {
         find<QCheckBox>(printing, "OptCheck(8)")->setChecked(false);
         shot(QStringLiteral("10-printing-preference-journal-cleared.png"));
         press(printing, "SaveBttn");
@@ -162,7 +144,7 @@ int main(int argc, char** argv) {
     printVoucher(*parent, rent, QStringLiteral("11-voucher-second-layout.png"));
 
     // Business details: the next report prints the new name.
-    onModal(500, [](QWidget* company) {
+    whenModal(500, [](QWidget* company) {
         find<QLineEdit>(company, "Info(0)")->setText(QStringLiteral("Harbour Traders' Co."));
         find<QLineEdit>(company, "Info(2)")->setText(QStringLiteral("021 555 0100"));
         find<QLineEdit>(company, "Info(3)")->clear();
@@ -173,7 +155,7 @@ int main(int argc, char** argv) {
     printVoucher(*parent, rent, QStringLiteral("13-report-with-new-business.png"));
 
     // Currency: the next windows and reports show the new symbol.
-    onModal(500, [](QWidget* currency) {
+    whenModal(500, [](QWidget* currency) {
         shot(QStringLiteral("14-currency-before.png"));
         auto* list = find<QComboBox>(currency, "CountryList");
         list->setCurrentIndex(list->findText(QStringLiteral("United Kingdom")));
@@ -203,13 +185,13 @@ int main(int argc, char** argv) {
     printVoucher(*parent, rent, QStringLiteral("18-voucher-with-new-currency.png"));
 
     // The report links open the statements that exist, after their rights.
-    onModal(800, [](QWidget* statement) {
+    whenModal(800, [](QWidget* statement) {
         shot(QStringLiteral("19-income-statement-from-its-link.png"));
         statement->close();
     });
     clickLink(welcome, QStringLiteral("ViewRep(3)"));
 
-    onModal(500, [](QWidget* about) {
+    whenModal(500, [](QWidget* about) {
         shot(QStringLiteral("20-about.png"));
         about->close();
     });

@@ -1,5 +1,6 @@
 #include "AdminBook.h"
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -8,7 +9,6 @@
 #include "admin/CurrencySettings.h"
 #include "admin/PostingOption.h"
 #include "admin/VouchPrintOpt.h"
-#include "report/ReportPreview.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPrint.h"
 #include "vouchers/VoucherWindow.h"
@@ -55,7 +55,7 @@ PrintedVoucher printOne(TestDb& t, LoginState& state, int tranType) {
     const qint64 tranNo = t.addVoucher(tranType, docNo, QDate(2025, 1, 10),
                                        {{kCash, 10000, std::nullopt, QStringLiteral("line one")},
                                         {kSales, std::nullopt, 10000, QStringLiteral("line two")}});
-    report::PreviewRecorder previews;
+    PreviewRecorder previews;
     vouchers::printVouchers(nullptr, state, *vouchers::findKind(tranType),
                             vouchers::VoucherPrintCriteria::oneVoucher(tranNo));
     if (previews.count() != 1)

@@ -53,16 +53,6 @@ QString storedNotes(const TestDb& t, int userId) {
     return t.db().scalar(QStringLiteral("SELECT Notes FROM Users WHERE UserID = ?1"), {userId}).toString();
 }
 
-// Runs `check` on the modal window that opens next, then closes it.
-void onNextModal(std::function<void(QWidget*)> check) {
-    QTimer::singleShot(0, [check] {
-        QWidget* modal = QApplication::activeModalWidget();
-        check(modal);
-        if (modal)
-            modal->close();
-    });
-}
-
 } // namespace
 
 class TestNavigation : public QObject {
@@ -327,10 +317,10 @@ private Q_SLOTS:
         QVERIFY(welcome);
         QString heading;
         QString title;
-        onNextModal([&](QWidget* modal) {
-            QVERIFY(modal);
+        whenModal([&](QWidget* modal) {
             title = modal->windowTitle();
             heading = child<QLabel>(modal, "Label1")->text();
+            modal->close();
         });
         QTest::mouseClick(child<QLabel>(welcome, "Trouble(2)"), Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Troubleshooting"));
@@ -391,10 +381,10 @@ private Q_SLOTS:
         parent->show();
         QString name;
         QString shownTitle;
-        onNextModal([&](QWidget* modal) {
-            QVERIFY(modal);
+        whenModal([&](QWidget* modal) {
             name = modal->objectName();
             shownTitle = modal->windowTitle();
+            modal->close();
         });
         parent->menuItem(static_cast<shell::MenuId>(menu), index)->trigger();
         QCOMPARE(name, window);

@@ -8,6 +8,7 @@
 #include "../shell/HostFixture.h"
 #include "BalancesBook.h"
 #include "PreviewFiles.h"
+#include "ScreenShots.h"
 #include "TestHelpers.h"
 #include "export/ExcelExport.h"
 #include "ledgers/AccBalances.h"
@@ -31,12 +32,6 @@
 
 namespace {
 
-QString folder;
-
-void shot(const QString& name) {
-    saveScreenShot(folder, name);
-}
-
 // A click on an option's circle (a click beyond its text does not choose it).
 void choose(QAbstractButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
@@ -46,7 +41,7 @@ void choose(QAbstractButton* option) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    folder = screenShotFolder(argc, argv);
+    const QString folder = screenShotFolder(argc, argv);
 
     TestDb t(QDate(2024, 10, 31));
     balancesbook::fill(t);

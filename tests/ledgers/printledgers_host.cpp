@@ -4,6 +4,7 @@
 // accounts for a period, each on a new page, and then every account for the year, in the real preview
 // (pictures of its first and last pages), and writes the first report as a PDF into the folder.
 #include "PreviewFiles.h"
+#include "ScreenShots.h"
 #include "TestHelpers.h"
 #include "data/DatabaseFile.h"
 #include "ledgers/PrintLedgers.h"
@@ -32,20 +33,15 @@ namespace {
 
 QString folder;
 
-void shot(const QString& name) {
-    saveScreenShot(folder, name + QStringLiteral(".png"));
-}
-
 // Looks at the preview that the next print opens: its first page, its last page, then closes it.
 void inPreview(const QString& name, const QString& pdf = {}) {
-    QTimer::singleShot(0, [name, pdf] {
-        auto* dialog = qobject_cast<report::PreviewDialog*>(QApplication::activeModalWidget());
+    whenModal([name, pdf](QWidget* modal) {
+        auto* dialog = qobject_cast<report::PreviewDialog*>(modal);
         if (!dialog) {
-            std::printf("no preview came up\n");
+            std::printf("not the preview: %s\n", qPrintable(modal->objectName()));
+            modal->close();
             return;
         }
-        if (!QTest::qWaitForWindowExposed(dialog))
-            std::printf("the preview was not shown\n");
         QTest::qWait(300);
         shot(name + "-first");
         for (QAction* a : dialog->findChild<QToolBar*>()->actions())

@@ -1,5 +1,6 @@
 #include "BalancesBook.h"
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestHelpers.h"
 #include "WorkbookCatch.h"
 #include "XlsxReadBack.h"
@@ -8,7 +9,6 @@
 #include "ledgers/AccLedgers.h"
 #include "ledgers/BalancesModel.h"
 #include "ledgers/CodeBoxPicker.h"
-#include "report/ReportPreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -238,7 +238,7 @@ private Q_SLOTS:
             w.CodeTo->setText(setup == "from" ? QString::number(kRent) : "abc");
         }
         w.ViewBttn->setFocus();
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         QTest::mouseClick(child<QPushButton>(&w, qPrintable(button)), Qt::LeftButton);
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.lastTitle(), title);
@@ -403,7 +403,7 @@ private Q_SLOTS:
         (six ? w.TrialOpt0 : w.TrialOpt1)->setChecked(true);
         // Print brings the window to the new date first.
         w.BalDt1->setDate(QDate(2024, 9, 30));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         bool buttonsBack = false;
         previews.whileOpen = [&] { buttonsBack = w.ViewBttn->isEnabled() && w.PrintBttn->isEnabled(); };
         w.print();

@@ -1,4 +1,5 @@
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -6,7 +7,6 @@
 #include "ledgers/AccLedgers.h"
 #include "ledgers/CodeBoxPicker.h"
 #include "ledgers/LedgerModel.h"
-#include "report/ReportPreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(w.LedgerGrid->model()->rowCount(), 3);
         w.ViewBttn->setFocus();
         w.ACodeTxt->setText(code);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         QPushButton* b = button == "ViewBttn" ? w.ViewBttn : button == "PrintBttn" ? w.PrintBttn : w.ExcelBttn;
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(messages.count(), 1);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         w.DateOpt->setChecked(true);
         w.LedgerDt0->setDate(QDate(2024, 8, 1));
         w.LedgerDt1->setDate(QDate(2024, 8, 31));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         int rowsWhileOpen = -1;
         previews.whileOpen = [&] { rowsWhileOpen = w.LedgerGrid->model()->rowCount(); };
         w.PrintBttn->click();
@@ -255,7 +255,7 @@ private Q_SLOTS:
         QDate printDay(2024, 9, 3);
         w.setClock([&printDay] { return printDay; });
         w.ACodeTxt->setText(QString::number(kCash));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.PrintBttn->click();
         QCOMPARE(previews.count(), 1);
         QCOMPARE(previews.lastContext().date, printDay);

@@ -1,11 +1,11 @@
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "ledgers/JobLedgerModel.h"
 #include "ledgers/JobLedgerQuery.h"
 #include "ledgers/JobLedgers.h"
-#include "report/ReportPreview.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -210,7 +210,7 @@ private Q_SLOTS:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.ViewBttn->setFocus();
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         QTest::mouseClick(print ? w.PrintBttn : w.ViewBttn, Qt::LeftButton);
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.lastTitle(), QString("Select Job"));
@@ -225,7 +225,7 @@ private Q_SLOTS:
         LoginState s = t.login();
         JobLedgers w(s, nullptr);
         w.JobList->setCurrentIndex(w.JobList->findData(shopJob));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.PrintBttn->click();
         QCOMPARE(previews.count(), 1);
         QCOMPARE(w.LedgerGrid->model()->rowCount(), 4);
@@ -264,7 +264,7 @@ private Q_SLOTS:
         LoginState s = t.login();
         JobLedgers w(s, nullptr);
         w.JobList->setCurrentIndex(w.JobList->findData(longJob));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.PrintBttn->click();
         t.db().run("DELETE FROM Transactions WHERE JobID = ?1", {longJob});
         t.db().run("DELETE FROM Jobs WHERE JobID = ?1", {longJob});

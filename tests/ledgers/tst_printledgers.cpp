@@ -1,10 +1,10 @@
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/PrintLedgers.h"
-#include "report/ReportPreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -314,7 +314,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         PrintLedgers w(state, nullptr, kToday);
         QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));
         w.LedgerOpt[size_t(option)]->click();
@@ -367,7 +367,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QStringList, codes);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         PrintLedgers w(state, nullptr, kToday);
         w.setClock([] { return QDate(2025, 2, 3); });
         QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));
@@ -402,7 +402,7 @@ private slots:
 
     // The period, the caption and the page breaks reach the report; the running balances are the stored ones.
     void printsThePeriod() {
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         PrintLedgers w(state, nullptr, kToday);
         w.setClock([] { return QDate(2025, 2, 3); });
         QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));

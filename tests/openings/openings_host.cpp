@@ -8,6 +8,7 @@
 // screen at each step into the folder.
 #include "../shell/HostFixture.h"
 #include "PreviewFiles.h"
+#include "ScreenShots.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "XlsxReadBack.h"
@@ -36,26 +37,6 @@ using screenkeys::key;
 using screenkeys::type;
 using screenkeys::typeLine;
 
-QString folder;
-
-void shot(const QString& name) {
-    saveScreenShot(folder, name);
-}
-
-// Runs `act` on the modal window that an action is about to open, after saving a picture of the screen.
-void whenModal(int afterMs, const QString& name, const std::function<void(QWidget*)>& act) {
-    QTimer::singleShot(afterMs, [name, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            std::printf("no modal window for %s\n", qPrintable(name));
-            return;
-        }
-        shot(name);
-        std::printf("  (modal: %s)\n", qPrintable(modal->windowTitle()));
-        act(modal);
-    });
-}
-
 void pressYes(QWidget* m) {
     if (auto* box = qobject_cast<QMessageBox*>(m)) {
         std::printf("  message: %s\n", qPrintable(box->text()));
@@ -74,7 +55,7 @@ QString row(const accounts::LineGridModel* m, int r) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    folder = screenShotFolder(argc, argv);
+    const QString folder = screenShotFolder(argc, argv);
 
     TestDb t(QDate::currentDate());
     t.addAccountWithParents(20101001, QStringLiteral("Cash"), 20);
@@ -169,7 +150,10 @@ int main(int argc, char** argv) {
         std::printf("after Cancel: %d rows\n", grid->lineModel()->rowCount());
 
         // Print: saved, the real preview a second later; AccOB as a PDF.
-        whenModal(1800, QStringLiteral("08-accob-preview.png"), [](QWidget* m) { m->close(); });
+        whenModal(1800, [](QWidget* m) {
+            shot(QStringLiteral("08-accob-preview.png"));
+            m->close();
+        });
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PrintBill")), Qt::LeftButton);
         QTest::qWait(2600);
         savePreviewFiles(
@@ -180,7 +164,8 @@ int main(int argc, char** argv) {
 
         // Excel: the desktop has no spreadsheet program here, so the user is told where the file is.
         exporting::setWorkbookFolder(folder);
-        whenModal(2500, QStringLiteral("09-excel-message.png"), [](QWidget* m) {
+        whenModal(2500, [](QWidget* m) {
+            shot(QStringLiteral("09-excel-message.png"));
             if (auto* box = qobject_cast<QMessageBox*>(m))
                 std::printf("  message: %s\n", qPrintable(box->text()));
             m->close();
@@ -209,10 +194,14 @@ int main(int argc, char** argv) {
                 .scalar(QStringLiteral("SELECT Abbreviation FROM FinancialYear WHERE FYID = ?1"), {lastYear})
                 .toString();
         for (int round = 1; round <= 2; ++round) {
-            whenModal(700, QStringLiteral("10-import-window-%1.png").arg(round), [&, round](QWidget* m) {
+            whenModal(700, [&, round](QWidget* m) {
+                shot(QStringLiteral("10-import-window-%1.png").arg(round));
                 auto* years = m->findChild<QComboBox*>(QStringLiteral("FinYearList"));
                 years->setCurrentIndex(years->findText(lastAbbreviation));
-                whenModal(500, QStringLiteral("11-import-confirmation-%1.png").arg(round), pressYes);
+                whenModal(500, [round](QWidget* box) {
+                    shot(QStringLiteral("11-import-confirmation-%1.png").arg(round));
+                    pressYes(box);
+                });
                 QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("ImportBttn")), Qt::LeftButton);
             });
             QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ImportBal")), Qt::LeftButton);

@@ -3,6 +3,7 @@
 // window and the drill-down reach it.
 #include "../shell/ShellFixture.h"
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -12,7 +13,6 @@
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesAcc.h"
 #include "openings/OpeningFYAcc.h"
-#include "report/ReportPreview.h"
 #include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QAction>
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         Fixture f;
         Workbooks books;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
         OpeningBalancesAcc& w = f.open();
         w.grid()->setFocus();
@@ -471,7 +471,7 @@ private Q_SLOTS:
         OpeningBalancesAcc& w = f.open();
         QVERIFY(f.model()->acceptText(2, 0, QString::number(kCapital)));
         QVERIFY(f.model()->acceptText(2, 4, QStringLiteral("120.50")));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         bool timerOnWhileShown = true;
         previews.whileOpen = [&] { timerOnWhileShown = w.printTimer()->isActive(); };
         f.click("PrintBill");
@@ -616,7 +616,7 @@ private Q_SLOTS:
         QVERIFY(f.model()->acceptText(0, 3, QStringLiteral("7")));
         QVERIFY(f.model()->acceptText(1, 0, QString::number(kBank)));
         QVERIFY(f.model()->acceptText(2, 0, QString::number(kRent)));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         Workbooks books;
         f.click(button.toLatin1().constData());
         QCOMPARE(f.messages.count(), 1);
@@ -671,11 +671,10 @@ private Q_SLOTS:
         QCOMPARE(messages.count(), 0);
 
         bool sawImport = false;
-        QTimer::singleShot(200, [&] {
-            auto* import = qobject_cast<OpeningFYAcc*>(QApplication::activeModalWidget());
+        whenModal([&](QWidget* modal) {
+            auto* import = qobject_cast<OpeningFYAcc*>(modal);
             sawImport = import && import->windowTitle() == QStringLiteral("Import Opening Balances");
-            if (QApplication::activeModalWidget())
-                QApplication::activeModalWidget()->close();
+            modal->close();
         });
         QTest::mouseClick(child<QPushButton>(window, "ImportBal"), Qt::LeftButton);
         QVERIFY(sawImport);

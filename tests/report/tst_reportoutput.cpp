@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "PreviewRecorder.h"
 #include "ReportFixtures.h"
 #include "TestHelpers.h"
 #include "report/Paginator.h"
@@ -123,15 +124,12 @@ private Q_SLOTS:
         bool zoomedIn = false;
         bool fittedAgain = false;
         // The preview is modal; look at it from inside its event loop, then close it.
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<PreviewDialog*>(modal);
             if (!dialog) {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if ((dialog = qobject_cast<PreviewDialog*>(w)))
-                        break;
-            }
-            if (!dialog)
+                modal->close();
                 return;
+            }
             title = dialog->windowTitle();
             for (QAction* a : dialog->findChild<QToolBar*>()->actions())
                 actions << a->text();

@@ -1,11 +1,10 @@
 #pragma once
 
 // For the programs that drive windows inside the real main window on a screen (e.g. under Xvfb): the main
-// window's start and the wait for a modal window, written once.
+// window's start, written once.
 
 #include "ShellFixture.h"
 
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -30,17 +29,5 @@ inline void runWhenActive(Parent& parent, std::function<void()> steps) {
         if (!QTest::qWaitForWindowActive(&parent))
             std::printf("the main window did not become active\n");
         steps();
-    });
-}
-
-// Runs `act` on the modal window an action is about to open, `afterMs` later.
-inline void whenModal(int afterMs, const std::function<void(QWidget*)>& act) {
-    QTimer::singleShot(afterMs, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            std::printf("no modal window came up\n");
-            return;
-        }
-        act(modal);
     });
 }

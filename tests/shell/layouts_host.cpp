@@ -6,6 +6,7 @@
 //  - the chart of accounts window before and while a main type is added (the range of codes shown);
 //  - the jobs window's list.
 // Each picture is followed by the measured geometry it shows.
+#include "ScreenShots.h"
 #include "ShellFixture.h"
 #include "TestDb.h"
 #include "TestHelpers.h"

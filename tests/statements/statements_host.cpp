@@ -7,6 +7,7 @@
 // of being shown, and a picture of the screen is saved at each step.
 #include "../shell/HostFixture.h"
 #include "PreviewFiles.h"
+#include "ScreenShots.h"
 #include "StatementBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -29,19 +30,9 @@
 #include <cstdio>
 #include <functional>
 
-namespace {
-
-QString folder;
-
-void shot(const QString& name) {
-    saveScreenShot(folder, name);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    folder = screenShotFolder(argc, argv);
+    const QString folder = screenShotFolder(argc, argv);
 
     // The test year runs from 1 July 2024 to 30 June 2025.
     TestDb t(QDate(2025, 1, 15));

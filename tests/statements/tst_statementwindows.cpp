@@ -1,8 +1,8 @@
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "StatementBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-#include "report/ReportPreview.h"
 #include "statements/BalanceSheet.h"
 #include "statements/IncStatement.h"
 #include "statements/IncomeStatement.h"
@@ -69,7 +69,7 @@ private Q_SLOTS:
         LoginState s = t.login();
         BalanceSheet w(s, nullptr, kToday);
         t.db().run("DELETE FROM TempBS");
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         bool checkedWhileOpen = false;
         previews.whileOpen = [&] {
             QVERIFY(!w.PreviewBttn->isEnabled());
@@ -128,7 +128,7 @@ private Q_SLOTS:
             w.Period1->setChecked(true);
             w.DateOn->setDate(on);
         }
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.view();
         w.showReport();
         QCOMPARE(previews.count(), 1);
@@ -173,7 +173,7 @@ private Q_SLOTS:
                          {{statementbook::kLoans, 50000, 0}, {statementbook::kLoans, 0, 50000}});
         LoginState s = other.login();
         BalanceSheet w(s, nullptr, kToday);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.view();
         w.showReport();
         QCOMPARE(previews.count(), 1);
@@ -187,7 +187,7 @@ private Q_SLOTS:
     void balanceSheetPrintsWhatViewWrote() {
         LoginState s = t.login();
         BalanceSheet w(s, nullptr, kToday);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.view();
         t.db().run("DELETE FROM TempBS");
         t.db().run("INSERT INTO TempBS (TypeID, NatureID, Type, Balance) VALUES (9999, 30, 'Someone else''s "
@@ -208,7 +208,7 @@ private Q_SLOTS:
                         "'disk full'); END");
         LoginState s = other.login();
         BalanceSheet w(s, nullptr, kToday);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.PreviewBttn->click();
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.lastTitle(), QString("Database Error"));
@@ -293,7 +293,7 @@ private Q_SLOTS:
         w.Period2->setChecked(true);
         w.DateFrom->setDate(from);
         w.DateTo->setDate(to);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.PreviewBttn->click();
         QCOMPARE(messages.count(), refused ? 1 : 0);
         QCOMPARE(previews.count(), refused ? 0 : 1);
@@ -347,7 +347,7 @@ private Q_SLOTS:
         w.DateUpto->setDate(QDate(2024, 8, 31));
         w.DateFrom->setDate(QDate(2024, 9, 1));
         w.DateTo->setDate(QDate(2025, 6, 30));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         bool checkedWhileOpen = false;
         previews.whileOpen = [&] {
             QVERIFY(!w.PreviewBttn->isEnabled());
@@ -391,7 +391,7 @@ private Q_SLOTS:
         is.DateUpto->setDate(QDate(2024, 11, 30));
         bs.Period1->setChecked(true);
         bs.DateOn->setDate(QDate(2024, 11, 30));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         is.view();
         const QString net = previews.lastPages().pages.front().findNamed("Function2")->text;
         bs.view();
@@ -437,7 +437,7 @@ private Q_SLOTS:
         other.db().exec("DROP TABLE FSNature");
         LoginState s = other.login();
         IncomeStatement w(s, nullptr, kToday);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.PreviewBttn->click();
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.lastTitle(), QString("Database Error"));

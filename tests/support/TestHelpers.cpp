@@ -3,13 +3,12 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QPixmap>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 int captionSideRoom(const QPushButton* button) {
@@ -36,18 +35,38 @@ int pdfPageCount(const QByteArray& pdf) {
     return static_cast<int>(QString::fromLatin1(pdf).count(page));
 }
 
-void saveScreenShot(const QString& folder, const QString& name) {
-    QTest::qWait(250);
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    const QString path = QDir(folder).filePath(name);
-    std::printf("%s %s\n", screen.save(path) ? "saved" : "could not save", qPrintable(path));
+namespace {
+
+constexpr int kModalLookMs = 20;
+constexpr int kModalCeilingMs = 10000;
+
+void lookForModal(int afterMs, QPointer<QWidget> before, QDeadlineTimer deadline,
+                  std::function<void(QWidget*)> act) {
+    QTimer::singleShot(afterMs, [before, deadline, act = std::move(act)]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before) {
+            if (!QTest::qWaitForWindowExposed(modal))
+                std::printf("the modal window %s was not shown\n", qPrintable(modal->windowTitle()));
+            act(modal);
+            return;
+        }
+        if (!deadline.hasExpired()) {
+            lookForModal(kModalLookMs, before, deadline, std::move(act));
+            return;
+        }
+        std::printf("no modal window came up; windows:");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                std::printf(" [%s %s]", w->metaObject()->className(), qPrintable(w->objectName()));
+        std::printf("\n");
+    });
 }
 
-QString screenShotFolder(int argc, char** argv) {
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(folder);
-    return folder;
+} // namespace
+
+void whenModal(int afterMs, std::function<void(QWidget*)> act) {
+    lookForModal(afterMs, QApplication::activeModalWidget(), QDeadlineTimer(afterMs + kModalCeilingMs),
+                 std::move(act));
 }
 
 namespace screenkeys {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QAbstractItemView;
 class QPushButton;
@@ -47,13 +49,12 @@ QStringList rowTexts(const QAbstractItemModel* model, int row);
 // The pages of a PDF file: its page objects ("/Type /Page", not the "/Type /Pages" tree node).
 int pdfPageCount(const QByteArray& pdf);
 
-// The folder a program that drives windows on a screen writes into: its first argument, or the current
-// folder; made when missing. Its standard output is left unbuffered, so that what it says comes in order.
-QString screenShotFolder(int argc, char** argv);
-
-// Saves a picture of the whole screen as `name` in `folder` and says so on the standard output (for the
-// programs that drive windows on a screen).
-void saveScreenShot(const QString& folder, const QString& name);
+// Runs `act` on the modal window that the next step opens, once it is up: the first modal window, other than
+// the one active at the call, found from `afterMs` on; says so on the standard output when none comes up
+// within ten seconds more. `act` runs inside that window's own event loop, so it must close the window for
+// the step that opened it to return.
+void whenModal(int afterMs, std::function<void(QWidget*)> act);
+inline void whenModal(std::function<void(QWidget*)> act) { whenModal(0, std::move(act)); }
 
 // Keys as a user presses them, for the programs that drive windows on a screen: each goes to the widget
 // that has the focus at that moment (the active window when none has), with a short pause after it.

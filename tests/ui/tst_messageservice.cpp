@@ -1,3 +1,4 @@
+#include "TestHelpers.h"
 #include "ui/MessageService.h"
 
 #include <QApplication>
@@ -29,10 +30,12 @@ private Q_SLOTS:
         ui::setMessageService(nullptr); // the screen's boxes
         int seenDefault = -1;
         QString seenText;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                modal->close();
                 return;
+            }
             seenDefault = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
             seenText = box->text();
             QTest::keyClick(box, Qt::Key_Return);

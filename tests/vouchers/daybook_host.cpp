@@ -8,6 +8,7 @@
 // at each step.
 #include "../shell/HostFixture.h"
 #include "PreviewFiles.h"
+#include "ScreenShots.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "report/ReportPreview.h"
@@ -31,10 +32,6 @@
 
 namespace {
 
-QString folder;
-
-void shot(const QString& name) { saveScreenShot(folder, name); }
-
 void doubleClickRow(QTableView* grid, int row, int column) {
     const QRect r = grid->visualRect(grid->model()->index(row, column));
     grid->scrollTo(grid->model()->index(row, column));
@@ -47,7 +44,7 @@ void doubleClickRow(QTableView* grid, int row, int column) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    folder = screenShotFolder(argc, argv);
+    const QString folder = screenShotFolder(argc, argv);
 
     // The test year runs from 1 July 2024 to 30 June 2025.
     TestDb t(QDate(2024, 9, 15));

@@ -1,10 +1,10 @@
 #include "FakeMessages.h"
 #include "FakeVoucherHost.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 
 #include "report/Paginator.h"
-#include "report/ReportPreview.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/DayBook.h"
 #include "vouchers/DayBookModel.h"
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(w.GJGrid->model()->rowCount(), 5);
         w.LedgerDt0->setDate(QDate(2024, 6, 30));
         w.LedgerDt1->setDate(QDate(2024, 7, 11));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         int rowsWhileOpen = -1;
         previews.whileOpen = [&] { rowsWhileOpen = w.GJGrid->model()->rowCount(); };
         QTest::mouseClick(w.PrintBttn, Qt::LeftButton);
@@ -334,7 +334,7 @@ private Q_SLOTS:
 
         w.LedgerDt0->setDate(QDate(2024, 6, 30));
         w.LedgerDt1->setDate(QDate(2024, 7, 11));
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.print(); // the grid still opens vouchers after a print
         auto dclickRow = [&](int row) {
             const QRect r = w.GJGrid->visualRect(w.GJGrid->model()->index(row, 3));

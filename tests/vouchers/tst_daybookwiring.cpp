@@ -2,11 +2,11 @@
 // Reports menu, from a voucher window's Find, and from a day-book row into the real voucher windows.
 #include "../shell/ShellFixture.h"
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 
-#include "report/ReportPreview.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/FindVoucher.h"
 #include "vouchers/PrintVouchers.h"
@@ -24,22 +24,6 @@
 #include <functional>
 
 using namespace testbook;
-
-namespace {
-
-// Runs `act` on the modal window that the next step opens, once it is up.
-void onNextModal(const std::function<void(QWidget*)>& act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            onNextModal(act); // not up yet
-            return;
-        }
-        act(modal);
-    });
-}
-
-} // namespace
 
 class TestDayBookWiring : public QObject {
     Q_OBJECT
@@ -92,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(sale);
         QVERIFY(sale->addingVoucher());
         QString seen;
-        onNextModal([&](QWidget* modal) {
+        whenModal([&](QWidget* modal) {
             auto* find = qobject_cast<vouchers::FindVoucher*>(modal);
             seen = modal->objectName();
             if (!find) {
@@ -111,9 +95,9 @@ private Q_SLOTS:
 
     void printVouchersOpensModallyFromTheMenu() {
         auto parent = loggedInParent(t, 1);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         QString seen;
-        onNextModal([&](QWidget* modal) {
+        whenModal([&](QWidget* modal) {
             seen = modal->objectName();
             if (auto* print = qobject_cast<vouchers::PrintVouchers*>(modal)) {
                 print->TypeOpt.value(31)->click();

@@ -1,8 +1,8 @@
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 
-#include "report/ReportPreview.h"
 #include "vouchers/PrintVouchers.h"
 #include "vouchers/PrintVouchersSelection.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 const QDate kToday(2024, 8, 20);
 
-QList<qint64> printedNumbers(const report::PreviewRecorder& previews) {
+QList<qint64> printedNumbers(const PreviewRecorder& previews) {
     QList<qint64> out;
     for (const report::ReportRow& v : previews.lastRoot().children)
         out << v.value("docno").toLongLong();
@@ -183,7 +183,7 @@ private Q_SLOTS:
         w.SerialFrom->setText(from);
         w.SerialTo->setText(to);
         w.SerialTo->setFocus();
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         QTest::mouseClick(w.PreviewBttn, Qt::LeftButton);
         QCOMPARE(previews.count(), 0);
         QCOMPARE(messages.count(), 1);
@@ -238,7 +238,7 @@ private Q_SLOTS:
         }
         w.SerialFrom->setText(serialFrom);
         w.SerialTo->setText(serialTo);
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         QTest::mouseClick(w.PreviewBttn, Qt::LeftButton);
         QCOMPARE(messages.count(), 0);
         QCOMPARE(previews.count(), 1);
@@ -265,7 +265,7 @@ private Q_SLOTS:
         s.GJVType = true;
         PrintVouchers w(s, nullptr, kToday);
         w.show();
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         w.print(); // purchase vouchers, the kind at load
         QCOMPARE(s.DocType, 21);
         QCOMPARE(previews.lastLayout().name, QString("Voucher2"));

@@ -1,9 +1,9 @@
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
-#include "report/ReportPreview.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPrint.h"
 #include "vouchers/VoucherStore.h"
@@ -265,7 +265,7 @@ private Q_SLOTS:
         f.state.GJVType = preference;
         f.state.SVType = !preference; // another kind's preference does not count
         f.state.DocType = 0;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         int docTypeWhileOpen = 0;
         previews.whileOpen = [&] { docTypeWhileOpen = f.state.DocType; };
         printVouchers(nullptr, f.state, *findKind(kGJ), VoucherPrintCriteria::oneVoucher(f.two));

@@ -1,9 +1,9 @@
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "accounts/LineGrid.h"
-#include "report/ReportPreview.h"
 #include "shell/WindowCatalog.h"
 #include "ui/DbGuard.h"
 #include "vouchers/VoucherKinds.h"
@@ -187,7 +187,7 @@ private Q_SLOTS:
         for (const VoucherKind& k : voucherKinds())
             a.state.*(k.printType) = k.tranType != tranType;
         a.state.*(kind.printType) = true;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         a.open(tranType);
         QCOMPARE(a.docNo(), QStringLiteral("1"));
         a.enterLines();
@@ -407,10 +407,7 @@ private Q_SLOTS:
         if (realBox) {
             // The box is closed with Enter as soon as it shows, as the user does.
             ui::setMessageService(nullptr);
-            QTimer::singleShot(0, [] {
-                if (QWidget* box = QApplication::activeModalWidget())
-                    QTest::keyClick(box, Qt::Key_Return);
-            });
+            whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
         }
         if (ctrlSInTheBox)
             QTest::keyClick(docNo, Qt::Key_S, Qt::ControlModifier);
@@ -631,7 +628,7 @@ private Q_SLOTS:
         if (operatorWithoutPost)
             f.loginOperator({findKind(kGJ)->postRight});
         f.state.AutoPost = autoPost;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         f.open();
         if (!adding) {
             f.click("PrevBttn");
@@ -799,7 +796,7 @@ private Q_SLOTS:
     void printOncePerSave() {
         Fixture f;
         f.state.GJVType = true;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         bool disabledWhileOpen = false;
         bool timerIdleWhileOpen = false;
         int savedWhileOpen = -1;
@@ -858,7 +855,7 @@ private Q_SLOTS:
 
     void closingDuringThePrintPauseKeepsTheVoucher() {
         Fixture f;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         f.open();
         f.enterLines();
         f.click("PrintBill");
@@ -890,7 +887,7 @@ private Q_SLOTS:
         QVERIFY(!f.w->savePending());
 
         // The same with Print: nothing stored, nothing printed.
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         f.click("PrintBill");
         QCOMPARE(f.count(), 0);
         QTest::qWait(1200);

@@ -7,6 +7,7 @@
 // picture of the screen at each step into the folder.
 #include "../shell/HostFixture.h"
 #include "PreviewFiles.h"
+#include "ScreenShots.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "accounts/LineGrid.h"
@@ -33,31 +34,11 @@ using screenkeys::key;
 using screenkeys::type;
 using screenkeys::typeLine;
 
-QString folder;
-
-void shot(const QString& name) { saveScreenShot(folder, name); }
-
-// Grabs the modal window that an action is about to open, then lets `close` end it.
-void whenModal(int afterMs, const QString& name, const std::function<void(QWidget*)>& close) {
-    QTimer::singleShot(afterMs, [name, close] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            std::printf("no modal window for %s\n", qPrintable(name));
-            return;
-        }
-        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-        const QString path = QDir(folder).filePath(name);
-        std::printf("%s %s (%s)\n", screen.save(path) ? "saved" : "could not save", qPrintable(path),
-                    qPrintable(modal->windowTitle()));
-        close(modal);
-    });
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    folder = screenShotFolder(argc, argv);
+    const QString folder = screenShotFolder(argc, argv);
 
     TestDb t(QDate::currentDate());
     t.addAccountWithParents(20101001, QStringLiteral("Cash in hand"), 20);
@@ -105,7 +86,10 @@ int main(int argc, char** argv) {
         jobs->setCurrentIndex(0);
         shot(QStringLiteral("02-entered-difference.png"));
         // Save with unequal totals: refused with its message.
-        whenModal(600, QStringLiteral("03-cannot-save.png"), [](QWidget* m) { m->close(); });
+        whenModal(600, [](QWidget* m) {
+            shot(QStringLiteral("03-cannot-save.png"));
+            m->close();
+        });
         focusOn(grid);
         key(Qt::Key_S, Qt::ControlModifier);
         QTest::qWait(900);
@@ -127,7 +111,10 @@ int main(int argc, char** argv) {
         shot(QStringLiteral("08-browse-cancelled.png"));
 
         // Print: stored again, the real preview a second later; then a new voucher.
-        whenModal(1700, QStringLiteral("09-print-preview.png"), [](QWidget* m) { m->close(); });
+        whenModal(1700, [](QWidget* m) {
+            shot(QStringLiteral("09-print-preview.png"));
+            m->close();
+        });
         QTest::mouseClick(button("PrintBill"), Qt::LeftButton);
         QTest::qWait(600);
         shot(QStringLiteral("10-while-print-pending.png"));
@@ -151,7 +138,8 @@ int main(int argc, char** argv) {
 
         // Delete the second voucher after the real confirmation.
         QTest::mouseClick(button("PrevBttn"), Qt::LeftButton);
-        whenModal(700, QStringLiteral("12-delete-confirmation.png"), [](QWidget* m) {
+        whenModal(700, [](QWidget* m) {
+            shot(QStringLiteral("12-delete-confirmation.png"));
             if (auto* box = qobject_cast<QMessageBox*>(m))
                 box->button(QMessageBox::Yes)->click();
         });

@@ -6,6 +6,7 @@
 #include "ledgers/LedgerRule.h"
 #include "report/ReportPreview.h"
 #include "ui/DbGuard.h"
+#include "ui/Delays.h"
 #include "ui/MessageService.h"
 #include "ui/WindowParts.h"
 
@@ -30,7 +31,6 @@ namespace ledgers {
 
 namespace {
 
-constexpr int kUpdateDelayMs = 200;
 // Where the picker's list opens under each code box, in the window's twips.
 constexpr int kFromListTopTwips = 2280;
 constexpr int kToListTopTwips = 3000;
@@ -185,7 +185,7 @@ PrintLedgers::PrintLedgers(LoginState& state, QWidget* parent, const QDate& toda
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
-    Timer1->setInterval(kUpdateDelayMs);
+    Timer1->setInterval(ui::delays().ledgerUpdateMs);
     connect(Timer1, &QTimer::timeout, this, &PrintLedgers::startUpdate);
     Timer1->start();
 }

@@ -8,6 +8,7 @@
 #include "openings/OpeningBalancesSheet.h"
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"
+#include "ui/Delays.h"
 #include "ui/SelectAllOnFocus.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
@@ -55,12 +56,12 @@ OpeningBalancesAcc::OpeningBalancesAcc(LoginState& state, ui::WindowHost* host, 
     PrintTimer = new QTimer(this);
     PrintTimer->setObjectName(QStringLiteral("PrintTimer"));
     PrintTimer->setSingleShot(true); // one report per press; it cannot fire again while the report shows
-    PrintTimer->setInterval(kDelayMs);
+    PrintTimer->setInterval(ui::delays().openingBalancesMs);
     connect(PrintTimer, &QTimer::timeout, this, &OpeningBalancesAcc::runPrint);
     ExportTimer = new QTimer(this);
     ExportTimer->setObjectName(QStringLiteral("ExportTimer"));
     ExportTimer->setSingleShot(true);
-    ExportTimer->setInterval(kDelayMs);
+    ExportTimer->setInterval(ui::delays().openingBalancesMs);
     connect(ExportTimer, &QTimer::timeout, this, &OpeningBalancesAcc::runExport);
 }
 

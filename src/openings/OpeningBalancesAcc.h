@@ -9,7 +9,7 @@
 //    account as "Balance Brought Forward" and deletes the stored lines taken out of the grid, in one
 //    transaction, without checks or questions. A save that fails stores nothing and leaves the grid as it
 //    was.
-//  - Print and Excel save first; one second later (kDelayMs) the report AccOB or the spreadsheet export of
+//  - Print and Excel save first; one second later (ui::Delays::openingBalancesMs) the report AccOB or the spreadsheet export of
 //    the saved lines runs once.
 //  - Cancel, an empty "Search Account" box and the balance import's refresh drop unsaved changes; the
 //    last two leave no blank rows until the next Save or Cancel.
@@ -50,8 +50,6 @@ namespace openings {
 class OpeningBalancesAcc : public QWidget {
     Q_OBJECT
 public:
-    // The pause between the save of Print or Excel and the report or the export.
-    static constexpr int kDelayMs = 1000;
     static constexpr int kSearchLimit = 250;
 
     // Loads the window. Database errors while loading are thrown (data::DbError), so that the main window

@@ -3,6 +3,7 @@
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesAcc.h"
 #include "ui/DbGuard.h"
+#include "ui/Delays.h"
 #include "ui/MessageService.h"
 #include "ui/WindowParts.h"
 
@@ -62,7 +63,7 @@ OpeningFYAcc::OpeningFYAcc(LoginState& state, OpeningBalancesAcc* target, QWidge
     OBTimer = new QTimer(this);
     OBTimer->setObjectName(QStringLiteral("OBTimer"));
     OBTimer->setSingleShot(true);
-    OBTimer->setInterval(kRefreshDelayMs);
+    OBTimer->setInterval(ui::delays().importRefreshMs);
     connect(OBTimer, &QTimer::timeout, this, &OpeningFYAcc::refreshTarget);
 
     resize(460, 170);

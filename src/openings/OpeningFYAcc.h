@@ -4,7 +4,7 @@
 // balance-sheet account gets one line with its closing balance of that year in the opening-balance voucher
 // of the logged-in year. Lines already there stay. A modal window opened by "Import Balances" of the
 // opening balances window, whose buttons and grid it holds while it writes; one second after the lines are
-// written (kRefreshDelayMs) it refreshes that window and closes.
+// written (ui::Delays::importRefreshMs) it refreshes that window and closes.
 //
 // All lines are written in one transaction: a write that fails stores none of them, says so, and leaves
 // this window open and the opening balances window as it was.
@@ -28,8 +28,6 @@ class OpeningBalancesAcc;
 class OpeningFYAcc : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kRefreshDelayMs = 1000;
-
     // `target` is the open opening balances window (nullptr: the import goes into the year's voucher and
     // there is nothing to refresh). Database errors while loading are thrown (data::DbError).
     OpeningFYAcc(LoginState& state, OpeningBalancesAcc* target, QWidget* parent = nullptr);

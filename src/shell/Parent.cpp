@@ -3,6 +3,7 @@
 #include "data/AccountList.h"
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"
+#include "ui/Delays.h"
 #include "ui/MessageService.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ Parent::Parent(shell::WindowCatalog catalog, QWidget* parent)
     setCentralWidget(mdiArea_);
 
     AccTimer->setObjectName(QStringLiteral("AccTimer"));
-    AccTimer->setInterval(kAccTimerIntervalMs);
+    AccTimer->setInterval(ui::delays().accountListMs);
     AccTimer->setSingleShot(true);
     connect(AccTimer, &QTimer::timeout, this, &Parent::rebuildAccountList);
 

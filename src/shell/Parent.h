@@ -28,8 +28,6 @@ class QTimer;
 class Parent : public QMainWindow, public ui::WindowHost, public LoginState {
     Q_OBJECT
 public:
-    // The shared account list is rebuilt this long after the load, and after every re-arm.
-    static constexpr int kAccTimerIntervalMs = 1000;
     // The screen must be at least this many twips wide (15 twips a pixel), else the user is warned.
     static constexpr int kTwipsPerPixel = 15;
     static constexpr int kMinimumScreenTwips = 15000;
@@ -88,7 +86,7 @@ public:
     // The screen width the load checks; 0 asks the primary screen.
     void setScreenWidthPixels(int pixels) { screenWidthOverride_ = pixels; }
 
-    // Rebuilds `AccListRst` once, kAccTimerIntervalMs after it is started.
+    // Rebuilds `AccListRst` once, ui::Delays::accountListMs after it is started.
     QTimer* const AccTimer;
 
 protected:

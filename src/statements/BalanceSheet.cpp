@@ -5,6 +5,7 @@
 #include "report/ReportPreview.h"
 #include "statements/BalSheet.h"
 #include "ui/DbGuard.h"
+#include "ui/Delays.h"
 #include "ui/WindowParts.h"
 
 #include <QDateEdit>
@@ -35,7 +36,7 @@ BalanceSheet::BalanceSheet(LoginState& state, QWidget* parent, const QDate& toda
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);
-    Timer2->setInterval(kReportDelayMs);
+    Timer2->setInterval(ui::delays().balanceSheetMs);
 
     auto* choices = new QGridLayout;
     choices->addWidget(Period0, 0, 0);

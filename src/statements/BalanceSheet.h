@@ -26,9 +26,6 @@ namespace statements {
 class BalanceSheet : public QDialog {
     Q_OBJECT
 public:
-    // The delay between View and the report, as the product has always had it.
-    static constexpr int kReportDelayMs = 1500;
-
     // `today` decides the default date and heads the "&To date" balance sheet (the current date but for
     // tests).
     BalanceSheet(LoginState& state, QWidget* parent = nullptr, const QDate& today = QDate::currentDate());

@@ -3,6 +3,7 @@
 #include "accounts/LineGrid.h"
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"
+#include "ui/Delays.h"
 #include "ui/MessageService.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/SelectAllOnFocus.h"
@@ -85,7 +86,7 @@ VoucherWindow::VoucherWindow(LoginState& state, ui::WindowHost* host, const Vouc
     PrintTimer = new QTimer(this);
     PrintTimer->setObjectName(QStringLiteral("PrintTimer"));
     PrintTimer->setSingleShot(true); // one tick per save: the print cannot run twice
-    PrintTimer->setInterval(kPrintDelayMs);
+    PrintTimer->setInterval(ui::delays().voucherPrintMs);
     connect(PrintTimer, &QTimer::timeout, this, &VoucherWindow::printAfterSave);
 
     lastSavedTranNo_ = 0;

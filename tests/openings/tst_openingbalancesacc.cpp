@@ -13,6 +13,7 @@
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesAcc.h"
 #include "openings/OpeningFYAcc.h"
+#include "ui/Delays.h"
 #include "vouchers/OpenVoucherFromLedger.h"
 
 #include <QAction>
@@ -38,6 +39,9 @@ constexpr qint64 kCapital = 30101001;
 constexpr qint64 kCashAtBank = 20101003;
 
 struct Fixture {
+    // The window's pause before a print or an export, a twentieth of the real one: the tests wait for what
+    // follows it.
+    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
     TestDb t;
     LoginState state;
     FakeMessages messages;
@@ -374,8 +378,20 @@ private Q_SLOTS:
             {line(kCash, "Cash", cents(100), std::nullopt), line(kSales, "Sales", std::nullopt, cents(90))});
         OpeningBalancesAcc& w = f.open();
         accounts::LineGrid* grid = w.grid();
+        const auto underTheirColumns = [&] {
+            const auto globalX = [&](const QWidget* w, int x) { return w->mapToGlobal(QPoint(x, 0)).x(); };
+            for (auto [box, column] : {std::pair{"DTot", accounts::LineGridModel::DebitCol},
+                                       std::pair{"CTot", accounts::LineGridModel::CreditCol}})
+                if (globalX(f.box(box), 0) != globalX(grid->viewport(), grid->columnViewportPosition(column)) ||
+                    f.box(box)->width() != grid->columnWidth(column))
+                    return false;
+            return grid->columnViewportPosition(accounts::LineGridModel::CreditCol) +
+                       grid->columnWidth(accounts::LineGridModel::CreditCol) ==
+                   grid->viewport()->width();
+        };
         const auto check = [&](const char* when) {
-            QTest::qWait(50); // the grid lays out its scroll bar and columns in events of its own
+            // The grid lays out its scroll bar and columns in events of its own.
+            QTRY_VERIFY2_WITH_TIMEOUT(underTheirColumns(), when, 10000);
             const int viewportRight = grid->viewport()->mapToGlobal(QPoint(grid->viewport()->width(), 0)).x();
             for (auto [box, column] : {std::pair{"DTot", accounts::LineGridModel::DebitCol},
                                        std::pair{"CTot", accounts::LineGridModel::CreditCol}}) {
@@ -480,7 +496,7 @@ private Q_SLOTS:
         QVERIFY(previews.empty());
         QTRY_COMPARE(previews.count(), 1);
         QVERIFY(!timerOnWhileShown);
-        QTest::qWait(1300);
+        QVERIFY(!w.printTimer()->isActive()); // no second print to come
         QCOMPARE(previews.count(), 1);
 
         const report::Pages pages = previews.lastPages();
@@ -517,7 +533,7 @@ private Q_SLOTS:
         QCOMPARE(f.storedLines(), 3);
         QVERIFY(w.exportTimer()->isActive());
         QTRY_COMPARE(opened.size(), 1);
-        QTest::qWait(1300);
+        QVERIFY(!w.exportTimer()->isActive()); // no second export to come
         QCOMPARE(opened.size(), 1);
         QCOMPARE(f.messages.count(), 0);
         QVERIFY(!f.c<QWidget>("WaitPic")->isVisible());
@@ -592,7 +608,7 @@ private Q_SLOTS:
         f.open();
         f.click("ExcelBttn");
         QTRY_COMPARE(f.messages.count(), 1);
-        QTest::qWait(1300);
+        QVERIFY(!f.w->exportTimer()->isActive()); // no second export to come
         QCOMPARE(books.opened.size(), 1);
         QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(exporting::kExportTitle));
         QVERIFY(f.messages.lastText().contains(books.dir.path()));
@@ -621,8 +637,7 @@ private Q_SLOTS:
         f.click(button.toLatin1().constData());
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
-        QVERIFY(!w.printTimer()->isActive() && !w.exportTimer()->isActive());
-        QTest::qWait(1300);
+        QVERIFY(!w.printTimer()->isActive() && !w.exportTimer()->isActive()); // nothing to come
         QVERIFY(previews.empty());
         QVERIFY(books.opened.isEmpty());
         const std::vector<accounts::GridLine> stored = loadOpeningLines(f.t.db(), f.voucher());

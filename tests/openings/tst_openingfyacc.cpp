@@ -8,6 +8,7 @@
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesAcc.h"
 #include "openings/OpeningFYAcc.h"
+#include "ui/Delays.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +30,9 @@ const char* const kImportButtons[] = {"CA", "SaveBttn", "CancelBttn", "PrintBill
 // Last year (2024-25) with vouchers; the login is in this year (2025-26), whose opening balances already
 // hold one line.
 struct Fixture {
+    // The pauses before the refresh and before a print, a twentieth of the real ones: the tests wait for
+    // what follows them.
+    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
     TestDb t;
     int lastYear = 0;
     int thisYear = 0;
@@ -141,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages.last().question, QTest::currentDataTag() == QByteArray("answered No"));
         if (!f.messages.last().question)
             QCOMPARE(f.messages.last().icon, ui::Icon::Information);
-        QTest::qWait(1200);
+        QVERIFY(!f.dialog->refreshTimer()->isActive()); // nothing to come
         QVERIFY(f.dialog->isVisible());
         QCOMPARE(f.storedLines(), 1);
         QVERIFY(f.importButtonsEnabled(true));
@@ -242,8 +246,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages.count(), 2);
         QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
         QVERIFY(!f.t.db().inTransaction());
-        QVERIFY(!f.dialog->refreshTimer()->isActive());
-        QTest::qWait(1200);
+        QVERIFY(!f.dialog->refreshTimer()->isActive()); // nothing to come
         QVERIFY(f.dialog->isVisible());
         QVERIFY(f.importButtonsEnabled(true));
         QVERIFY(f.w->grid()->isEnabled());

@@ -6,6 +6,7 @@
 #include "accounts/LineGrid.h"
 #include "shell/WindowCatalog.h"
 #include "ui/DbGuard.h"
+#include "ui/Delays.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindow.h"
 #include "vouchers/VoucherWindowRules.h"
@@ -36,6 +37,8 @@ const char* const kButtons[] = {"CA",      "AddBttn",  "SaveBttn", "CancelBttn",
 // A database whose year holds today (the date of every new voucher), three accounts, the message fake and
 // a stand-in main window.
 struct Fixture {
+    // The window's pause before a print, a twentieth of the real one: the tests wait for what follows it.
+    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
     TestDb t{QDate::currentDate()};
     LoginState state;
     FakeMessages messages;
@@ -504,13 +507,20 @@ private Q_SLOTS:
             rows.push_back(
                 {0, kCash, QStringLiteral("Cash in hand"), QString(), cents(100 + i), std::nullopt});
         f.w->grid()->setLines(std::move(rows));
-        QTest::qWait(100); // the layout follows in passes of posted events
         accounts::LineGrid* grid = f.w->grid();
         const auto left = [&](const QWidget* w) { return w->mapTo(f.w.get(), QPoint(0, 0)).x(); };
         const auto columnLeft = [&](int col) {
             return grid->viewport()->mapTo(f.w.get(), QPoint(grid->columnViewportPosition(col), 0)).x();
         };
         using accounts::LineGridModel;
+        // The layout follows in passes of posted events: the checks below hold once the totals have reached
+        // their columns and the credit column the grid's right edge.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            left(grid->DTot()) == columnLeft(LineGridModel::DebitCol) &&
+                left(grid->CTot()) == columnLeft(LineGridModel::CreditCol) &&
+                columnLeft(LineGridModel::CreditCol) + grid->columnWidth(LineGridModel::CreditCol) ==
+                    grid->viewport()->mapTo(f.w.get(), QPoint(grid->viewport()->width(), 0)).x(),
+            10000);
         QCOMPARE(left(grid->DTot()), columnLeft(LineGridModel::DebitCol));
         QCOMPARE(grid->DTot()->width(), grid->columnWidth(LineGridModel::DebitCol));
         QCOMPARE(left(grid->CTot()), columnLeft(LineGridModel::CreditCol));
@@ -667,7 +677,7 @@ private Q_SLOTS:
         QCOMPARE(f.w->shownTranNo(), stored);
         QCOMPARE(f.box("Desc")->text(), print ? QStringLiteral("Stored") : QStringLiteral("Changed"));
         QCOMPARE(f.c<QCheckBox>("PostOpt")->isChecked(), postedAfter);
-        QTest::qWait(1200);
+        QVERIFY(!f.w->printTimer()->isActive()); // no print to come
         QCOMPARE(previews.count(), 0);
         QVERIFY(f.buttonsEnabled());
     }
@@ -800,7 +810,7 @@ private Q_SLOTS:
         bool disabledWhileOpen = false;
         bool timerIdleWhileOpen = false;
         int savedWhileOpen = -1;
-        int previewsAfterWait = -1;
+        bool timerIdleAfterTries = false;
         qint64 elapsed = 0;
         QElapsedTimer clock;
         previews.whileOpen = [&] {
@@ -810,12 +820,11 @@ private Q_SLOTS:
             f.w->saveVoucher();
             f.w->printVoucher();
             savedWhileOpen = f.count();
-            QTest::qWait(1300); // a second tick would print again here
-            previewsAfterWait = previews.count();
+            timerIdleAfterTries = !f.w->printTimer()->isActive(); // no second print to come
         };
         f.open();
-        QCOMPARE(f.w->printTimer()->interval(), VoucherWindow::kPrintDelayMs);
-        QCOMPARE(VoucherWindow::kPrintDelayMs, 1000);
+        QCOMPARE(f.w->printTimer()->interval(), ui::delays().voucherPrintMs);
+        QCOMPARE(ui::Delays().voucherPrintMs, 1000);
         f.box("Desc")->setText(QStringLiteral("Printed"));
         f.enterLines(25000, 25000);
         clock.start();
@@ -832,11 +841,11 @@ private Q_SLOTS:
         QCOMPARE(f.count(), 1);
 
         QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 5000);
-        QVERIFY(elapsed >= 900);
+        QVERIFY(elapsed >= ui::delays().voucherPrintMs * 9 / 10);
         QVERIFY(disabledWhileOpen);
         QVERIFY(timerIdleWhileOpen);
         QCOMPARE(savedWhileOpen, 1);
-        QCOMPARE(previewsAfterWait, 1);
+        QVERIFY(timerIdleAfterTries);
         QCOMPARE(previews.lastLayout().name, QStringLiteral("Voucher1"));
         const report::Pages pages = previews.lastPages();
         const report::Page& page = pages.pages.front();
@@ -848,7 +857,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.w->addingVoucher());
         QCOMPARE(f.docNo(), QStringLiteral("2"));
         QVERIFY(f.buttonsEnabled());
-        QTest::qWait(1300);
+        QVERIFY(!f.w->printTimer()->isActive());
         QCOMPARE(previews.count(), 1);
         QCOMPARE(f.count(), 1);
     }
@@ -861,7 +870,7 @@ private Q_SLOTS:
         f.click("PrintBill");
         QCOMPARE(f.count(), 1);
         f.w->close();
-        QTest::qWait(1300);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.w->printTimer()->isActive(), 10000);
         QCOMPARE(previews.count(), 0);
         QCOMPARE(f.count(), 1);
     }
@@ -890,7 +899,7 @@ private Q_SLOTS:
         PreviewRecorder previews;
         f.click("PrintBill");
         QCOMPARE(f.count(), 0);
-        QTest::qWait(1200);
+        QVERIFY(!f.w->printTimer()->isActive()); // no print to come
         QCOMPARE(previews.count(), 0);
         QVERIFY(f.buttonsEnabled());
 

@@ -1,0 +1,36 @@
+#pragma once
+
+// The pauses windows take before a step that follows another one, as the product has always had them.
+// Windows read them when they make their timers; tests that would otherwise sit through them put shorter
+// ones in place with ScopedDelays.
+namespace ui {
+
+struct Delays {
+    int voucherPrintMs = 1000;         // a voucher's save with Print, then its preview
+    int openingBalancesMs = 1000;      // the opening balances' save with Print or Excel, then the report or export
+    int importRefreshMs = 1000;        // the balance import's write, then the refresh of the opening balances
+    int balanceSheetMs = 1500;         // the balance sheet's View, then its report
+    int accountListMs = 1000;          // the main window's load or a re-arm, then the shared account list rebuilt
+    int ledgerUpdateMs = 200;          // "Print Accounts Ledgers" opened, then its update of the running balances
+
+    // Every pause divided by `divisor`, and at least 1 ms (tests only).
+    Delays dividedBy(int divisor) const;
+};
+
+// The pauses in force: the ones above unless a test has put others in place.
+const Delays& delays();
+
+// Puts `delays` in force for its lifetime and the previous ones back afterwards (tests only). Windows made
+// meanwhile keep the pauses they read.
+class ScopedDelays {
+public:
+    explicit ScopedDelays(const Delays& delays);
+    ~ScopedDelays();
+    ScopedDelays(const ScopedDelays&) = delete;
+    ScopedDelays& operator=(const ScopedDelays&) = delete;
+
+private:
+    Delays previous_;
+};
+
+} // namespace ui

@@ -135,11 +135,16 @@ private Q_SLOTS:
         QCOMPARE(grid->viewport()->x(), grid->frameWidth());
         QCOMPARE(grid->columnViewportPosition(0), 0);
         QCOMPARE(grid->horizontalHeader()->count(), int(JobsModel::ColumnCount));
-        QTest::qWait(50); // the layout follows in passes of posted events
+        const int last = JobsModel::ColumnCount - 1;
+        // The layout follows in passes of posted events: the checks below hold once the scroll bar has come
+        // or gone and the last column has reached the grid's right edge.
+        QTRY_VERIFY_WITH_TIMEOUT(grid->verticalScrollBar()->isVisible() == (jobs > 12) &&
+                                     grid->columnViewportPosition(last) + grid->columnWidth(last) ==
+                                         grid->viewport()->width(),
+                                 10000);
         QCOMPARE(grid->verticalScrollBar()->isVisible(), jobs > 12);
         QVERIFY(!grid->horizontalScrollBar()->isVisible());
         QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
-        const int last = JobsModel::ColumnCount - 1;
         QCOMPARE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
     }
 

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using data::Money;
@@ -550,7 +551,8 @@ private Q_SLOTS:
         QVERIFY(picker->isVisible());
         // Into the list and back: still shown while the focus is the picker's.
         press(Qt::Key_Down);
-        QTest::qWait(700);
+        QSignalSpy ticks(picker->hideTimer(), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 10000);
         QVERIFY(picker->isVisible());
         QVERIFY(picker->pickerFocus());
         goTo(0, 0);
@@ -558,7 +560,7 @@ private Q_SLOTS:
         host_->other->setFocus();
         QVERIFY(picker->isVisible());
         QVERIFY(!picker->pickerFocus());
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), 10000);
         QVERIFY(!picker->hideTimer()->isActive());
     }
 

@@ -406,7 +406,7 @@ private Q_SLOTS:
         t.addMainType(101, QStringLiteral("Property"), 10);
         t.addAccountWithParents(20101001, QStringLiteral("Cash in hand and at the bank of the western district"), 20);
         Chart c(t);
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // the layout passes the opening posted
         const auto frames = [&] {
             return QList<QRect>{c.frame("L1Frame")->geometry(), c.frame("L2Frame")->geometry(),
                                 c.frame("L3Frame")->geometry()};
@@ -441,8 +441,12 @@ private Q_SLOTS:
             c.window.showAccount(201, 20101, 20101001);
             QCOMPARE(c.window.currentAccCode(), std::optional<qint64>(20101001));
         }
-        // The layout follows in passes of posted events.
-        QTest::qWait(100);
+        // The layout follows in passes of posted events: the frames are compared once it has made room for
+        // the range (the pass that would move them).
+        QTRY_VERIFY_WITH_TIMEOUT(range->text().isEmpty() ||
+                                     range->width() >= range->fontMetrics().horizontalAdvance(range->text()),
+                                 10000);
+        QCoreApplication::processEvents();
         QCOMPARE(frames(), before);
         QCOMPARE(c.window.width(), 1000);
         if (!range->text().isEmpty()) {

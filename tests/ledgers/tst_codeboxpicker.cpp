@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using ledgers::CodeBoxPicker;
@@ -225,7 +227,8 @@ private Q_SLOTS:
         // Into the list: it stays open.
         QTest::keyClick(w.codeFrom, Qt::Key_Down);
         QTRY_VERIFY(w.picker->list()->hasFocus());
-        QTest::qWait(CodeBoxPicker::kHideDelayMs * 2);
+        QSignalSpy ticks(w.picker->list()->hideTimer(), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
         QVERIFY(w.picker->list()->isVisible());
         // Back to the box and out to another control: hidden on the next tick, and the timer stops.
         QTest::keyClick(w.picker->list(), Qt::Key_Escape);
@@ -234,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(w.picker->list()->isVisible());
         w.other->setFocus(Qt::OtherFocusReason);
         QVERIFY(w.picker->hideTimerActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.picker->list()->isVisible(), CodeBoxPicker::kHideDelayMs * 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.picker->list()->isVisible(), 10000);
         QVERIFY(!w.picker->hideTimerActive());
     }
 

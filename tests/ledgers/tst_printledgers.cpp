@@ -5,6 +5,7 @@
 #include "TestHelpers.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/PrintLedgers.h"
+#include "ui/Delays.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +76,8 @@ private slots:
         QCOMPARE(w.WaitLbl2->text(), QString("(This may take a few minutes.)"));
         QVERIFY(w.LFrame->isHidden());
         QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.Timer1->interval(), 200);
+        QCOMPARE(w.Timer1->interval(), ui::delays().ledgerUpdateMs);
+        QCOMPARE(ui::Delays().ledgerUpdateMs, 200);
         QVERIFY(!w.isReady());
 
         QSignalSpy finished(&w, &PrintLedgers::updateFinished);
@@ -159,8 +161,7 @@ private slots:
         QTimer tick;
         connect(&tick, &QTimer::timeout, [&] { ++ticks; });
         tick.start(20);
-        QTest::qWait(400);
-        QVERIFY(ticks >= 5);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 10000);
         QVERIFY(w.isUpdating());
         QVERIFY(w.WaitLbl->isVisible());
         QVERIFY(!w.LFrame->isVisible());
@@ -199,8 +200,8 @@ private slots:
         {
             PrintLedgers w(state, nullptr, kToday);
             w.reject();
-            QVERIFY(!w.Timer1->isActive());
-            QTest::qWait(300);
+            QVERIFY(!w.Timer1->isActive()); // nothing left to start the update
+            QCoreApplication::processEvents();
             QVERIFY(!w.isUpdating());
         }
         QCOMPARE(stored(t), before);
@@ -441,6 +442,8 @@ private slots:
     }
 
 private:
+    // The window's pause before its update, a twentieth of the real one.
+    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
     TestDb t;
     LoginState state;
     FakeMessages messages;

@@ -3,6 +3,7 @@
 #include "TestDb.h"
 #include "shell/MenuTable.h"
 #include "shell/Parent.h"
+#include "ui/Delays.h"
 #include "ui/WindowParts.h"
 
 #include <QAction>
@@ -110,6 +111,7 @@ private Q_SLOTS:
     }
 
     void accountListIsRebuiltAfterTheTimerAndAfterARearm() {
+        const ui::ScopedDelays fast(ui::delays().dividedBy(20));
         FakeMessages messages;
         TestDb t;
         t.addAccountWithParents(10101001, QStringLiteral("Cash in hand"), 1);
@@ -588,6 +590,8 @@ private Q_SLOTS:
         if (starts)
             QTRY_VERIFY(sterrow.started());
         else {
+            // Only gives a program started by mistake the time to leave its mark: a short wait can let the
+            // mistake through, never fail a right close.
             QTest::qWait(200);
             QVERIFY(!sterrow.started());
         }

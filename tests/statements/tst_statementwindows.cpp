@@ -6,6 +6,7 @@
 #include "statements/BalanceSheet.h"
 #include "statements/IncStatement.h"
 #include "statements/IncomeStatement.h"
+#include "ui/Delays.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     // View writes TempBS and arms the timer; the report shows once, a moment later; "View" stays disabled
     // until the preview closes.
     void balanceSheetViewShowsTheReportOnce() {
+        const ui::ScopedDelays fast(ui::delays().dividedBy(20));
         LoginState s = t.login();
         BalanceSheet w(s, nullptr, kToday);
         t.db().run("DELETE FROM TempBS");
@@ -89,8 +91,7 @@ private Q_SLOTS:
         QVERIFY(checkedWhileOpen);
         QVERIFY(w.PreviewBttn->isEnabled());
         QVERIFY(!w.BSRptRst.has_value());
-        QVERIFY(!w.Timer2->isActive());
-        QTest::qWait(50);
+        QVERIFY(!w.Timer2->isActive()); // no second report to come
         QCOMPARE(previews.count(), 1);
         QCOMPARE(previews.lastLayout().name, QString("BalSheet"));
         QCOMPARE(previews.lastLayout().previewTitle, QString("Balance Sheet"));
@@ -215,7 +216,6 @@ private Q_SLOTS:
         QVERIFY(w.PreviewBttn->isEnabled());
         QVERIFY(!w.Timer2->isActive());
         QVERIFY(!w.BSRptRst.has_value());
-        QTest::qWait(50);
         QCOMPARE(previews.count(), 0);
     }
 

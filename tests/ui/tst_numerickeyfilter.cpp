@@ -109,7 +109,7 @@ private Q_SLOTS:
         // The box without the behaviour keeps Qt's own.
         first->setCursorPosition(1);
         QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(5, first->height() / 2));
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // what the click and the focus posted has run
         QVERIFY(first->selectedText().isEmpty());
     }
 };

@@ -480,7 +480,7 @@ private Q_SLOTS:
         const int amy = t.addOperator(QStringLiteral("Amy"), QString());
         StandIns standIns;
         shell::WindowCatalog catalog = shell::productWindows();
-        standIns.add(catalog, QStringLiteral("PrintVouchers"), true);
+        standIns.add(catalog, QStringLiteral("PrintVouchers"));
         auto operatorsProgram = loggedInParent(t, amy, catalog);
         auto adminsProgram = loggedInParent(t, 1);
         messages.clear();

@@ -2,7 +2,7 @@
 #include "PreviewRecorder.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-#include "accounts/JobCard.h"
+#include "accounts/JobCardReport.h"
 #include "accounts/JobStore.h"
 #include "accounts/Jobs.h"
 #include "accounts/JobsModel.h"

@@ -4,7 +4,7 @@
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "statements/BalanceSheet.h"
-#include "statements/IncStatement.h"
+#include "statements/IncStatementReport.h"
 #include "statements/IncomeStatement.h"
 #include "ui/Delays.h"
 

@@ -1,5 +1,6 @@
 #include "DateTyping.h"
 #include "FakeMessages.h"
+#include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -8,7 +9,6 @@
 #include "accounts/LineGrid.h"
 #include "admin/FinancialYears.h"
 #include "admin/YearStore.h"
-#include "report/ReportPreview.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindow.h"
 
@@ -177,7 +177,7 @@ private Q_SLOTS:
         LoginState state = t.login();
         FakeMessages messages;
         RecordingHost host;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         vouchers::VoucherWindow window(state, &host, *vouchers::findKind(kGJ));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -284,7 +284,7 @@ private Q_SLOTS:
         const qint64 id = store.save(job).jobId;
         const LoginState state = t.login();
         FakeMessages messages;
-        report::PreviewRecorder previews;
+        PreviewRecorder previews;
         accounts::Jobs window(state);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -1,7 +1,6 @@
 #include "openings/OpeningBalanceStore.h"
 
-#include "data/DatabaseFile.h"
-#include "vouchers/VoucherKinds.h"
+#include "data/YearWriter.h"
 #include "vouchers/VoucherStore.h"
 
 namespace openings {
@@ -10,7 +9,7 @@ qint64 openingVoucherOf(const data::Database& db, int fyid) {
     return db
         .scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = ?1 AND FYID = ?2 "
                                "ORDER BY DocNo, TranNo LIMIT 1"),
-                {vouchers::kOpeningBalanceType, fyid})
+                {data::kOpeningBalanceKind, fyid})
         .toLongLong();
 }
 

@@ -50,7 +50,12 @@ void saveOpeningBalances(const data::Database& db, qint64 tranNo,
         s.desc = desc;
         stamped.push_back(std::move(s));
     }
-    data::Transaction tx(db);
+    // IMMEDIATE: a clear of the year cannot take the voucher away between this check and the lines, which
+    // would otherwise be refused by the lines' reference to their voucher.
+    data::Transaction tx(db, data::Transaction::Kind::Immediate);
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE TranNo = ?1"), {tranNo}).toInt() ==
+        0)
+        throw vouchers::VoucherMissing(tranNo);
     vouchers::saveLines(db, tranNo, stamped);
     tx.commit();
 }

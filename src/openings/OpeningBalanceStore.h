@@ -39,6 +39,8 @@ std::vector<accounts::GridLine> loadOpeningLines(const data::Database& db, qint6
 // Saves the grid's lines as the voucher's lines in one transaction: every line with an account is stored
 // with the description "Balance Brought Forward" (stored lines updated, new ones added), and stored lines
 // no longer in the grid are deleted. No check of the totals. Database errors are thrown after a rollback.
+// When the voucher no longer exists (its year's transactions were cleared meanwhile), nothing is written and
+// vouchers::VoucherMissing is thrown.
 void saveOpeningBalances(const data::Database& db, qint64 tranNo,
                          const std::vector<accounts::GridLine>& lines);
 

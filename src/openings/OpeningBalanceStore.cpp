@@ -27,6 +27,12 @@ qint64 ensureOpeningVoucher(const data::Database& db, int fyid, const QDate& yea
     return tranNo;
 }
 
+void requireOpeningVoucher(const data::Database& db, qint64 tranNo) {
+    const QString exists = QStringLiteral("SELECT count(*) FROM Transactions WHERE TranNo = ?1");
+    if (db.scalar(exists, {tranNo}).toInt() == 0)
+        throw vouchers::VoucherMissing(tranNo);
+}
+
 int chartAccountCount(const data::Database& db) {
     return db
         .scalar(QStringLiteral("SELECT count(AccLevel3.AccCode) FROM AccLevel1 "
@@ -50,12 +56,8 @@ void saveOpeningBalances(const data::Database& db, qint64 tranNo,
         s.desc = desc;
         stamped.push_back(std::move(s));
     }
-    // IMMEDIATE: a clear of the year cannot take the voucher away between this check and the lines, which
-    // would otherwise be refused by the lines' reference to their voucher.
     data::Transaction tx(db, data::Transaction::Kind::Immediate);
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE TranNo = ?1"), {tranNo}).toInt() ==
-        0)
-        throw vouchers::VoucherMissing(tranNo);
+    requireOpeningVoucher(db, tranNo);
     vouchers::saveLines(db, tranNo, stamped);
     tx.commit();
 }

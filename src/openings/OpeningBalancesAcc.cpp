@@ -302,22 +302,22 @@ bool OpeningBalancesAcc::save() {
     const bool saved = ran && !voucherGone;
     if (saved)
         moveFirst();
-    if (voucherGone)
-        followNewOpeningVoucher();
+    if (voucherGone) {
+        // The lines on the screen are kept for the year's new voucher; they are stored there only when the
+        // user, told of the clear, saves again.
+        followYearsNewVoucher();
+        ui::inform(this, QString::fromLatin1(kVoucherClearedTitle), QString::fromLatin1(kVoucherClearedText));
+    }
     setSaveButtonsEnabled(true);
     return saved;
 }
 
-void OpeningBalancesAcc::followNewOpeningVoucher() {
-    // The year's transactions were cleared while the window was open, and its voucher with them. The lines
-    // on the screen are kept, now for the year's new voucher; they are stored there only when the user,
-    // told of the clear, saves again.
+void OpeningBalancesAcc::followYearsNewVoucher() {
     ui::guardDb(this, [this] {
         const qint64 voucher =
             ensureOpeningVoucher(state_.db(), state_.FYID, state_.FYStart, state_.VRELUser);
         TranNo->setText(QString::number(voucher));
     });
-    ui::inform(this, QString::fromLatin1(kVoucherClearedTitle), QString::fromLatin1(kVoucherClearedText));
 }
 
 void OpeningBalancesAcc::SaveOpeningBalances() {

@@ -83,6 +83,9 @@ public:
     void beginImport();
     void refreshAfterImport();
     void endImportUnchanged();
+    // The window's voucher is gone (the year's transactions were cleared since it opened): the window
+    // belongs from now on to the year's new opening-balance voucher, its lines on the screen unchanged.
+    void followYearsNewVoucher();
 
 public Q_SLOTS:
     // Recomputes DTot, CTot and DiffLbl (TotalValue).
@@ -110,8 +113,6 @@ private:
     // Shows the stored lines: with the blank rows up to the row target, or only the stored ones.
     void showStoredLines(bool withBlankRows);
     bool save();
-    // After Save found the voucher gone: the window keeps its lines for the year's new voucher, and says so.
-    void followNewOpeningVoucher();
     // Puts DTot and CTot under the debit and credit columns, "Totals" before them, the notice at the left.
     void placeTotals();
     void placeTotalsSoon();

@@ -10,6 +10,7 @@
 #include "ledgers/AccLedgers.h"
 #include "ledgers/JobLedgers.h"
 #include "openings/OpeningBalancesAcc.h"
+#include "openings/OpeningFYAcc.h"
 #include "shell/Parent.h"
 #include "ui/DbGuard.h"
 #include "vouchers/DailyJournal.h"
@@ -175,6 +176,45 @@ private Q_SLOTS:
                         {newVoucher})
                 .toString(),
             QStringLiteral("%1:9000: %2::9000").arg(kCash).arg(kBank));
+    }
+
+    // The balance import run from an opening balances window left open across the clear: the first press
+    // imports nothing and says why, and moves the window to the year's new voucher; the next press imports
+    // there.
+    void importAfterAClear() {
+        Book b;
+        const int lastYear = b.t.addYear(b.t.yearStart().addYears(-1), b.t.yearStart().addDays(-1));
+        b.t.addVoucher(kSale, 1, b.t.yearStart().addYears(-1), {{kCash, 4000, {}}, {kSales, {}, 4000}}, true,
+                       false, lastYear);
+        const QString lastYearLabel =
+            b.t.db()
+                .scalar(QStringLiteral("SELECT Abbreviation FROM FinancialYear WHERE FYID = ?1"), {lastYear})
+                .toString();
+        auto* w = b.open<openings::OpeningBalancesAcc>("OpeningBalancesAcc");
+        b.clearYear();
+        const qint64 newVoucher = b.openingVoucher();
+
+        openings::OpeningFYAcc import(*b.parent, w, b.parent.get());
+        import.show();
+        child<QComboBox>(&import, "FinYearList")->setEditText(lastYearLabel);
+        b.messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(child<QPushButton>(&import, "ImportBttn"), Qt::LeftButton);
+        QVERIFY(!b.databaseErrorShown());
+        QCOMPARE(b.messages.count(), 2); // the question, then why nothing was imported
+        QCOMPARE(b.messages.lastTitle(), QStringLiteral("Opening Balances"));
+        QCOMPARE(b.messages.lastText(), QString::fromLatin1(openings::OpeningFYAcc::kVoucherClearedText));
+        QCOMPARE(b.linesOf(newVoucher), 0);
+        QCOMPARE(w->tranNo(), newVoucher);
+        QVERIFY(w->grid()->isEnabled());
+        QVERIFY(import.isVisible());
+
+        b.messages.clear();
+        b.messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(child<QPushButton>(&import, "ImportBttn"), Qt::LeftButton);
+        QCOMPARE(b.messages.count(), 1); // the question only
+        QCOMPARE(b.linesOf(newVoucher), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!import.isVisible(), 10000);
+        QCOMPARE(w->grid()->lines().size(), size_t(1));
     }
 
     // A voucher window open across the clear: a stored voucher it shows is gone and Save says so in the

@@ -34,7 +34,7 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
     report::ReportSection& ph = l.pageHeader;
     ph.name = QStringLiteral("Section6");
     ph.height = 10;
-    ph.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
+    frame::addBusinessName(ph, h.businessName, {0, 0, w, 7.5});
 
     // Without a period the brought-forward line is hidden, and the lines follow the captions at once.
     report::ReportGroup& account = l.addGroup(QStringLiteral("Section2"), 13, QStringLiteral("Section3"), 10);

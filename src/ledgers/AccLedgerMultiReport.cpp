@@ -1,7 +1,6 @@
 #include "ledgers/AccLedgerMultiReport.h"
 
 #include "ledgers/AccLedgerReport.h"
-#include "ledgers/LedgerRule.h"
 #include "report/ReportFrame.h"
 
 namespace ledgers {
@@ -20,6 +19,9 @@ using namespace ledgerColumns;
 
 // The group footer's sums and closing balance carry no thousands separator.
 const QString kFooterFormat = data::fmt::Grid.toString();
+
+// The brought-forward caption of this report; the ledger window and the account ledger report have their own.
+const QString kBroughtForwardLine = QStringLiteral("Balance Brought Forward ...");
 
 } // namespace
 
@@ -43,10 +45,12 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
         .named(QStringLiteral("Text9"))
         .bold()
         .size(11);
+    // A long name breaks into lines inside the page, and the heading under it moves down.
     gh.addField(QStringLiteral("accountname"), {w / 2 + 2, 1, w / 2 - 2, 6})
         .named(QStringLiteral("Text8"))
         .bold()
-        .size(11);
+        .size(11)
+        .grow();
     AccLedgerHeading caption;
     caption.periodOn = h.periodOn;
     caption.from = h.from;
@@ -59,7 +63,7 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
     gh.append(ledgerCaptionBand(w, h.currencySymbol));
     gh.height = h.periodOn ? 27 : 21;
     const double bf = 20.5; // the brought-forward line, under the band
-    gh.addLabel(kBroughtForwardCaption, at(kDesc, bf, 5))
+    gh.addLabel(kBroughtForwardLine, at(kDesc, bf, 5))
         .named(QStringLiteral("BBF1"))
         .size(8)
         .hidden(!h.periodOn);

@@ -328,6 +328,8 @@ void Jobs::addJob() {
 }
 
 void Jobs::saveJob() {
+    if (!ui::typedDatesTaken(this))
+        return;
     if (!adding_ && !currentJobId()) {
         ui::inform(this, kCannotSave, QStringLiteral("Click on Add Button before adding record."));
         return;
@@ -360,6 +362,8 @@ void Jobs::cancelJob() {
 void Jobs::printJobCard() {
     // The job card prints a stored job; a job being added has none yet.
     if (!AddBttn->isEnabled())
+        return;
+    if (!ui::typedDatesTaken(this))
         return;
     accounts::printJobCard(this, state_, currentJobId());
 }

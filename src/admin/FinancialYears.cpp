@@ -130,6 +130,8 @@ void FinancialYears::addYear() {
 }
 
 void FinancialYears::saveYear() {
+    if (!ui::typedDatesTaken(this))
+        return;
     const bool adding = browser_->adding();
     if (!adding && shownFyid() == 0)
         return; // no year is shown

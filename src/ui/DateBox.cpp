@@ -58,6 +58,8 @@ bool isSeparatorKey(const QKeyEvent* key) {
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
     lineEdit()->installEventFilter(this);
+    // Another date in the box, the window's (another record) or the user's, settles a refusal still owed.
+    connect(this, &QDateEdit::dateChanged, this, [this] { refusedOnLeaving_ = false; });
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
@@ -296,6 +298,22 @@ bool DateBox::finishTyping() {
     return !typing_ || takeTyped();
 }
 
+bool DateBox::dateTaken() {
+    return finishTyping() && !refusedOnLeaving_;
+}
+
+void DateBox::returnToRefusal() {
+    setFocus(Qt::OtherFocusReason);
+    selectAll(); // typing again replaces the whole date
+    // Once more after the events already queued, which may place the cursor.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && !typing_)
+            selectAll();
+    });
+    if (!refusal_.isEmpty())
+        showRefusal(refusal_);
+}
+
 bool DateBox::takeTyped() {
     typing_ = false;
     const QString format = displayFormat();
@@ -456,13 +474,15 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {
+    refusedOnLeaving_ = false; // back in the box, the user sees the date it holds
     if (event->reason() != Qt::MouseFocusReason)
         clickedOnce_ = false;
     QDateEdit::focusInEvent(event);
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
-    finishTyping();
+    if (!finishTyping())
+        refusedOnLeaving_ = true;
     QDateEdit::focusOutEvent(event);
 }
 

@@ -28,6 +28,14 @@ namespace ui {
 // The reason for a refusal shows in a note under the box for a few seconds. It is the box's own and not
 // a tool tip, which closes at the next click or change of focus: leaving the box with a click on
 // another field (the very thing that refuses the typed date) would have closed it at once, unseen.
+//
+// A click on a window's Save or Print button takes the focus from the box as the mouse goes down, so
+// the box refuses the typed date before the button's click, and the window would store the date the box
+// showed before as if nothing were wrong (Ctrl+S never gets that far: the box stops the shortcut). So a
+// date refused as the focus left the box is held against the window's next action until the user is
+// back in the box or the box shows another date: every action that stores or prints asks first
+// (ui::typedDatesTaken, through dateTaken()) and then sends the user back to the box. Once back, the
+// box's date stands, as it does after a refusal by Ctrl+S.
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -39,6 +47,12 @@ public:
     bool finishTyping();
     // Why the last typed date was refused; empty after a date was taken.
     QString refusal() const { return refusal_; }
+    // Whether a window may act on the box's date: a date still being typed is taken now. False when it is
+    // refused, or when the date typed last was refused as the focus left the box and the user has not
+    // been back in the box since (the box shows its previous date, which the user did not choose).
+    bool dateTaken();
+    // Sends the user back to the refused date: the focus, the whole text selected, the reason shown again.
+    void returnToRefusal();
 
     // While digits are typed the box's own parser must leave the text alone: it would fit the day to the
     // month shown at that moment.
@@ -95,6 +109,7 @@ private:
     bool clickedOnce_ = false; // the box was last placed by a single click: typing starts at the first part
     int cursor_ = -1, selectionStart_ = -1, selectionLength_ = 0;
     QString refusal_;
+    bool refusedOnLeaving_ = false; // refused as the focus left the box; the user has not been back since
     QLabel* note_ = nullptr; // the refusal shown under the box
     QTimer* noteTimer_ = nullptr;
     mutable QString sectionsFormat_;

@@ -74,6 +74,16 @@ QDateEdit* entryDatePicker(QWidget* parent, const QString& name, const QString& 
     return d;
 }
 
+bool typedDatesTaken(QWidget* window) {
+    for (DateBox* box : window->findChildren<DateBox*>()) {
+        if (!box->dateTaken()) {
+            box->returnToRefusal();
+            return false;
+        }
+    }
+    return true;
+}
+
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);

@@ -468,6 +468,8 @@ void VoucherWindow::startSave(AfterSave after) {
     // From a save until the next new voucher nothing is saved again, whichever way it is asked for.
     if (saving_)
         return;
+    if (!ui::typedDatesTaken(this))
+        return;
     if (saveCase(adding_, PostOpt->isChecked(), mayPost_, state_.AutoPost) == SaveCase::ConfirmUnpost) {
         if (!ui::confirm(this, text::kSaveConfirmation, text::kUnpostQuestion)) {
             // Print cannot print the changes without storing them: the stored voucher comes back instead.

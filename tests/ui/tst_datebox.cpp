@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -456,6 +457,72 @@ private Q_SLOTS:
             type(QStringLiteral("1"));
             QVERIFY(!note->isVisible());
         }
+    }
+
+    // A window's Save or Print asks its date boxes first (ui::typedDatesTaken). A button that takes the
+    // focus has made the box refuse the typed date before its click; one that leaves the focus in the box
+    // (as a tool bar's) finds the date still being typed. Either way a refused date stops the action once
+    // and sends the user back to it; after that, or once the window shows another date, the box's date
+    // stands. Steps: "save" clicks the button, "next" clicks the box after the date box, "set" shows
+    // another record's date (01-01-2025).
+    void aRefusedDateStopsTheWindowsAction_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("buttonTakesFocus");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QList<QDate>>("acted");
+        const QDate nov12(2026, 11, 12), nov30(2026, 11, 30), jan1(2025, 1, 1);
+        QTest::newRow("a whole date, the button takes the focus")
+            << "3011" << true << "save save" << QList<QDate>{nov30, nov30};
+        QTest::newRow("a whole date, the focus stays in the box")
+            << "3011" << false << "save save" << QList<QDate>{nov30, nov30};
+        QTest::newRow("no date, the button takes the focus")
+            << "3111" << true << "save save" << QList<QDate>{nov12};
+        QTest::newRow("no date, the focus stays in the box")
+            << "3111" << false << "save save" << QList<QDate>{nov12};
+        QTest::newRow("no date, left for another box first")
+            << "3111" << true << "next save save" << QList<QDate>{nov12};
+        QTest::newRow("no date, left, then another record shown")
+            << "3111" << true << "next set save" << QList<QDate>{jan1};
+    }
+    void aRefusedDateStopsTheWindowsAction() {
+        QFETCH(QString, keys);
+        QFETCH(bool, buttonTakesFocus);
+        QFETCH(QString, steps);
+        QFETCH(QList<QDate>, acted);
+        DateWindow w;
+        auto* save = new QPushButton(QStringLiteral("Save"), &w.window);
+        save->setFocusPolicy(buttonTakesFocus ? Qt::StrongFocus : Qt::NoFocus);
+        w.window.layout()->addWidget(save);
+        QList<QDate> done;
+        QObject::connect(save, &QPushButton::clicked, &w.window, [&] {
+            if (ui::typedDatesTaken(&w.window))
+                done.append(w.box->date());
+        });
+        QTRY_VERIFY(save->isVisible());
+        w.box->setDate(QDate(2026, 11, 12));
+        place(w.box, QStringLiteral("click:0"));
+        type(keys);
+        QVERIFY(w.dateBox()->isTyping());
+        bool stopped = false;
+        for (const QString& step : steps.split(u' ')) {
+            if (step == QLatin1String("next")) {
+                QTest::mouseClick(w.next, Qt::LeftButton);
+            } else if (step == QLatin1String("set")) {
+                w.box->setDate(QDate(2025, 1, 1));
+            } else {
+                const qsizetype before = done.size();
+                QTest::mouseClick(save, Qt::LeftButton);
+                if (done.size() == before && !stopped) {
+                    stopped = true;
+                    QTRY_VERIFY(w.box->hasFocus());
+                    QTRY_COMPARE(editOf(w.box)->selectedText(), QStringLiteral("12-11-2026"));
+                    auto* note = w.box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+                    QVERIFY(note && note->isVisible());
+                    QCOMPARE(note->text(), QStringLiteral("31-11-2026 is not a date."));
+                }
+            }
+        }
+        QCOMPARE(done, acted);
     }
 
     // The window showing another record while the user types: the record's date stays.

@@ -3,17 +3,38 @@
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "accounts/JobStore.h"
+#include "accounts/Jobs.h"
 #include "accounts/LineGrid.h"
 #include "admin/FinancialYears.h"
 #include "admin/YearStore.h"
+#include "report/ReportPreview.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindow.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace datetyping;
+
+namespace {
+
+// After an action stopped by a refused date: the focus is back in the box, which shows `shown` with its
+// whole text selected (typing replaces it) and the reason under it.
+void verifySentBackTo(QDateEdit* box, const QDate& shown, const QString& reason) {
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->date(), shown);
+    QTRY_COMPARE(editOf(box)->selectedText(), shown.toString(QStringLiteral("dd-MM-yyyy")));
+    auto* note = box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), reason);
+}
+
+} // namespace
 
 // A window saves the date as the user typed it into its date box.
 class TestDateTypingWindow : public QObject {
@@ -123,6 +144,161 @@ private Q_SLOTS:
             QVERIFY(stored.isNull());
             QCOMPARE(date->date(), QDate(2026, 11, 12));
         }
+    }
+
+    // A date typed into the voucher's date box and refused (31-11 is no day) stops Save and Print however
+    // they are asked for. With the mouse, the click on the button takes the focus from the box, which
+    // refuses the date only then: the click must not go on to save the date the box showed before.
+    void aRefusedDateStopsTheVoucherWindow_data() {
+        QTest::addColumn<bool>("storedVoucher");
+        QTest::addColumn<QString>("action");
+        for (const bool stored : {true, false}) {
+            const char* voucher = stored ? "stored voucher" : "new voucher";
+            for (const char* action : {"click Save", "Ctrl+S", "click Print"})
+                QTest::addRow("%s, %s", voucher, action) << stored << QString::fromLatin1(action);
+        }
+    }
+    void aRefusedDateStopsTheVoucherWindow() {
+        QFETCH(bool, storedVoucher);
+        QFETCH(QString, action);
+        using namespace testbook;
+        const QDate nov12(2026, 11, 12);
+        TestDb t{nov12};
+        t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
+        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        const QString edited = QStringLiteral("2026-11-12 08:00:00");
+        qint64 stored = 0;
+        if (storedVoucher) {
+            stored =
+                t.addVoucher(kGJ, 1, nov12, {{kCash, 10000, std::nullopt}, {kSales, std::nullopt, 10000}},
+                             true, false, 0, QStringLiteral("Stored"));
+            t.db().run(QStringLiteral("UPDATE Transactions SET TimeEdited = ?1"), {edited});
+        }
+        LoginState state = t.login();
+        FakeMessages messages;
+        RecordingHost host;
+        report::PreviewRecorder previews;
+        vouchers::VoucherWindow window(state, &host, *vouchers::findKind(kGJ));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* date = child<QDateEdit>(&window, "TrDate");
+        auto* desc = child<QLineEdit>(&window, "Desc");
+        if (storedVoucher) {
+            QTest::mouseClick(child<QPushButton>(&window, "PrevBttn"), Qt::LeftButton);
+            QCOMPARE(window.shownTranNo(), stored);
+        } else {
+            window.grid()->setLines(
+                {{0, kCash, QStringLiteral("Cash in hand"), QString(), cents(10000), std::nullopt},
+                 {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(10000)}});
+            date->setDate(nov12);
+        }
+        desc->setText(QStringLiteral("Changed"));
+        const QString docNo = child<QLineEdit>(&window, "DocNo")->text();
+        const auto count = [&] {
+            return t.db()
+                .scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE TranType = ?1"), {kGJ})
+                .toInt();
+        };
+
+        place(date, QStringLiteral("click:0"));
+        type(QStringLiteral("3111"));
+        if (action == QLatin1String("Ctrl+S"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        else
+            QTest::mouseClick(child<QPushButton>(
+                                  &window, action.endsWith(QLatin1String("Save")) ? "SaveBttn" : "PrintBill"),
+                              Qt::LeftButton);
+
+        // Nothing stored, nothing to print; the window stays on the same voucher with what was typed.
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(count(), storedVoucher ? 1 : 0);
+        if (storedVoucher) {
+            const QVariant timeEdited = t.db().scalar(
+                QStringLiteral("SELECT TimeEdited FROM Transactions WHERE TranNo = ?1"), {stored});
+            QCOMPARE(timeEdited.toString(), edited);
+            QCOMPARE(window.shownTranNo(), stored);
+        }
+        QCOMPARE(window.addingVoucher(), !storedVoucher);
+        QVERIFY(!window.savePending());
+        QVERIFY(!window.printTimer()->isActive());
+        QCOMPARE(child<QLineEdit>(&window, "DocNo")->text(), docNo);
+        QCOMPARE(desc->text(), QStringLiteral("Changed"));
+        QCOMPARE(window.grid()->lines().size(), std::size_t(2));
+        verifySentBackTo(date, nov12, QStringLiteral("31-11-2026 is not a date."));
+        if (QTest::currentTestFailed())
+            return;
+
+        // A day that exists, typed over the selected date, is then saved as the user meant.
+        type(QStringLiteral("3011"));
+        QTest::mouseClick(child<QPushButton>(&window, "SaveBttn"), Qt::LeftButton);
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(count(), 1);
+        const QVariant saved = t.db().scalar(
+            QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ?1 AND \"Desc\" = 'Changed'"),
+            {kGJ});
+        QCOMPARE(saved.toDate(), QDate(2026, 11, 30));
+        QCOMPARE(previews.count(), 0);
+    }
+
+    // The financial years window: a start date changed, then an end date typed that does not exist (31-06)
+    // and the Save button clicked. Nothing is stored; the user is back in the end date's box.
+    void aRefusedDateStopsTheFinancialYearsSave() {
+        TestDb t; // the year 2024-25: 01-07-2024 to 30-06-2025
+        FakeMessages messages;
+        admin::FinancialYears window(t.login(1));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* startBox = child<QDateEdit>(&window, "FYDate0");
+        auto* endBox = child<QDateEdit>(&window, "FYDate1");
+        place(startBox, QStringLiteral("click:0"));
+        type(QStringLiteral("01082024"));
+        QCOMPARE(startBox->date(), QDate(2024, 8, 1));
+        place(endBox, QStringLiteral("click:0"));
+        type(QStringLiteral("3106"));
+        QTest::mouseClick(child<QPushButton>(&window, "SaveBttn"), Qt::LeftButton);
+        QCOMPARE(messages.count(), 0);
+        const auto stored = admin::YearStore(t.db()).year(t.fyid());
+        QVERIFY(stored);
+        QCOMPARE(stored->start, QDate(2024, 7, 1));
+        QCOMPARE(stored->end, QDate(2025, 6, 30));
+        QCOMPARE(startBox->date(), QDate(2024, 8, 1)); // the change waits to be saved or cancelled
+        verifySentBackTo(endBox, QDate(2025, 6, 30), QStringLiteral("31-06-2025 is not a date."));
+    }
+
+    // The job card window: the job's date typed as 31-02, then Save or Job Card clicked. Nothing is stored
+    // or printed; the user is back in the date box.
+    void aRefusedDateStopsTheJobCardWindow_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save") << "SaveBttn";
+        QTest::newRow("Job Card") << "JobCard";
+    }
+    void aRefusedDateStopsTheJobCardWindow() {
+        QFETCH(QString, button);
+        TestDb t;
+        accounts::JobStore store(t.db());
+        accounts::Job job;
+        job.jobNo = QStringLiteral("7");
+        job.jobDate = QDate(2025, 1, 10);
+        job.jobDesc = QStringLiteral("Repaint the warehouse");
+        job.customerName = QStringLiteral("Harbour Stores");
+        const qint64 id = store.save(job).jobId;
+        const LoginState state = t.login();
+        FakeMessages messages;
+        report::PreviewRecorder previews;
+        accounts::Jobs window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.currentJobId(), std::optional<qint64>(id));
+        child<QLineEdit>(&window, "DelRef")->setText(QStringLiteral("DN 12"));
+        auto* date = child<QDateEdit>(&window, "TrDate");
+        place(date, QStringLiteral("click:0"));
+        type(QStringLiteral("3102"));
+        QTest::mouseClick(child<QPushButton>(&window, button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(previews.count(), 0);
+        QCOMPARE(store.job(id)->deliveryRefDate, QString());
+        QCOMPARE(window.currentJobId(), std::optional<qint64>(id));
+        verifySentBackTo(date, QDate(2025, 1, 10), QStringLiteral("31-02-2025 is not a date."));
     }
 };
 

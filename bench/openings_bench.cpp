@@ -11,7 +11,7 @@
 #include "export/ExcelExport.h"
 #include "export/SheetDescription.h"
 #include "export/WorkbookWriter.h"
-#include "openings/AccOB.h"
+#include "openings/AccOBReport.h"
 #include "openings/ClosingBalanceImport.h"
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesAcc.h"

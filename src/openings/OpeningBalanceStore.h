@@ -3,7 +3,7 @@
 // The data of the opening balances window: the year's opening-balance voucher, the number of accounts
 // the grid makes room for, and saving its lines. No widgets, so that tests and benchmarks use it alone.
 
-#include "accounts/LineGridLine.h"
+#include "accounts/GridLine.h"
 #include "accounts/LineGridModel.h"
 #include "data/Database.h"
 

@@ -2,7 +2,7 @@
 
 #include "accounts/LineGrid.h"
 #include "export/ExcelExport.h"
-#include "openings/AccOB.h"
+#include "openings/AccOBReport.h"
 #include "openings/LineSearch.h"
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesSheet.h"

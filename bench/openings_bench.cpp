@@ -8,6 +8,7 @@
 #include "accounts/LineGrid.h"
 #include "data/AccountList.h"
 #include "data/DatabaseFile.h"
+#include "data/YearWriter.h"
 #include "export/ExcelExport.h"
 #include "export/SheetDescription.h"
 #include "export/WorkbookWriter.h"

@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "BenchSupport.h"
-#include "accounts/AccList.h"
+#include "accounts/AccListReport.h"
 #include "report/PreviewDialog.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"

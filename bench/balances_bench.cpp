@@ -8,8 +8,8 @@
 #include "export/ExcelExport.h"
 #include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
-#include "ledgers/AccountBalances.h"
-#include "ledgers/BalancesPrint.h"
+#include "ledgers/AccountBalancesQuery.h"
+#include "ledgers/BalancesRows.h"
 #include "ledgers/BalancesReport.h"
 #include "report/Paginator.h"
 

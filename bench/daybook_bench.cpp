@@ -18,11 +18,11 @@
 #include "BenchSupport.h"
 #include "report/Paginator.h"
 #include "vouchers/DailyJournal.h"
-#include "vouchers/DayBook.h"
+#include "vouchers/DayBookQuery.h"
 #include "vouchers/FindVoucher.h"
 #include "vouchers/GJReport.h"
 #include "vouchers/VoucherKinds.h"
-#include "vouchers/VoucherSearch.h"
+#include "vouchers/VoucherSearchQuery.h"
 
 int main(int argc, char** argv) {
     bench::useOffscreenUnlessSet();

@@ -6,6 +6,7 @@
 #include "ledgers/AccLedgerMultiReport.h"
 #include "ledgers/MultiLedgerQuery.h"
 #include "ledgers/RunningBalances.h"
+#include "report/LazyPages.h"
 #include "report/Paginator.h"
 #include "report/PreviewDialog.h"
 #include "report/ReportPreview.h"

@@ -7,9 +7,9 @@
 // nature (the usual book's 600 accounts are all of the balance sheet).
 #include "BenchSupport.h"
 #include "report/Paginator.h"
-#include "statements/BalSheet.h"
+#include "statements/BalSheetReport.h"
 #include "statements/BalanceSheetStore.h"
-#include "statements/IncStatement.h"
+#include "statements/IncStatementReport.h"
 #include "statements/IncomeStatementQuery.h"
 
 #include <QCoreApplication>

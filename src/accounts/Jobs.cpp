@@ -18,7 +18,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "accounts/JobCard.h"
+#include "accounts/JobCardReport.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "accounts/LineGridLine.h"
+#include "accounts/GridLine.h"
 #include "data/AccountList.h"
 #include "data/Money.h"
 

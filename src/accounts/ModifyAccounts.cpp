@@ -1,6 +1,6 @@
 #include "accounts/ModifyAccounts.h"
 
-#include "accounts/AccList.h"
+#include "accounts/AccListReport.h"
 #include "accounts/ChartofAccounts.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"

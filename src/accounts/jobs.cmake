@@ -5,7 +5,7 @@ target_sources(corvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/JobsModel.cpp ${CMAKE_CURRENT_LIST_DIR}/JobsModel.h
 )
 target_sources(corvane_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/AccList.cpp ${CMAKE_CURRENT_LIST_DIR}/AccList.h
-  ${CMAKE_CURRENT_LIST_DIR}/JobCard.cpp ${CMAKE_CURRENT_LIST_DIR}/JobCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/AccListReport.cpp ${CMAKE_CURRENT_LIST_DIR}/AccListReport.h
+  ${CMAKE_CURRENT_LIST_DIR}/JobCardReport.cpp ${CMAKE_CURRENT_LIST_DIR}/JobCardReport.h
   ${CMAKE_CURRENT_LIST_DIR}/Jobs.cpp ${CMAKE_CURRENT_LIST_DIR}/Jobs.h
 )

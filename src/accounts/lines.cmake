@@ -4,7 +4,7 @@ target_sources(corvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AccountPickerModel.cpp ${CMAKE_CURRENT_LIST_DIR}/AccountPickerModel.h
   ${CMAKE_CURRENT_LIST_DIR}/AccountPickerRules.cpp ${CMAKE_CURRENT_LIST_DIR}/AccountPickerRules.h
   ${CMAKE_CURRENT_LIST_DIR}/AccountSearch.cpp ${CMAKE_CURRENT_LIST_DIR}/AccountSearch.h
-  ${CMAKE_CURRENT_LIST_DIR}/LineGridLine.h
+  ${CMAKE_CURRENT_LIST_DIR}/GridLine.h
   ${CMAKE_CURRENT_LIST_DIR}/LineGridModel.cpp ${CMAKE_CURRENT_LIST_DIR}/LineGridModel.h
 )
 target_sources(corvane_gui PRIVATE

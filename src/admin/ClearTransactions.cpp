@@ -63,7 +63,8 @@ ClearTransactions::ClearTransactions(const LoginState& state, QWidget* parent)
 }
 
 void ClearTransactions::clearTransactions() {
-    if (!ui::confirm(this, QString::fromLatin1(kConfirmTitle), QString::fromLatin1(kConfirmText)))
+    // Nothing brings a cleared year back: Enter answers No.
+    if (!ui::confirmDelete(this, QString::fromLatin1(kConfirmTitle), QString::fromLatin1(kConfirmText)))
         return;
     // The hourglass shows while the year is cleared and is gone before a failure is reported.
     const bool cleared = ui::guardDb(this, [this] {

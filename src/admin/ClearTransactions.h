@@ -11,7 +11,8 @@ namespace admin {
 
 // The window "Clear Transactions": after its confirmation, every voucher of the logged-in year (the
 // opening-balance voucher included, with all their lines) is deleted and a fresh, empty opening-balance
-// voucher written, in one transaction, and the window closes. Answering No leaves everything as it was.
+// voucher written, in one transaction, and the window closes. Answering No leaves everything as it was;
+// No is the confirmation's default, so Enter never clears.
 class ClearTransactions : public QDialog {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "ui/DbGuard.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
+#include "ui/WindowTable.h"
 
 #include <QDate>
 #include <QFrame>
@@ -25,23 +26,23 @@ namespace admin {
 namespace {
 
 constexpr WindowLink kVoucherLinks[] = {
-    {"Purchase Voucher", "PurchaseVoucher", 42},
-    {"Purchase Return Voucher", "PurchaseReturnVoucher", 52},
-    {"Sale Voucher", "SaleVoucher", 62},
-    {"Sale Return Voucher", "SaleReturnVoucher", 72},
-    {"Cash Payment Voucher", "CashPaymentVoucher", 82},
-    {"Cash Receipt Voucher", "CashReceiptVoucher", 92},
-    {"Bank Payment Voucher", "BankPaymentVoucher", 102},
-    {"Bank Receipt Voucher", "BankReceiptVoucher", 112},
-    {"General Journal Voucher", "GeneralJournal", 122},
+    {"Purchase Voucher", "PurchaseVoucher"},
+    {"Purchase Return Voucher", "PurchaseReturnVoucher"},
+    {"Sale Voucher", "SaleVoucher"},
+    {"Sale Return Voucher", "SaleReturnVoucher"},
+    {"Cash Payment Voucher", "CashPaymentVoucher"},
+    {"Cash Receipt Voucher", "CashReceiptVoucher"},
+    {"Bank Payment Voucher", "BankPaymentVoucher"},
+    {"Bank Receipt Voucher", "BankReceiptVoucher"},
+    {"General Journal Voucher", "GeneralJournal"},
 };
 
 // ViewRep(1) .. ViewRep(4).
 constexpr WindowLink kReportLinks[] = {
-    {"Accounts' Ledgers", "AccLedgers", 240},
-    {"Trial Balance", "AccBalances", 248},
-    {"Income Statement", "IncomeStatement", 252},
-    {"Balance Sheet", "BalanceSheet", 254},
+    {"Accounts' Ledgers", "AccLedgers"},
+    {"Trial Balance", "AccBalances"},
+    {"Income Statement", "IncomeStatement"},
+    {"Balance Sheet", "BalanceSheet"},
 };
 
 constexpr HelpLink kHelpLinks[] = {
@@ -252,10 +253,14 @@ void Navigation::cancelNoticeBoard() {
 }
 
 void Navigation::openLink(const WindowLink& link) {
+    const QString window = QString::fromLatin1(link.window);
+    const ui::WindowRow* row = ui::findWindowRow(window);
+    if (!row)
+        return;
     bool allowed = false;
-    ui::guardDb(this, [&] { allowed = ui::CheckRight(this, state_, link.right); });
+    ui::guardDb(this, [&] { allowed = row->right == 0 || ui::CheckRight(this, state_, row->right); });
     if (allowed && host_)
-        host_->showWindow(QString::fromLatin1(link.window));
+        host_->showWindow(window);
 }
 
 void Navigation::openHelp(int helpId) {

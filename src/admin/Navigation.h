@@ -16,11 +16,11 @@ class WindowHost;
 
 namespace admin {
 
-// A link of the welcome screen to another window, opened after the link's right.
+// A link of the welcome screen to another window, opened after the right of the window's row
+// (ui/WindowTable).
 struct WindowLink {
     const char* caption;
-    const char* window; // the window's product name
-    int right;
+    const char* window; // the name of the window's row
 };
 
 // A link of the welcome screen to a troubleshooting topic.
@@ -54,7 +54,7 @@ public Q_SLOTS:
     void cancelNotes();
     void saveNoticeBoard();
     void cancelNoticeBoard();
-    // The link's rights check (telling), then its window.
+    // The rights check (telling) of the link's window, then the window.
     void openLink(const admin::WindowLink& link);
     // The topic becomes the help window's, which then opens.
     void openHelp(int helpId);

@@ -1,7 +1,6 @@
 #include "admin/UserStore.h"
 
 #include "data/PasswordHash.h"
-#include "shell/LoginStore.h"
 
 #include <set>
 #include <sqlite3.h>
@@ -92,7 +91,7 @@ PasswordChange UserStore::changePassword(int actingUserId, int userId, const QSt
                                          const QString& newPassword, const QString& retyped) {
     if (actingUserId != kAdministratorId && actingUserId != userId)
         return PasswordChange::NotAllowed;
-    if (!shell::passwordMatches(db_, userId, oldPassword))
+    if (!data::passwordMatches(db_, userId, oldPassword))
         return PasswordChange::WrongOldPassword;
     if (newPassword != retyped)
         return PasswordChange::Mismatch;

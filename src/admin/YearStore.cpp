@@ -1,7 +1,7 @@
 #include "admin/YearStore.h"
 
-#include "data/DatabaseFile.h"
 #include "data/Dates.h"
+#include "data/YearWriter.h"
 
 #include <algorithm>
 #include <sqlite3.h>
@@ -64,18 +64,9 @@ std::optional<NewYearProposal> YearStore::proposeNewYear(const QDate& today, Yea
     return NewYearProposal{fyid, std::clamp(today, kFirstYearDate, kLastYearDate)};
 }
 
-void YearStore::insertOpeningBalance(int fyid, const QDate& yearStart, int userId, const QDateTime& now) {
-    data::insertOpeningBalanceVoucher(db_, fyid, yearStart, userId, now);
-}
-
 int YearStore::addYear(const QDate& start, const QDate& end, int userId, const QDateTime& now) {
     data::Transaction tx(db_, data::Transaction::Kind::Immediate);
-    const int fyid = nextFyid();
-    db_.run(
-        QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
-                       "VALUES (?1, ?2, ?3, ?4)"),
-        {fyid, data::toIsoDate(start), data::toIsoDate(end), data::yearAbbreviation(start, end)});
-    insertOpeningBalance(fyid, start, userId, now);
+    const int fyid = data::insertFinancialYear(db_, start, end, userId, now);
     tx.commit();
     return fyid;
 }
@@ -95,9 +86,10 @@ void YearStore::changeYear(int fyid, const QDate& start, const QDate& end, int u
             "TrAmount = 0, WordsAmt = '', JobID = 0, FYID = ?3, UserEdited = ?4, TimeEdited = ?5, "
             "Cancel = 0, Posted = 1 "
             "WHERE TranNo = (SELECT MIN(TranNo) FROM Transactions WHERE FYID = ?3 AND TranType = ?2)"),
-        {data::toIsoDate(start.addDays(-1)), kOpeningBalanceKind, fyid, userId, data::toIsoDateTime(now)});
+        {data::toIsoDate(start.addDays(-1)), data::kOpeningBalanceKind, fyid, userId,
+         data::toIsoDateTime(now)});
     if (db_.changes() == 0)
-        insertOpeningBalance(fyid, start, userId, now);
+        data::insertOpeningBalanceVoucher(db_, fyid, start, userId, now);
     tx.commit();
 }
 
@@ -105,12 +97,12 @@ void YearStore::clearYear(int fyid, const QDate& yearStart, int userId, const QD
     data::Transaction tx(db_, data::Transaction::Kind::Immediate);
     // The lines go with their vouchers by the cascade of SubTransactions.TranNo.
     db_.run(QStringLiteral("DELETE FROM Transactions WHERE FYID = ?1"), {fyid});
-    insertOpeningBalance(fyid, yearStart, userId, now);
+    data::insertOpeningBalanceVoucher(db_, fyid, yearStart, userId, now);
     tx.commit();
 }
 
 std::optional<vouchers::VoucherHeader> YearStore::openingBalanceHeader(int fyid) const {
-    return vouchers::firstVoucherHeader(db_, kOpeningBalanceKind, fyid);
+    return vouchers::firstVoucherHeader(db_, data::kOpeningBalanceKind, fyid);
 }
 
 } // namespace admin

@@ -2,12 +2,12 @@
 
 // Financial years and the opening-balance voucher each of them owns.
 //
-// Every year has exactly one opening-balance voucher (kind 11): number 1, dated the day before the year
-// starts, "Opening Balance", amount 0, no words, no job, not cancelled, posted. Its lines are the year's
-// opening balances. A year and its voucher are therefore always written together, in one transaction:
-// adding a year adds its voucher, changing a year's dates rewrites the voucher's header (its lines stay),
-// and clearing a year's transactions replaces every voucher of the year by a fresh, empty opening-balance
-// voucher. Whatever fails half-way, the database never holds a year without its voucher.
+// Every year has exactly one opening-balance voucher (data::kOpeningBalanceKind): number 1, dated the day
+// before the year starts, "Opening Balance", amount 0, no words, no job, not cancelled, posted. Its lines are
+// the year's opening balances. A year and its voucher are therefore always written together, in one
+// transaction: adding a year adds its voucher, changing a year's dates rewrites the voucher's header (its
+// lines stay), and clearing a year's transactions replaces every voucher of the year by a fresh, empty
+// opening-balance voucher. Whatever fails half-way, the database never holds a year without its voucher.
 
 #include "data/Database.h"
 #include "vouchers/VoucherStore.h"
@@ -25,8 +25,6 @@ inline const QDate kFirstYearDate(2000, 7, 1);
 inline const QDate kLastYearDate(2030, 6, 30);
 // Year numbers are held in a byte.
 inline constexpr int kLastFyid = 255;
-
-inline constexpr int kOpeningBalanceKind = 11;
 
 // One row of `FinancialYear`.
 struct FinancialYearRow {
@@ -90,8 +88,6 @@ public:
     std::optional<vouchers::VoucherHeader> openingBalanceHeader(int fyid) const;
 
 private:
-    void insertOpeningBalance(int fyid, const QDate& yearStart, int userId, const QDateTime& now);
-
     const data::Database& db_;
 };
 

@@ -147,9 +147,13 @@ void BackUp::backUpData() {
 }
 
 void BackUp::restoreBackUp() {
-    if (!messages_->confirm(this, QStringLiteral("Restore Back-Up"),
-                            QStringLiteral("Are you sure you want to restore your back-up data? It is always advised that you "
-                                           "take back-up of your current data before restoring older one.")))
+    // Yes replaces the live data with the back-up's: Enter answers No.
+    if (!messages_->confirm(
+            this, QStringLiteral("Restore Back-Up"),
+            QStringLiteral(
+                "Are you sure you want to restore your back-up data? It is always advised that you "
+                "take back-up of your current data before restoring older one."),
+            Messages::Default::No))
         return;
     const QString source = dialogs_->openFileName(this, dialogRequest(QStringLiteral("Restore Back-Up")));
     if (source.isEmpty())
@@ -186,7 +190,10 @@ void BackUp::restoreBackUp() {
 }
 
 void BackUp::compactAndRepair() {
-    if (!messages_->confirm(this, QStringLiteral("Compact and Repair Data"), QStringLiteral("Are you sure you want to compact and repair your data?")))
+    // A compacted copy holds the same rows as the live data, so Enter may answer Yes.
+    if (!messages_->confirm(this, QStringLiteral("Compact and Repair Data"),
+                            QStringLiteral("Are you sure you want to compact and repair your data?"),
+                            Messages::Default::Yes))
         return;
     OpResult result;
     {

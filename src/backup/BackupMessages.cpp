@@ -9,9 +9,9 @@ void MessageBoxes::inform(QWidget* parent, const QString& title, const QString& 
     box.exec();
 }
 
-bool MessageBoxes::confirm(QWidget* parent, const QString& title, const QString& text) {
+bool MessageBoxes::confirm(QWidget* parent, const QString& title, const QString& text, Default byDefault) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(byDefault == Default::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

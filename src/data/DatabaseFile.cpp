@@ -1,13 +1,11 @@
 #include "data/DatabaseFile.h"
 
-#include "data/Dates.h"
-
-#include <sqlite3.h>
+#include "data/YearWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace data {
@@ -91,24 +89,6 @@ QString writeProblem(const Database& db) {
 YearSpan julyToJuneYear(const QDate& day) {
     const int startYear = day.month() >= 7 ? day.year() : day.year() - 1;
     return {QDate(startYear, 7, 1), QDate(startYear + 1, 6, 30)};
-}
-
-void insertOpeningBalanceVoucher(const Database& db, int fyid, const QDate& yearStart, int userId,
-                                 const QDateTime& when) {
-    const QString now = toIsoDateTime(when.isValid() ? when : QDateTime::currentDateTime());
-    db.run(QStringLiteral("INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, "
-                          "UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, Posted) "
-                          "VALUES (1, ?1, 'Opening Balance', 11, 0, '', 0, ?2, ?3, ?4, ?3, ?4, 0, 1)"),
-           {toIsoDate(yearStart.addDays(-1)), fyid, userId, now});
-}
-
-int insertFinancialYear(const Database& db, const QDate& start, const QDate& end, int userId) {
-    const int fyid = db.scalar(QStringLiteral("SELECT COALESCE(MAX(FYID), 0) + 1 FROM FinancialYear")).toInt();
-    db.run(QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
-                          "VALUES (?1, ?2, ?3, ?4)"),
-           {fyid, toIsoDate(start), toIsoDate(end), yearAbbreviation(start, end)});
-    insertOpeningBalanceVoucher(db, fyid, start, userId);
-    return fyid;
 }
 
 void createProductDatabase(const QString& path, const QString& schemaSql, const QString& referenceSql,

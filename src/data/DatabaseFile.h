@@ -40,12 +40,4 @@ struct YearSpan {
 };
 YearSpan julyToJuneYear(const QDate& day);
 
-// Adds a financial year with its opening-balance voucher (kind 11, number 1, dated the day before the
-// year starts, "Opening Balance", amount 0, posted). Returns the new FYID. The caller owns the transaction.
-int insertFinancialYear(const Database& db, const QDate& start, const QDate& end, int userId);
-// Writes the opening-balance voucher header of a year, added (and last edited) by the given user at `now`
-// (the current time when not given).
-void insertOpeningBalanceVoucher(const Database& db, int fyid, const QDate& yearStart, int userId,
-                                 const QDateTime& now = {});
-
 } // namespace data

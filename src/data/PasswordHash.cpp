@@ -50,4 +50,12 @@ bool verifyPassword(const QString& typed, const QString& stored) {
     return CRYPTO_memcmp(actual.constData(), expected.constData(), kKeyBytes) == 0;
 }
 
+bool passwordMatches(const Database& db, int userId, const QString& typed) {
+    Statement st = db.prepare(QStringLiteral("SELECT Password FROM Users WHERE UserID = ?1"));
+    st.bind(1, userId);
+    if (!st.next())
+        return false;
+    return verifyPassword(typed, st.textAt(0));
+}
+
 } // namespace data

@@ -2,10 +2,10 @@
 
 #include "export/ExcelExport.h"
 #include "ledgers/BalancesModel.h"
-#include "ledgers/BalancesPrint.h"
+#include "ledgers/BalancesRows.h"
 #include "ledgers/BalancesReport.h"
 #include "ledgers/CodeBoxPicker.h"
-#include "ledgers/LedgerExport.h"
+#include "ledgers/LedgerSheets.h"
 #include "report/ReportPreview.h"
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"

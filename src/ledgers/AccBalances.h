@@ -8,7 +8,7 @@
 // the opener checks right 248.
 
 #include "data/LoginState.h"
-#include "ledgers/AccountBalances.h"
+#include "ledgers/AccountBalancesQuery.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ledgers/AccountBalances.h"
-#include "ledgers/BalancesPrint.h"
+#include "ledgers/AccountBalancesQuery.h"
+#include "ledgers/BalancesRows.h"
 
 #include <QAbstractTableModel>
 #include <memory>

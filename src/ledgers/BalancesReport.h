@@ -14,7 +14,7 @@
 // <to>"), since their figures run from the start of the year, and sum the debit and credit columns. Rows
 // carry "#,##0.00;(#,##0.00)".
 
-#include "ledgers/BalancesPrint.h"
+#include "ledgers/BalancesRows.h"
 #include "report/ReportLayout.h"
 
 #include <QDate>

@@ -11,7 +11,7 @@
 // lines in one transaction or none. Closing the window while it updates stops the update, writing nothing.
 
 #include "data/LoginState.h"
-#include "ledgers/AccountBalances.h"
+#include "ledgers/AccountBalancesQuery.h"
 #include "ledgers/MultiLedgerQuery.h"
 #include "ledgers/RunningBalances.h"
 #include "report/ReportLayout.h"

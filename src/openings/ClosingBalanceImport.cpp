@@ -1,5 +1,7 @@
 #include "openings/ClosingBalanceImport.h"
 
+#include "openings/OpeningBalanceStore.h"
+
 namespace openings {
 
 std::vector<YearChoice> importYears(const data::Database& db) {
@@ -69,7 +71,8 @@ std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFy
 }
 
 int importClosingBalances(const data::Database& db, int fromFyid, qint64 toTranNo) {
-    data::Transaction tx(db);
+    data::Transaction tx(db, data::Transaction::Kind::Immediate);
+    requireOpeningVoucher(db, toTranNo);
     const std::vector<ClosingBalance> balances = closingBalances(db, fromFyid);
     data::Statement ins = db.prepare(QStringLiteral(
         "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit, Balance, Status) "

@@ -54,7 +54,9 @@ std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFy
 // Adds one line per closing balance of `fromFyid` to the voucher `toTranNo`: the account's code and
 // current name, an empty description, the debit or the credit, balance 0 and an empty status. Lines
 // already in the voucher stay. Everything is written in one transaction: when any line cannot be
-// written, nothing is (the error is thrown after the rollback). Returns the number of lines added.
+// written, nothing is (the error is thrown after the rollback). Returns the number of lines added. When the
+// voucher no longer exists (its year was cleared meanwhile), nothing is written and vouchers::VoucherMissing
+// is thrown.
 int importClosingBalances(const data::Database& db, int fromFyid, qint64 toTranNo);
 
 } // namespace openings

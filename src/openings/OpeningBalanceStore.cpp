@@ -1,7 +1,6 @@
 #include "openings/OpeningBalanceStore.h"
 
-#include "data/DatabaseFile.h"
-#include "vouchers/VoucherKinds.h"
+#include "data/YearWriter.h"
 #include "vouchers/VoucherStore.h"
 
 namespace openings {
@@ -10,7 +9,7 @@ qint64 openingVoucherOf(const data::Database& db, int fyid) {
     return db
         .scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = ?1 AND FYID = ?2 "
                                "ORDER BY DocNo, TranNo LIMIT 1"),
-                {vouchers::kOpeningBalanceType, fyid})
+                {data::kOpeningBalanceKind, fyid})
         .toLongLong();
 }
 
@@ -26,6 +25,12 @@ qint64 ensureOpeningVoucher(const data::Database& db, int fyid, const QDate& yea
     }
     tx.commit();
     return tranNo;
+}
+
+void requireOpeningVoucher(const data::Database& db, qint64 tranNo) {
+    const QString exists = QStringLiteral("SELECT count(*) FROM Transactions WHERE TranNo = ?1");
+    if (db.scalar(exists, {tranNo}).toInt() == 0)
+        throw vouchers::VoucherMissing(tranNo);
 }
 
 int chartAccountCount(const data::Database& db) {
@@ -51,7 +56,8 @@ void saveOpeningBalances(const data::Database& db, qint64 tranNo,
         s.desc = desc;
         stamped.push_back(std::move(s));
     }
-    data::Transaction tx(db);
+    data::Transaction tx(db, data::Transaction::Kind::Immediate);
+    requireOpeningVoucher(db, tranNo);
     vouchers::saveLines(db, tranNo, stamped);
     tx.commit();
 }

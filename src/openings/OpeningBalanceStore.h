@@ -3,7 +3,7 @@
 // The data of the opening balances window: the year's opening-balance voucher, the number of accounts
 // the grid makes room for, and saving its lines. No widgets, so that tests and benchmarks use it alone.
 
-#include "accounts/LineGridLine.h"
+#include "accounts/GridLine.h"
 #include "accounts/LineGridModel.h"
 #include "data/Database.h"
 
@@ -24,6 +24,11 @@ qint64 openingVoucherOf(const data::Database& db, int fyid);
 // it) when the year has none, so that the balances always have a voucher to belong to.
 qint64 ensureOpeningVoucher(const data::Database& db, int fyid, const QDate& yearStart, int userId);
 
+// Throws vouchers::VoucherMissing when the voucher no longer exists (its year's transactions were cleared
+// since a window read it). Called inside a write's IMMEDIATE transaction, before the lines, so that a clear
+// cannot come between the check and the write and the lines never meet their reference check.
+void requireOpeningVoucher(const data::Database& db, qint64 tranNo);
+
 // The accounts whose main type exists (NoofAcc): an account whose main type row is missing is not counted.
 int chartAccountCount(const data::Database& db);
 
@@ -39,6 +44,8 @@ std::vector<accounts::GridLine> loadOpeningLines(const data::Database& db, qint6
 // Saves the grid's lines as the voucher's lines in one transaction: every line with an account is stored
 // with the description "Balance Brought Forward" (stored lines updated, new ones added), and stored lines
 // no longer in the grid are deleted. No check of the totals. Database errors are thrown after a rollback.
+// When the voucher no longer exists (its year's transactions were cleared meanwhile), nothing is written and
+// vouchers::VoucherMissing is thrown.
 void saveOpeningBalances(const data::Database& db, qint64 tranNo,
                          const std::vector<accounts::GridLine>& lines);
 

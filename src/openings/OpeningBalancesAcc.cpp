@@ -2,15 +2,17 @@
 
 #include "accounts/LineGrid.h"
 #include "export/ExcelExport.h"
-#include "openings/AccOB.h"
+#include "openings/AccOBReport.h"
 #include "openings/LineSearch.h"
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesSheet.h"
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"
+#include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
+#include "vouchers/VoucherStore.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -286,15 +288,36 @@ void OpeningBalancesAcc::setImportButtonsEnabled(bool enabled) {
 
 bool OpeningBalancesAcc::save() {
     setSaveButtonsEnabled(false);
-    const bool saved = ui::guardDb(this, [this] {
-        saveOpeningBalances(state_.db(), tranNo(), Grid->lines());
+    bool voucherGone = false;
+    const bool ran = ui::guardDb(this, [&] {
+        try {
+            saveOpeningBalances(state_.db(), tranNo(), Grid->lines());
+        } catch (const vouchers::VoucherMissing&) {
+            voucherGone = true;
+            return;
+        }
         // The stored lines, now with their keys, and the blank rows after them.
         showStoredLines(true);
     });
+    const bool saved = ran && !voucherGone;
     if (saved)
         moveFirst();
+    if (voucherGone) {
+        // The lines on the screen are kept for the year's new voucher; they are stored there only when the
+        // user, told of the clear, saves again.
+        followYearsNewVoucher();
+        ui::inform(this, QString::fromLatin1(kVoucherClearedTitle), QString::fromLatin1(kVoucherClearedText));
+    }
     setSaveButtonsEnabled(true);
     return saved;
+}
+
+void OpeningBalancesAcc::followYearsNewVoucher() {
+    ui::guardDb(this, [this] {
+        const qint64 voucher =
+            ensureOpeningVoucher(state_.db(), state_.FYID, state_.FYStart, state_.VRELUser);
+        TranNo->setText(QString::number(voucher));
+    });
 }
 
 void OpeningBalancesAcc::SaveOpeningBalances() {

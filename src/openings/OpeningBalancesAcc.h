@@ -8,7 +8,9 @@
 //  - Save (Ctrl+S anywhere in the window, once per press, also inside a cell) stores every line with an
 //    account as "Balance Brought Forward" and deletes the stored lines taken out of the grid, in one
 //    transaction, without checks or questions. A save that fails stores nothing and leaves the grid as it
-//    was.
+//    was. When the year's transactions were cleared since the window opened, Save stores nothing, says so
+//    and keeps the lines on the screen for the year's new opening-balance voucher, which the next Save
+//    stores them in.
 //  - Print and Excel save first; one second later (kDelayMs) the report AccOB or the spreadsheet export of
 //    the saved lines runs once.
 //  - Cancel, an empty "Search Account" box and the balance import's refresh drop unsaved changes; the
@@ -53,6 +55,12 @@ public:
     // The pause between the save of Print or Excel and the report or the export.
     static constexpr int kDelayMs = 1000;
     static constexpr int kSearchLimit = 250;
+    // Save found the window's voucher gone: the year's transactions were cleared since the window opened.
+    static constexpr const char* kVoucherClearedTitle = "Opening Balances";
+    static constexpr const char* kVoucherClearedText =
+        "This year's opening balances were cleared while this window was open, so nothing was saved. The "
+        "lines "
+        "on the screen are kept: press Save again to save them as the year's new opening balances.";
 
     // Loads the window. Database errors while loading are thrown (data::DbError), so that the main window
     // opens nothing.
@@ -75,6 +83,9 @@ public:
     void beginImport();
     void refreshAfterImport();
     void endImportUnchanged();
+    // The window's voucher is gone (the year's transactions were cleared since it opened): the window
+    // belongs from now on to the year's new opening-balance voucher, its lines on the screen unchanged.
+    void followYearsNewVoucher();
 
 public Q_SLOTS:
     // Recomputes DTot, CTot and DiffLbl (TotalValue).

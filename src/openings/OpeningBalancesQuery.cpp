@@ -1,6 +1,6 @@
 #include "openings/OpeningBalancesQuery.h"
 
-#include "vouchers/VoucherKinds.h"
+#include "data/YearWriter.h"
 
 #include <map>
 
@@ -30,7 +30,7 @@ std::vector<ReportMainType> openingBalancesReport(const data::Database& db, int 
                                       "INNER JOIN AccLevel1 t ON t.TypeID = a.Level1ID "
                                       "WHERE v.TranType = ?1 AND v.FYID = ?2 "
                                       "GROUP BY a.Level1ID, t.Type ORDER BY a.Level1ID"));
-        st.bind(1, vouchers::kOpeningBalanceType).bind(2, fyid);
+        st.bind(1, data::kOpeningBalanceKind).bind(2, fyid);
         while (st.next()) {
             mainAt.emplace(st.int64At(0), mains.size());
             mains.push_back(
@@ -49,7 +49,7 @@ std::vector<ReportMainType> openingBalancesReport(const data::Database& db, int 
                            "INNER JOIN AccLevel2 l2 ON l2.Level2ID = a.Level2ID "
                            "WHERE v.TranType = ?1 AND v.FYID = ?2 "
                            "GROUP BY a.Level2ID, a.Level1ID, l2.L2AccName ORDER BY a.Level2ID, a.Level1ID"));
-        st.bind(1, vouchers::kOpeningBalanceType).bind(2, fyid);
+        st.bind(1, data::kOpeningBalanceKind).bind(2, fyid);
         while (st.next()) {
             const qint64 level1Id = st.int64At(1);
             const auto main = st.isNull(1) ? mainAt.end() : mainAt.find(level1Id);

@@ -3,7 +3,7 @@
 // The opening balances layout of the spreadsheet export: the title, the date of the year's first day,
 // the column headings, one row per stored line and the totals two rows below the last line.
 
-#include "accounts/LineGridLine.h"
+#include "accounts/GridLine.h"
 
 #include <QDate>
 #include <vector>

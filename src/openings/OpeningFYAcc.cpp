@@ -5,6 +5,7 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/WindowParts.h"
+#include "vouchers/VoucherStore.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -93,9 +94,22 @@ void OpeningFYAcc::importBalances() {
     const int fromFyid = yearNamed(years_, typed)->fyid;
     if (target_)
         target_->beginImport();
-    const bool written =
-        ui::guardDb(this, [&] { imported_ = importClosingBalances(state_.db(), fromFyid, targetVoucher()); });
-    if (!written) {
+    bool voucherGone = false;
+    const bool ran = ui::guardDb(this, [&] {
+        try {
+            imported_ = importClosingBalances(state_.db(), fromFyid, targetVoucher());
+        } catch (const vouchers::VoucherMissing&) {
+            voucherGone = true;
+        }
+    });
+    if (voucherGone) {
+        // The opening balances window was left open across a clear of the year: it now belongs to the
+        // year's new voucher, which a second press imports into.
+        if (target_)
+            target_->followYearsNewVoucher();
+        ui::inform(this, QString::fromLatin1(kVoucherClearedTitle), QString::fromLatin1(kVoucherClearedText));
+    }
+    if (!ran || voucherGone) {
         // Nothing was stored: the opening balances window goes on as it was, unsaved changes included.
         if (target_)
             target_->endImportUnchanged();

@@ -7,7 +7,9 @@
 // written (kRefreshDelayMs) it refreshes that window and closes.
 //
 // All lines are written in one transaction: a write that fails stores none of them, says so, and leaves
-// this window open and the opening balances window as it was.
+// this window open and the opening balances window as it was. When the year's transactions were cleared
+// since the opening balances window opened, nothing is imported, the window says so, and the opening
+// balances window is moved to the year's new voucher, which the next press imports into.
 
 #include "data/LoginState.h"
 #include "openings/ClosingBalanceImport.h"
@@ -29,6 +31,11 @@ class OpeningFYAcc : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kRefreshDelayMs = 1000;
+    // The import found the opening-balance voucher gone: the year was cleared meanwhile.
+    static constexpr const char* kVoucherClearedTitle = "Opening Balances";
+    static constexpr const char* kVoucherClearedText =
+        "This year's opening balances were cleared while the opening balances window was open, so nothing "
+        "was imported. Press Import Balances again to import into the year's new opening balances.";
 
     // `target` is the open opening balances window (nullptr: the import goes into the year's voucher and
     // there is nothing to refresh). Database errors while loading are thrown (data::DbError).

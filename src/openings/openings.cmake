@@ -8,7 +8,7 @@ target_sources(corvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OpeningBalancesSheet.cpp ${CMAKE_CURRENT_LIST_DIR}/OpeningBalancesSheet.h
 )
 target_sources(corvane_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/AccOB.cpp ${CMAKE_CURRENT_LIST_DIR}/AccOB.h
+  ${CMAKE_CURRENT_LIST_DIR}/AccOBReport.cpp ${CMAKE_CURRENT_LIST_DIR}/AccOBReport.h
   ${CMAKE_CURRENT_LIST_DIR}/OpeningBalancesAcc.cpp ${CMAKE_CURRENT_LIST_DIR}/OpeningBalancesAcc.h
   ${CMAKE_CURRENT_LIST_DIR}/OpeningFYAcc.cpp ${CMAKE_CURRENT_LIST_DIR}/OpeningFYAcc.h
 )

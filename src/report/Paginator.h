@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "report/ReportLayout.h"
 #include "report/ReportPages.h"
 
@@ -14,29 +12,7 @@ namespace report {
 // last row. A section never splits across pages; one taller than a page is placed on a page of its own.
 // "%p" and "%P" are filled in once the page count is known; "%d" is the context's date.
 // Needs a QGuiApplication when a layout has items that wrap (their text is measured with the report font).
+// The pages are made through LazyPages (LazyPages.h), which makes them one by one as they are asked for.
 Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportContext& context = {});
-
-// The same pages, laid out once but made one by one as they are asked for: the report is walked to find
-// where each page starts (sections that grow with their text are measured then), and a page's texts are
-// formatted and placed only when it is asked for. A long report shows its first page at once. The rows
-// must outlive it; the layout and context are copied. page() keeps the last pages asked for.
-class LazyPages final : public PageSource {
-public:
-    LazyPages(const ReportLayout& layout, const ReportRow& root, const ReportContext& context = {});
-    ~LazyPages() override;
-    LazyPages(const LazyPages&) = delete;
-    LazyPages& operator=(const LazyPages&) = delete;
-
-    const Pages& format() const override;
-    int count() const override;
-    const Page& page(int index) const override;
-    // The page made afresh, not kept.
-    Page takePage(int index) const;
-
-private:
-    friend Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportContext& context);
-    struct Impl;
-    std::unique_ptr<Impl> d_;
-};
 
 } // namespace report

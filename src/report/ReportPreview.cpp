@@ -1,5 +1,6 @@
 #include "report/ReportPreview.h"
 
+#include "report/LazyPages.h"
 #include "report/PreviewDialog.h"
 
 #include <QGuiApplication>

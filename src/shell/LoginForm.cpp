@@ -1,5 +1,6 @@
 #include "shell/LoginForm.h"
 
+#include "data/PasswordHash.h"
 #include "shell/Parent.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
@@ -191,7 +192,7 @@ void LoginForm::continueClicked() {
     bool matches = false;
     shell::BusinessRow business;
     const bool read = ui::guardDb(this, [&] {
-        matches = shell::passwordMatches(connection_, user.userId, PWD->text());
+        matches = data::passwordMatches(connection_, user.userId, PWD->text());
         if (matches)
             business = shell::readBusinessRow(connection_);
     });

@@ -2,7 +2,6 @@
 
 #include "admin/BusinessStore.h"
 #include "data/Dates.h"
-#include "data/PasswordHash.h"
 
 namespace shell {
 
@@ -52,14 +51,6 @@ void deleteOrphanedChartRows(const data::Database& db) {
 
 void storeLoginDefaults(const data::Database& db, int userId, int fyid) {
     db.run(QStringLiteral("UPDATE BusinessInfo SET userid = ?1, fyid = ?2"), {userId, fyid});
-}
-
-bool passwordMatches(const data::Database& db, int userId, const QString& typed) {
-    data::Statement st = db.prepare(QStringLiteral("SELECT Password FROM Users WHERE UserID = ?1"));
-    st.bind(1, userId);
-    if (!st.next())
-        return false;
-    return data::verifyPassword(typed, st.textAt(0));
 }
 
 QString businessTelephoneLine(const QString& telephones, const QString& fax) {

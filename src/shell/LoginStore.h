@@ -48,10 +48,6 @@ void deleteOrphanedChartRows(const data::Database& db);
 // Stores the user and year the login proposes from now on.
 void storeLoginDefaults(const data::Database& db, int userId, int fyid);
 
-// Compares a typed password with the user's stored one: exactly (case-sensitive, no trimming); an
-// empty stored password matches an empty box. An unknown user never matches.
-bool passwordMatches(const data::Database& db, int userId, const QString& typed);
-
 // "Tel: " and the telephones, then "   Fax: " and the fax when one is stored.
 QString businessTelephoneLine(const QString& telephones, const QString& fax);
 

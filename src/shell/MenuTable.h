@@ -10,8 +10,7 @@ enum class MenuId { General, Main, VoucherMod, Report, Help };
 // What choosing an item does.
 enum class ItemAction {
     Separator,
-    Window,        // the rights check with `right` (none when 0), then the window in its mode
-    AdminWindow,   // refused to every operator with `refusal`; the administrator gets the window
+    Window,        // the window's guard from its row (ui/WindowTable), then the window in its mode
     WelcomeScreen, // the welcome screen, when right 2 was allowed at start
     Sterrow,       // start the back-up program and close without the closing question
     Exit,          // close the main window, with the closing question
@@ -24,15 +23,14 @@ struct MenuRow {
     const char* itemName; // the product name of the menu's items
 };
 
+// An item names its window's row and nothing more of the window: the mode, the right and the refusal are
+// the row's.
 struct MenuItemRow {
     MenuId menu;
     int index;           // identifies the item within its menu
     const char* caption; // "-" for a separator
-    const char* window;  // the window's product name, or nullptr
-    bool modal;
-    int right; // 0: no rights check
     ItemAction action;
-    const char* refusal; // the fixed refusal for operators (AdminWindow only)
+    const char* window = nullptr; // the name of the window's row, or nullptr
 };
 
 // The menus and their items: the menu builder and the tests both read these tables.

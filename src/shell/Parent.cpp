@@ -4,6 +4,7 @@
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
+#include "ui/WindowTable.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -283,17 +284,21 @@ void Parent::chooseMenuItem(const shell::MenuItemRow& item) {
     switch (item.action) {
     case ItemAction::Separator:
         return;
-    case ItemAction::Window:
-        if (item.right == 0 || CheckRight(item.right))
+    case ItemAction::Window: {
+        const ui::WindowRow* row = ui::findWindowRow(window);
+        if (!row)
+            return;
+        if (row->administratorOnly()) {
+            // The administration windows are not governed by userrights: no operator may use them.
+            if (!isAdministrator())
+                ui::inform(this, QStringLiteral("Not Allowed"), QString::fromUtf8(row->adminRefusal));
+            else
+                showWindow(window);
+        } else if (row->right == 0 || CheckRight(row->right)) {
             showWindow(window);
+        }
         return;
-    case ItemAction::AdminWindow:
-        // The administration windows are not governed by userrights: no operator may use them.
-        if (!isAdministrator())
-            ui::inform(this, QStringLiteral("Not Allowed"), QString::fromUtf8(item.refusal));
-        else
-            showWindow(window);
-        return;
+    }
     case ItemAction::WelcomeScreen:
         if (VRELWelcome)
             showWindow(window);

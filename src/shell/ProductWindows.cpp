@@ -1,8 +1,9 @@
-// The one place where the windows of Corvane are registered by name. A window that is reached from a
+// The one place where the windows of Corvane get their factories. A window that is reached from a
 // menu item, a welcome-screen link or a drill-down is shown by Parent::showWindow(name) through this
-// catalog. Register each new window here with the mode its menu item uses:
+// catalog. A new window is first a row of ui/WindowTable.cpp (its name, mode and guard); its factory is
+// registered here under that name:
 //
-//     catalog.add(QStringLiteral("ModifyAccounts"), WindowMode::Modal,
+//     catalog.add(QStringLiteral("ModifyAccounts"),
 //                 [](Parent& p) -> QWidget* { return new accounts::ModifyAccounts(p, &p, &p); });
 //
 // `p` is the login state (`LoginState&`), the window host (`ui::WindowHost*` as `&p`) and the parent
@@ -41,71 +42,66 @@ namespace shell {
 
 WindowCatalog productWindows() {
     WindowCatalog catalog;
-    catalog.add(QStringLiteral("Navigation"), WindowMode::Modeless,
+    catalog.add(QStringLiteral("Navigation"),
                 [](Parent& p) -> QWidget* { return new admin::Navigation(p, &p); });
-    catalog.add(QStringLiteral("HelpForm"), WindowMode::Modal,
-                [](Parent& p) -> QWidget* { return new admin::HelpForm(p, &p); });
-    catalog.add(QStringLiteral("About"), WindowMode::Modal,
-                [](Parent& p) -> QWidget* { return new admin::About(&p); });
-    catalog.add(QStringLiteral("CompanyInfo"), WindowMode::Modal,
+    catalog.add(QStringLiteral("HelpForm"), [](Parent& p) -> QWidget* { return new admin::HelpForm(p, &p); });
+    catalog.add(QStringLiteral("About"), [](Parent& p) -> QWidget* { return new admin::About(&p); });
+    catalog.add(QStringLiteral("CompanyInfo"),
                 [](Parent& p) -> QWidget* { return new admin::CompanyInfo(p, &p); });
-    catalog.add(QStringLiteral("CurrencySettings"), WindowMode::Modal,
+    catalog.add(QStringLiteral("CurrencySettings"),
                 [](Parent& p) -> QWidget* { return new admin::CurrencySettings(p, &p); });
-    catalog.add(QStringLiteral("PostingOption"), WindowMode::Modal,
+    catalog.add(QStringLiteral("PostingOption"),
                 [](Parent& p) -> QWidget* { return new admin::PostingOption(p, &p); });
-    catalog.add(QStringLiteral("VouchPrintOpt"), WindowMode::Modal,
+    catalog.add(QStringLiteral("VouchPrintOpt"),
                 [](Parent& p) -> QWidget* { return new admin::VouchPrintOpt(p, &p); });
-    catalog.add(QStringLiteral("ModifyAccounts"), WindowMode::Modal,
+    catalog.add(QStringLiteral("ModifyAccounts"),
                 [](Parent& p) -> QWidget* { return new accounts::ModifyAccounts(p, &p, &p); });
-    catalog.add(QStringLiteral("Jobs"), WindowMode::Modal,
-                [](Parent& p) -> QWidget* { return new accounts::Jobs(p, &p); });
+    catalog.add(QStringLiteral("Jobs"), [](Parent& p) -> QWidget* { return new accounts::Jobs(p, &p); });
     // The voucher windows of the nine kinds: one class, each kind under its own window name.
     for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {
-        catalog.add(kind.windowName.toString(), WindowMode::Modeless,
+        catalog.add(kind.windowName.toString(),
                     [&kind](Parent& p) -> QWidget* { return new vouchers::VoucherWindow(p, &p, kind); });
     }
-    catalog.add(QStringLiteral("AccLedgers"), WindowMode::Modeless,
+    catalog.add(QStringLiteral("AccLedgers"),
                 [](Parent& p) -> QWidget* { return new ledgers::AccLedgers(p, &p); });
-    // The Reports menu checks right 240 first; the ledger window's "Print Multiple Ledgers" opens it unchecked.
-    catalog.add(QStringLiteral("PrintLedgers"), WindowMode::Modal,
+    catalog.add(QStringLiteral("PrintLedgers"),
                 [](Parent& p) -> QWidget* { return new ledgers::PrintLedgers(p, &p); });
-    catalog.add(QStringLiteral("AccBalances"), WindowMode::Modeless,
+    catalog.add(QStringLiteral("AccBalances"),
                 [](Parent& p) -> QWidget* { return new ledgers::AccBalances(p, &p); });
     // The search window of each kind, opened by its voucher window's Find; the chosen voucher goes back to
     // that open voucher window.
     for (const vouchers::VoucherKind& kind : vouchers::voucherKinds()) {
-        catalog.add(kind.searchWindowName.toString(), WindowMode::Modal, [&kind](Parent& p) -> QWidget* {
+        catalog.add(kind.searchWindowName.toString(), [&kind](Parent& p) -> QWidget* {
             auto* voucherWindow =
                 dynamic_cast<vouchers::VoucherHandOver*>(p.findWindow(kind.windowName.toString()));
             return new vouchers::FindVoucher(kind, p, voucherWindow, &p);
         });
     }
-    catalog.add(QStringLiteral("DailyJournal"), WindowMode::Modeless,
+    catalog.add(QStringLiteral("DailyJournal"),
                 [](Parent& p) -> QWidget* { return new vouchers::DailyJournal(p, &p); });
-    catalog.add(QStringLiteral("PrintVouchers"), WindowMode::Modal,
+    catalog.add(QStringLiteral("PrintVouchers"),
                 [](Parent& p) -> QWidget* { return new vouchers::PrintVouchers(p, &p); });
-    catalog.add(QStringLiteral("JobLedgers"), WindowMode::Modeless,
+    catalog.add(QStringLiteral("JobLedgers"),
                 [](Parent& p) -> QWidget* { return new ledgers::JobLedgers(p, &p); });
-    catalog.add(QStringLiteral("BalanceSheet"), WindowMode::Modal,
+    catalog.add(QStringLiteral("BalanceSheet"),
                 [](Parent& p) -> QWidget* { return new statements::BalanceSheet(p, &p); });
-    catalog.add(QStringLiteral("IncomeStatement"), WindowMode::Modal,
+    catalog.add(QStringLiteral("IncomeStatement"),
                 [](Parent& p) -> QWidget* { return new statements::IncomeStatement(p, &p); });
     // Administration: users, passwords, rights and financial years.
-    catalog.add(QStringLiteral("UserLogins"), WindowMode::Modal,
+    catalog.add(QStringLiteral("UserLogins"),
                 [](Parent& p) -> QWidget* { return new admin::UserLogins(p, &p); });
-    catalog.add(QStringLiteral("UserRights"), WindowMode::Modal,
+    catalog.add(QStringLiteral("UserRights"),
                 [](Parent& p) -> QWidget* { return new admin::UserRights(p, &p); });
-    catalog.add(QStringLiteral("Password"), WindowMode::Modal,
-                [](Parent& p) -> QWidget* { return new admin::Password(p, &p); });
-    catalog.add(QStringLiteral("FinancialYears"), WindowMode::Modal,
+    catalog.add(QStringLiteral("Password"), [](Parent& p) -> QWidget* { return new admin::Password(p, &p); });
+    catalog.add(QStringLiteral("FinancialYears"),
                 [](Parent& p) -> QWidget* { return new admin::FinancialYears(p, &p); });
-    catalog.add(QStringLiteral("ClearTransactions"), WindowMode::Modal,
+    catalog.add(QStringLiteral("ClearTransactions"),
                 [](Parent& p) -> QWidget* { return new admin::ClearTransactions(p, &p); });
     // The opening balances window (also the drill-down of an opening-balance row) and its balance import,
     // which works on the open opening balances window.
-    catalog.add(QStringLiteral("OpeningBalancesAcc"), WindowMode::Modeless,
+    catalog.add(QStringLiteral("OpeningBalancesAcc"),
                 [](Parent& p) -> QWidget* { return new openings::OpeningBalancesAcc(p, &p); });
-    catalog.add(QStringLiteral("OpeningFYAcc"), WindowMode::Modal, [](Parent& p) -> QWidget* {
+    catalog.add(QStringLiteral("OpeningFYAcc"), [](Parent& p) -> QWidget* {
         auto* target =
             qobject_cast<openings::OpeningBalancesAcc*>(p.findWindow(QStringLiteral("OpeningBalancesAcc")));
         return new openings::OpeningFYAcc(p, target, &p);

@@ -1,9 +1,14 @@
 #include "shell/WindowCatalog.h"
 
+#include <QtGlobal>
+
 namespace shell {
 
-void WindowCatalog::add(const QString& name, WindowMode mode, std::function<QWidget*(Parent&)> create) {
-    entries_[name] = WindowEntry{mode, std::move(create)};
+void WindowCatalog::add(const QString& name, std::function<QWidget*(Parent&)> create) {
+    const ui::WindowRow* row = ui::findWindowRow(name);
+    if (!row)
+        qFatal("the window %s has no row in ui/WindowTable.cpp", qPrintable(name));
+    entries_[name] = WindowEntry{row->mode, std::move(create)};
 }
 
 const WindowEntry* WindowCatalog::find(const QString& name) const {

@@ -8,7 +8,7 @@ target_sources(corvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SterrowLauncher.cpp ${CMAKE_CURRENT_LIST_DIR}/SterrowLauncher.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowCatalog.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowCatalog.h
 )
-# The login's database side is widget-free: the password windows check passwords through it too.
+# The login's database side is widget-free, so that it is tested without a screen.
 target_sources(corvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoginStore.cpp ${CMAKE_CURRENT_LIST_DIR}/LoginStore.h
 )

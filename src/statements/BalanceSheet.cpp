@@ -3,7 +3,7 @@
 #include "data/Dates.h"
 #include "report/ReportFrame.h"
 #include "report/ReportPreview.h"
-#include "statements/BalSheet.h"
+#include "statements/BalSheetReport.h"
 #include "ui/DbGuard.h"
 #include "ui/WindowParts.h"
 

@@ -14,7 +14,7 @@
 
 #include "data/Database.h"
 #include "data/Money.h"
-#include "statements/StatementFigures.h"
+#include "statements/StatementQuery.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "data/Dates.h"
 #include "report/ReportPreview.h"
-#include "statements/IncStatement.h"
+#include "statements/IncStatementReport.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/WindowParts.h"

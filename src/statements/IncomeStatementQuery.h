@@ -9,7 +9,7 @@
 
 #include "data/Database.h"
 #include "data/Money.h"
-#include "statements/StatementFigures.h"
+#include "statements/StatementQuery.h"
 
 #include <QDate>
 #include <QString>

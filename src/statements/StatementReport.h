@@ -6,7 +6,7 @@
 // main types.
 
 #include "report/ReportLayout.h"
-#include "statements/StatementFigures.h"
+#include "statements/StatementQuery.h"
 
 #include <QString>
 #include <QVariantHash>

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "data/LoginState.h"
-#include "vouchers/DayBook.h"
+#include "vouchers/DayBookQuery.h"
 
 class QDateEdit;
 class QGroupBox;

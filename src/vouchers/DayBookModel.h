@@ -2,7 +2,7 @@
 
 #include <QAbstractTableModel>
 
-#include "vouchers/DayBook.h"
+#include "vouchers/DayBookQuery.h"
 
 namespace vouchers {
 

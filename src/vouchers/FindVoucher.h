@@ -11,7 +11,7 @@
 #include <array>
 
 #include "data/LoginState.h"
-#include "vouchers/VoucherSearch.h"
+#include "vouchers/VoucherSearchQuery.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "report/ReportLayout.h"
-#include "vouchers/DayBook.h"
+#include "vouchers/DayBookQuery.h"
 
 namespace vouchers {
 

@@ -1,6 +1,7 @@
 #include "vouchers/OpenVoucherFromLedger.h"
 
 #include "data/LoginState.h"
+#include "data/YearWriter.h"
 #include "ui/CheckRight.h"
 #include "ui/DbGuard.h"
 #include "ui/WindowHost.h"
@@ -19,11 +20,12 @@ void OpenVoucherFromLedger(QWidget* parent, LoginState& state, ui::WindowHost* h
         return;
     bool handedOver = false;
     ui::guardDb(parent, [&] {
-        const int right = kind->tranType == kOpeningBalanceType ? kind->openRight : kind->viewSavedRight;
+        const int right =
+            kind->tranType == data::kOpeningBalanceKind ? kind->openRight : kind->viewSavedRight;
         if (!ui::CheckRight(parent, state, right))
             return;
         const QString name = kind->windowName.toString();
-        if (kind->tranType == kOpeningBalanceType) {
+        if (kind->tranType == data::kOpeningBalanceKind) {
             // The opening balances window shows the working year's balances by itself.
             if (QWidget* w = host->showWindow(name))
                 w->setFocus();

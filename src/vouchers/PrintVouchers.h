@@ -12,7 +12,7 @@
 #include <array>
 
 #include "data/LoginState.h"
-#include "vouchers/PrintVouchersSelection.h"
+#include "vouchers/PrintVouchersRules.h"
 
 class QDateEdit;
 class QLabel;

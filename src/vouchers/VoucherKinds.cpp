@@ -1,6 +1,7 @@
 #include "vouchers/VoucherKinds.h"
 
 #include "data/LoginState.h"
+#include "data/YearWriter.h"
 
 #include <array>
 
@@ -37,8 +38,8 @@ constexpr std::array<VoucherKind, 9> kKinds{{
      u"General Journal Vouchers"},
 }};
 
-constexpr VoucherKind kOpeningBalances{kOpeningBalanceType, u"OB", u"OpeningBalancesAcc", u"Accounts Opening Balances",
-                                       {}, {}, {}, {}, 14, 0, 0, 0, nullptr, {}};
+constexpr VoucherKind kOpeningBalances{data::kOpeningBalanceKind, u"OB", u"OpeningBalancesAcc",
+                                       u"Accounts Opening Balances", {}, {}, {}, {}, 14, 0, 0, 0, nullptr, {}};
 
 } // namespace
 
@@ -47,7 +48,7 @@ std::span<const VoucherKind> voucherKinds() { return kKinds; }
 const VoucherKind& openingBalanceKind() { return kOpeningBalances; }
 
 const VoucherKind* findKind(int tranType) {
-    if (tranType == kOpeningBalanceType)
+    if (tranType == data::kOpeningBalanceKind)
         return &kOpeningBalances;
     for (const VoucherKind& k : kKinds) {
         if (k.tranType == tranType)

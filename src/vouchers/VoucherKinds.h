@@ -28,12 +28,10 @@ struct VoucherKind {
     QStringView printOption;         // option of the voucher printing window; empty for opening balances
 };
 
-// Opening balances: one voucher per financial year, edited by the opening balances window.
-inline constexpr int kOpeningBalanceType = 11;
-
 // The nine voucher kinds, in order of their TranType codes.
 std::span<const VoucherKind> voucherKinds();
-// The opening-balance kind (11): window "OpeningBalancesAcc", right 14, no search and no print type.
+// The opening-balance kind (data::kOpeningBalanceKind): window "OpeningBalancesAcc", right 14, no search and
+// no print type.
 const VoucherKind& openingBalanceKind();
 // The entry of a TranType code (the nine kinds and 11); nullptr for an unknown code.
 const VoucherKind* findKind(int tranType);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "vouchers/VoucherSearch.h"
+#include "vouchers/VoucherSearchQuery.h"
 
 namespace vouchers {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "accounts/LineGridLine.h"
+#include "accounts/GridLine.h"
 #include "data/Database.h"
 #include "data/Money.h"
 

@@ -2,7 +2,7 @@
 #include "TestDb.h"
 #include "TestHelpers.h"
 
-#include "accounts/AccList.h"
+#include "accounts/AccListReport.h"
 #include "accounts/ModifyAccounts.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"

@@ -1,7 +1,7 @@
 #include "FakeMessages.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
-#include "accounts/JobCard.h"
+#include "accounts/JobCardReport.h"
 #include "accounts/JobStore.h"
 #include "accounts/Jobs.h"
 #include "accounts/JobsModel.h"

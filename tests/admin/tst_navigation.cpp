@@ -9,6 +9,7 @@
 #include "admin/WelcomeStore.h"
 #include "data/Dates.h"
 #include "shell/Parent.h"
+#include "ui/WindowTable.h"
 #include "vouchers/VoucherKinds.h"
 
 #include <QAction>
@@ -116,7 +117,9 @@ private Q_SLOTS:
         for (const WindowLink& link : voucherLinks()) {
             const vouchers::VoucherKind* kind = vouchers::findKindByWindow(QString::fromLatin1(link.window));
             QVERIFY(kind);
-            QCOMPARE(link.right, kind->openRight);
+            const ui::WindowRow* row = ui::findWindowRow(QString::fromLatin1(link.window));
+            QVERIFY(row);
+            QCOMPARE(row->right, kind->openRight);
         }
     }
 

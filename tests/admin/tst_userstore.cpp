@@ -5,7 +5,6 @@
 #include "data/DatabaseFile.h"
 #include "data/PasswordHash.h"
 #include "data/Rights.h"
-#include "shell/LoginStore.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -61,8 +60,8 @@ private Q_SLOTS:
         // Never the password itself: a salted hash, which the empty password matches.
         const QString stored = storedPassword(t, 2);
         QVERIFY(stored.startsWith(QStringLiteral("pbkdf2_sha256$")));
-        QVERIFY(shell::passwordMatches(t.db(), 2, QString()));
-        QVERIFY(!shell::passwordMatches(t.db(), 2, QStringLiteral(" ")));
+        QVERIFY(data::passwordMatches(t.db(), 2, QString()));
+        QVERIFY(!data::passwordMatches(t.db(), 2, QStringLiteral(" ")));
         QCOMPARE(t.db().scalar(QStringLiteral("SELECT Notes FROM Users WHERE UserID = 2")).toString(),
                  QString());
     }
@@ -117,10 +116,10 @@ private Q_SLOTS:
         const int op = t.addOperator(QStringLiteral("Clerk"), QStringLiteral("secret"));
         store.resetPassword(op);
         QVERIFY(storedPassword(t, op).startsWith(QStringLiteral("pbkdf2_sha256$")));
-        QVERIFY(shell::passwordMatches(t.db(), op, QString()));
-        QVERIFY(!shell::passwordMatches(t.db(), op, QStringLiteral("secret")));
+        QVERIFY(data::passwordMatches(t.db(), op, QString()));
+        QVERIFY(!data::passwordMatches(t.db(), op, QStringLiteral("secret")));
         // The administrator's stays.
-        QVERIFY(shell::passwordMatches(t.db(), 1, QString()));
+        QVERIFY(data::passwordMatches(t.db(), 1, QString()));
     }
 
     void changingAPassword_data() {
@@ -184,7 +183,7 @@ private Q_SLOTS:
         if (result == int(PasswordChange::Changed)) {
             QVERIFY(storedPassword(t, target) != newPassword);
             QVERIFY(data::verifyPassword(newPassword, storedPassword(t, target)));
-            QVERIFY(shell::passwordMatches(t.db(), target, newPassword));
+            QVERIFY(data::passwordMatches(t.db(), target, newPassword));
         } else {
             QCOMPARE(storedPassword(t, target), before); // nothing is written before every check passed
         }

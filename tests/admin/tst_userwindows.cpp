@@ -7,7 +7,7 @@
 #include "admin/UserLogins.h"
 #include "admin/UserRights.h"
 #include "admin/UserStore.h"
-#include "shell/LoginStore.h"
+#include "data/PasswordHash.h"
 
 #include <QAction>
 #include <QApplication>
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(listTexts(w.list()), (QStringList{"Administrator", "Clerk"}));
         QCOMPARE(w.list()->currentRow(), 1);
         QCOMPARE(storedName(t, 2), QStringLiteral("Clerk"));
-        QVERIFY(shell::passwordMatches(t.db(), 2, QString()));
+        QVERIFY(data::passwordMatches(t.db(), 2, QString()));
     }
 
     void anEmptyNameIsRefused_data() {
@@ -288,8 +288,8 @@ private Q_SLOTS:
         w.list()->setCurrentRow(1);
         click(&w.window, "SetPwd");
         QCOMPARE(w.messages.count(), 0); // no question and no notice
-        QVERIFY(shell::passwordMatches(t.db(), op, QString()));
-        QVERIFY(shell::passwordMatches(t.db(), 1, QString()));
+        QVERIFY(data::passwordMatches(t.db(), op, QString()));
+        QVERIFY(data::passwordMatches(t.db(), 1, QString()));
     }
 
     void closingLoginsDropsAPendingUser() {
@@ -342,7 +342,7 @@ private Q_SLOTS:
             QVERIFY(w.box(name)->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.box("OldPwd"));
         QVERIFY(w.window.isVisible());
-        QVERIFY(shell::passwordMatches(t.db(), op, QStringLiteral("Old")));
+        QVERIFY(data::passwordMatches(t.db(), op, QStringLiteral("Old")));
     }
 
     void aMismatchedRetypeEmptiesOnlyTheNewBoxes() {
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QVERIFY(w.box("NewPwd")->text().isEmpty());
         QVERIFY(w.box("NewPwd2")->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.box("NewPwd"));
-        QVERIFY(shell::passwordMatches(t.db(), op, QStringLiteral("Old")));
+        QVERIFY(data::passwordMatches(t.db(), op, QStringLiteral("Old")));
     }
 
     void theAdministratorChangesAnOperatorsPasswordWithTheirOldOne() {
@@ -371,8 +371,8 @@ private Q_SLOTS:
         QCOMPARE(w.messages.count(), 0);
         QVERIFY(!w.window.isVisible());
         QCOMPARE(w.window.result(), int(QDialog::Accepted));
-        QVERIFY(shell::passwordMatches(t.db(), op, QStringLiteral("Brand new")));
-        QVERIFY(shell::passwordMatches(t.db(), 1, QString()));
+        QVERIFY(data::passwordMatches(t.db(), op, QStringLiteral("Brand new")));
+        QVERIFY(data::passwordMatches(t.db(), 1, QString()));
     }
 
     // --------------------------------------------------------------------------------------- rights
@@ -480,7 +480,7 @@ private Q_SLOTS:
         const int amy = t.addOperator(QStringLiteral("Amy"), QString());
         StandIns standIns;
         shell::WindowCatalog catalog = shell::productWindows();
-        standIns.add(catalog, QStringLiteral("PrintVouchers"), true);
+        standIns.add(catalog, QStringLiteral("PrintVouchers"));
         auto operatorsProgram = loggedInParent(t, amy, catalog);
         auto adminsProgram = loggedInParent(t, 1);
         messages.clear();

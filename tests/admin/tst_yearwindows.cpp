@@ -1,4 +1,5 @@
 #include "AdminBook.h"
+#include "EnterOnBoxes.h"
 #include "FakeMessages.h"
 #include "TestBook.h"
 #include "TestDb.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <sqlite3.h>
@@ -309,6 +311,7 @@ private Q_SLOTS:
         QVERIFY(!messages.last().withCancel);
         QCOMPARE(messages.last().icon, ui::Icon::None);
         QCOMPARE(messages.lastTitle(), QStringLiteral("Confirmation"));
+        QCOMPARE(messages.last().defaultAnswer, ui::Answer::No);
         QCOMPARE(messages.lastText(),
                  QStringLiteral(
                      "Are you sure, you want to clear your transactions? This is an irreversible process and "
@@ -323,6 +326,33 @@ private Q_SLOTS:
         QCOMPARE(window.isVisible(), !yes);
         if (yes)
             QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    // Nothing brings a cleared year back, so the question on the screen answers No to Enter: the year's
+    // vouchers and their lines all stay, and the window stays open.
+    void enterOnTheQuestionClearsNothing() {
+        TestDb t;
+        addCashAndSales(t);
+        t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
+        t.addVoucher(kSale, 2, QDate(2024, 8, 2), {{kCash, 250, {}}, {kSales, {}, 250}});
+        LoginState state = t.login();
+        ClearTransactions window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        {
+            EnterOnBoxes enter;
+            QTest::mouseClick(child<QPushButton>(&window, "ClearBttn"), Qt::LeftButton);
+            QCOMPARE(enter.seen.size(), 1);
+            QCOMPARE(enter.seen[0].title, QStringLiteral("Confirmation"));
+            QCOMPARE(enter.seen[0].text, QString::fromLatin1(ClearTransactions::kConfirmText));
+            QCOMPARE(enter.seen[0].defaultButton, int(QMessageBox::No));
+        }
+        QCOMPARE(t.db()
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FYID = ?1"), {t.fyid()})
+                     .toInt(),
+                 3);
+        QCOMPARE(t.rowCount(QStringLiteral("SubTransactions")), 4);
+        QVERIFY(window.isVisible());
     }
 
     void clearingShowsTheHourglassWhileItRuns() {

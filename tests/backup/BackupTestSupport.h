@@ -107,13 +107,14 @@ public:
         QString title;
         QString text;
         bool question = false;
+        backup::Messages::Default byDefault = backup::Messages::Default::Yes;
     };
     std::deque<bool> answers;
     QList<Shown> shown;
 
     void inform(QWidget*, const QString& title, const QString& text) override { shown << Shown{title, text, false}; }
-    bool confirm(QWidget*, const QString& title, const QString& text) override {
-        shown << Shown{title, text, true};
+    bool confirm(QWidget*, const QString& title, const QString& text, Default byDefault) override {
+        shown << Shown{title, text, true, byDefault};
         if (answers.empty())
             return false;
         const bool a = answers.front();

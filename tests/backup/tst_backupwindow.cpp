@@ -1,12 +1,13 @@
 #include "BackupTestSupport.h"
+#include "EnterOnBoxes.h"
 #include "TestDb.h"
-
 #include "backup/BackUp.h"
 #include "data/DatabaseLock.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +176,62 @@ private Q_SLOTS:
         QCOMPARE(snapshot(h.t.path()), snapshot(other.path()));
         QCOMPARE(h.safetyCopies(), 1);
         QVERIFY(!h.window->isVisible()); // a completed restore ends the program
+    }
+
+    // The questions on the screen answered with Enter: the restore's Yes would replace the live data, so
+    // Enter answers No there and nothing is asked or changed after it; the compact keeps the same rows, so
+    // Enter answers Yes and the data is compacted.
+    void enterOnTheQuestions_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("restore") << 1 << int(QMessageBox::No) << QStringList{"Restore Back-Up"};
+        QTest::newRow("compact") << 2 << int(QMessageBox::Yes)
+                                 << QStringList{"Compact and Repair Data", "Data Compacted"};
+    }
+    void enterOnTheQuestions() {
+        QFETCH(int, button);
+        QFETCH(int, defaultButton);
+        QFETCH(QStringList, titles);
+        TestDb live;
+        live.addAccountWithParents(10101001, "Cash in hand", 20);
+        TestDb other;
+        other.addAccountWithParents(20101001, "Bank", 20);
+        live.db().close();
+        const QByteArray before = fileHash(live.path());
+        QTemporaryDir out;
+        FakeDialogs dialogs;
+        dialogs.answers = {other.path()};
+        backup::BackUpSettings settings;
+        settings.programFolder = live.folder();
+        settings.dialogFolder = out.path();
+        settings.dialogs = &dialogs;
+        settings.messages = nullptr; // the message boxes on the screen
+        settings.clock = [] { return kAfternoon; };
+        BackUp window(settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        EnterOnBoxes enter;
+        QTest::mouseClick(window.Op1(button), Qt::LeftButton);
+        QStringList seenTitles;
+        for (const EnterOnBoxes::Seen& s : enter.seen)
+            seenTitles << s.title;
+        QCOMPARE(seenTitles, titles);
+        QCOMPARE(enter.seen[0].defaultButton, defaultButton);
+        // Restore and compact both keep a safety copy of the live data before they replace it.
+        const int safetyCopies =
+            static_cast<int>(QDir(QFileInfo(live.path()).absolutePath())
+                                 .entryList({"Quorin Accounting Data Back-Up*"}, QDir::Files)
+                                 .size());
+        if (button == 1) {
+            QVERIFY(dialogs.openRequests.isEmpty()); // no file was asked for
+            QCOMPARE(fileHash(live.path()), before);
+            QCOMPARE(safetyCopies, 0);
+            QVERIFY(window.isVisible());
+        } else {
+            QCOMPARE(safetyCopies, 1);
+        }
     }
 
     void compactConfirmsAndReports() {

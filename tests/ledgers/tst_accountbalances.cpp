@@ -1,5 +1,5 @@
 #include "BalancesBook.h"
-#include "ledgers/AccountBalances.h"
+#include "ledgers/AccountBalancesQuery.h"
 #include "ledgers/LedgerRule.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "BalancesBook.h"
-#include "ledgers/AccountBalances.h"
-#include "ledgers/BalancesPrint.h"
+#include "ledgers/AccountBalancesQuery.h"
+#include "ledgers/BalancesRows.h"
 #include "ledgers/BalancesReport.h"
 #include "report/Paginator.h"
 

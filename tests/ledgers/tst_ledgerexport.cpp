@@ -6,7 +6,7 @@
 #include "export/ExcelExport.h"
 #include "export/WorkbookWriter.h"
 #include "ledgers/AccLedgers.h"
-#include "ledgers/LedgerExport.h"
+#include "ledgers/LedgerSheets.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "XlsxReadBack.h"
 #include "accounts/LineGrid.h"
 #include "export/ExcelExport.h"
-#include "openings/AccOB.h"
+#include "openings/AccOBReport.h"
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesAcc.h"
 

@@ -2,7 +2,7 @@
 // sides, lines without amounts, the totals and the footer.
 #include "TestBook.h"
 #include "TestDb.h"
-#include "openings/AccOB.h"
+#include "openings/AccOBReport.h"
 #include "openings/OpeningBalanceStore.h"
 #include "report/Paginator.h"
 

@@ -5,6 +5,7 @@
 #include "TestDb.h"
 #include "XlsxReadBack.h"
 #include "accounts/LineGridModel.h"
+#include "admin/YearStore.h"
 #include "export/SheetDescription.h"
 #include "export/WorkbookWriter.h"
 #include "openings/ClosingBalanceImport.h"
@@ -12,6 +13,7 @@
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesQuery.h"
 #include "openings/OpeningBalancesSheet.h"
+#include "vouchers/VoucherStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,6 +149,36 @@ private Q_SLOTS:
         const std::vector<accounts::GridLine> stored = loadOpeningLines(b.t.db(), b.openingVoucher);
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].debit, cents(100));
+    }
+
+    // The year's transactions cleared since the window read its voucher: the voucher is gone, and a save of
+    // the lines or an import into it stores nothing and says why, the lines' reference to their voucher
+    // never reached. The year's new voucher stays empty.
+    void writesIntoAClearedVoucher_data() {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("save") << false;
+        QTest::newRow("import") << true;
+    }
+    void writesIntoAClearedVoucher() {
+        QFETCH(bool, import);
+        Book b;
+        const int other = b.nextYear();
+        b.t.addVoucher(kCashPayment, 1, QDate(2025, 8, 1), {{kRent, 700, {}}, {kCash, {}, 700}}, true, false,
+                       other);
+        saveOpeningBalances(b.t.db(), b.openingVoucher, {line(kCash, "Cash in hand", cents(100), none())});
+        std::vector<accounts::GridLine> lines = loadOpeningLines(b.t.db(), b.openingVoucher);
+        lines[0].debit = cents(700);
+        lines.push_back(line(kBank, "Bank", none(), cents(700)));
+        const int otherYearLines = b.t.rowCount(QStringLiteral("SubTransactions")) - 1;
+        admin::YearStore(b.t.db()).clearYear(b.t.fyid(), b.t.yearStart(), 1);
+        if (import)
+            QVERIFY_THROWS_EXCEPTION(vouchers::VoucherMissing,
+                                     importClosingBalances(b.t.db(), other, b.openingVoucher));
+        else
+            QVERIFY_THROWS_EXCEPTION(vouchers::VoucherMissing,
+                                     saveOpeningBalances(b.t.db(), b.openingVoucher, lines));
+        QCOMPARE(b.t.rowCount(QStringLiteral("SubTransactions")), otherYearLines);
+        QVERIFY(!b.t.db().inTransaction());
     }
 
     // "Search Account" and "Find Next": contains, either case, the text as typed; blank rows never match.

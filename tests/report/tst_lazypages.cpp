@@ -1,4 +1,5 @@
 #include "ReportFixtures.h"
+#include "report/LazyPages.h"
 #include "report/Paginator.h"
 
 #include <QApplication>

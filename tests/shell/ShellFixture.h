@@ -4,6 +4,7 @@
 #include "data/DatabaseFile.h"
 #include "shell/LoginStore.h"
 #include "shell/Parent.h"
+#include "ui/WindowTable.h"
 
 #include <QDialog>
 #include <QFile>
@@ -33,24 +34,26 @@ inline std::unique_ptr<Parent> loggedInParent(TestDb& t, int userId,
     return parent;
 }
 
-// Stand-in windows that record their opening: modal ones close themselves as soon as they run.
+// Stand-in windows that record their opening, in the mode of their window's row: modal ones close
+// themselves as soon as they run.
 struct StandIns {
     QStringList opened;
 
-    void add(shell::WindowCatalog& catalog, const QString& name, bool modal) {
-        catalog.add(name, modal ? shell::WindowMode::Modal : shell::WindowMode::Modeless,
-                    [this, name, modal](Parent&) -> QWidget* {
-                        opened << name;
-                        if (modal) {
-                            auto* dialog = new QDialog;
-                            dialog->setWindowTitle(name);
-                            QTimer::singleShot(0, dialog, &QDialog::accept);
-                            return dialog;
-                        }
-                        auto* window = new QWidget;
-                        window->setWindowTitle(name);
-                        return window;
-                    });
+    void add(shell::WindowCatalog& catalog, const QString& name) {
+        const ui::WindowRow* row = ui::findWindowRow(name);
+        const bool modal = row && row->mode == ui::WindowMode::Modal;
+        catalog.add(name, [this, name, modal](Parent&) -> QWidget* {
+            opened << name;
+            if (modal) {
+                auto* dialog = new QDialog;
+                dialog->setWindowTitle(name);
+                QTimer::singleShot(0, dialog, &QDialog::accept);
+                return dialog;
+            }
+            auto* window = new QWidget;
+            window->setWindowTitle(name);
+            return window;
+        });
     }
 };
 

@@ -4,6 +4,7 @@
 #include "shell/MenuTable.h"
 #include "shell/Parent.h"
 #include "ui/WindowParts.h"
+#include "ui/WindowTable.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -63,7 +64,7 @@ shell::WindowCatalog standInCatalog(StandIns& standIns) {
     shell::WindowCatalog catalog = shell::productWindows();
     for (const shell::MenuItemRow& item : shell::menuItems())
         if (item.window && QLatin1String(item.window) != QLatin1String("Navigation"))
-            standIns.add(catalog, QString::fromLatin1(item.window), item.modal);
+            standIns.add(catalog, QString::fromLatin1(item.window));
     return catalog;
 }
 
@@ -323,8 +324,11 @@ private Q_SLOTS:
         QVERIFY(row);
         QCOMPARE(QString::fromUtf8(row->caption), caption);
         QCOMPARE(QString::fromLatin1(row->window), window);
-        QCOMPARE(row->modal, modal);
-        QCOMPARE(row->right, right);
+        const ui::WindowRow* windowRow = ui::findWindowRow(window);
+        QVERIFY(windowRow);
+        QCOMPARE(windowRow->mode == ui::WindowMode::Modal, modal);
+        QCOMPARE(windowRow->right, right);
+        QVERIFY(!windowRow->administratorOnly());
 
         FakeMessages messages;
         TestDb t;
@@ -497,7 +501,7 @@ private Q_SLOTS:
         FakeMessages messages;
         TestDb t;
         auto parent = loggedInParent(t, 1);
-        parent->catalog().add(QStringLiteral("DailyJournal"), shell::WindowMode::Modeless,
+        parent->catalog().add(QStringLiteral("DailyJournal"),
                               [](Parent&) -> QWidget* { return new QWidget; });
         QPointer<QWidget> window = parent->showWindow(QStringLiteral("DailyJournal"));
         QPointer<QMdiSubWindow> frame = parent->subWindow(QStringLiteral("DailyJournal"));
@@ -511,18 +515,17 @@ private Q_SLOTS:
         FakeMessages messages;
         TestDb t;
         auto parent = loggedInParent(t, 1);
-        parent->catalog().add(QStringLiteral("DailyJournal"), shell::WindowMode::Modeless,
-                              [](Parent& p) -> QWidget* {
-                                  p.db().scalar(QStringLiteral("SELECT no_such_column FROM Transactions"));
-                                  return new QWidget;
-                              });
+        parent->catalog().add(QStringLiteral("DailyJournal"), [](Parent& p) -> QWidget* {
+            p.db().scalar(QStringLiteral("SELECT no_such_column FROM Transactions"));
+            return new QWidget;
+        });
         parent->menuItem(MenuId::Report, 10)->trigger();
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
         QVERIFY(messages.lastText().contains(QStringLiteral("no_such_column")));
         QVERIFY(!parent->findWindow(QStringLiteral("DailyJournal")));
         // The program goes on: the next window opens.
-        parent->catalog().add(QStringLiteral("DailyJournal"), shell::WindowMode::Modeless,
+        parent->catalog().add(QStringLiteral("DailyJournal"),
                               [](Parent&) -> QWidget* { return new QWidget; });
         parent->menuItem(MenuId::Report, 10)->trigger();
         QVERIFY(parent->findWindow(QStringLiteral("DailyJournal")));
@@ -534,7 +537,7 @@ private Q_SLOTS:
         auto parent = loggedInParent(t, 1);
         QPointer<QWidget> made;
         int runs = 0;
-        parent->catalog().add(QStringLiteral("About"), shell::WindowMode::Modal, [&](Parent& p) -> QWidget* {
+        parent->catalog().add(QStringLiteral("About"), [&](Parent& p) -> QWidget* {
             ++runs;
             auto* plain = new QWidget; // a plain widget is framed in a dialog
             plain->setWindowTitle(QStringLiteral("About"));
@@ -667,11 +670,10 @@ private Q_SLOTS:
         TestDb t;
         auto parent = loggedInParent(t, 1);
         QPointer<Stubborn> stubborn;
-        parent->catalog().add(QStringLiteral("DailyJournal"), shell::WindowMode::Modeless,
-                              [&](Parent&) -> QWidget* {
-                                  stubborn = new Stubborn;
-                                  return stubborn;
-                              });
+        parent->catalog().add(QStringLiteral("DailyJournal"), [&](Parent&) -> QWidget* {
+            stubborn = new Stubborn;
+            return stubborn;
+        });
         parent->showWindow(QStringLiteral("DailyJournal"));
         parent->show();
         messages.answer(ui::Answer::No);
@@ -701,20 +703,6 @@ private Q_SLOTS:
         plain.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(shell::findSterrow({dir.path(), {beside.nowhere().ownDirectory}}).isEmpty());
         QVERIFY(!shell::startSterrow({dir.path(), {beside.nowhere().ownDirectory}}));
-    }
-
-    void menuModesAgreeWithTheCatalog() {
-        // A window registered in the catalog opens in the mode its menu item names.
-        const shell::WindowCatalog catalog = shell::productWindows();
-        for (const shell::MenuItemRow& item : shell::menuItems()) {
-            if (!item.window)
-                continue;
-            const shell::WindowEntry* entry = catalog.find(QString::fromLatin1(item.window));
-            if (!entry)
-                continue;
-            QCOMPARE(entry->mode == shell::WindowMode::Modal, item.modal);
-        }
-        QVERIFY(catalog.contains(QStringLiteral("Navigation")));
     }
 
     // Every date box of every window shows its date in the one format, so that a date reads and is typed

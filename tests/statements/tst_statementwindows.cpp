@@ -4,7 +4,7 @@
 #include "TestHelpers.h"
 #include "report/ReportPreview.h"
 #include "statements/BalanceSheet.h"
-#include "statements/IncStatement.h"
+#include "statements/IncStatementReport.h"
 #include "statements/IncomeStatement.h"
 
 #include <QDateEdit>

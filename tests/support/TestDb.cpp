@@ -3,6 +3,7 @@
 #include "data/DatabaseFile.h"
 #include "data/Dates.h"
 #include "data/PasswordHash.h"
+#include "data/YearWriter.h"
 
 #include <QDir>
 #include <QFile>

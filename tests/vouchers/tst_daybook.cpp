@@ -6,8 +6,8 @@
 #include "report/Paginator.h"
 #include "report/ReportPreview.h"
 #include "vouchers/DailyJournal.h"
-#include "vouchers/DayBook.h"
 #include "vouchers/DayBookModel.h"
+#include "vouchers/DayBookQuery.h"
 #include "vouchers/GJReport.h"
 
 #include <QDateEdit>

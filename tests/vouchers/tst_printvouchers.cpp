@@ -4,7 +4,7 @@
 
 #include "report/ReportPreview.h"
 #include "vouchers/PrintVouchers.h"
-#include "vouchers/PrintVouchersSelection.h"
+#include "vouchers/PrintVouchersRules.h"
 
 #include <QApplication>
 #include <QDateEdit>

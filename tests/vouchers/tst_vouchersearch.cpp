@@ -1,7 +1,7 @@
 #include "TestBook.h"
 #include "TestDb.h"
 
-#include "vouchers/VoucherSearch.h"
+#include "vouchers/VoucherSearchQuery.h"
 
 #include <QTest>
 

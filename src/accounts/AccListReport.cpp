@@ -1,4 +1,4 @@
-#include "accounts/AccList.h"
+#include "accounts/AccListReport.h"
 
 #include "report/ReportFrame.h"
 #include "report/ReportPreview.h"

@@ -1,4 +1,4 @@
-#include "openings/AccOB.h"
+#include "openings/AccOBReport.h"
 
 #include "data/LoginState.h"
 #include "report/ReportFrame.h"

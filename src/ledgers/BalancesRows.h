@@ -10,9 +10,9 @@
 // of its accounts up to the end date (opening lines included, whatever the From date) and is listed when it
 // has at least one account, also when all of them are left out below it. Account rows are those whose
 // balance up to the end date is not 0, by code, with the six-column or two-column figures of the window
-// (AccountBalances.h). All figures come from one pass over the year's lines (sumCountedLines).
+// (AccountBalancesQuery.h). All figures come from one pass over the year's lines (sumCountedLines).
 
-#include "ledgers/AccountBalances.h"
+#include "ledgers/AccountBalancesQuery.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ledgers/BalancesPrint.h"
+#include "ledgers/BalancesRows.h"
 
 #include <QHash>
 #include <map>

@@ -1,4 +1,4 @@
-#include "statements/BalSheet.h"
+#include "statements/BalSheetReport.h"
 
 #include "report/ReportFrame.h"
 #include "statements/StatementReport.h"

@@ -1,4 +1,4 @@
-#include "statements/IncStatement.h"
+#include "statements/IncStatementReport.h"
 
 #include "report/ReportFrame.h"
 #include "statements/StatementReport.h"

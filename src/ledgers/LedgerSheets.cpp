@@ -1,4 +1,4 @@
-#include "ledgers/LedgerExport.h"
+#include "ledgers/LedgerSheets.h"
 
 #include "data/Dates.h"
 

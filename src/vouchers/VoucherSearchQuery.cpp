@@ -1,4 +1,4 @@
-#include "vouchers/VoucherSearch.h"
+#include "vouchers/VoucherSearchQuery.h"
 
 #include "data/Dates.h"
 #include "data/Text.h"

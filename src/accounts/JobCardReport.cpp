@@ -1,4 +1,4 @@
-#include "accounts/JobCard.h"
+#include "accounts/JobCardReport.h"
 
 #include "report/ReportFrame.h"
 #include "report/ReportPreview.h"

@@ -1,4 +1,4 @@
-#include "vouchers/DayBook.h"
+#include "vouchers/DayBookQuery.h"
 
 #include "data/Dates.h"
 

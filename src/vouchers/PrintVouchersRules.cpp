@@ -1,6 +1,6 @@
-#include "vouchers/PrintVouchersSelection.h"
+#include "vouchers/PrintVouchersRules.h"
 
-#include "vouchers/VoucherSearch.h"
+#include "vouchers/VoucherSearchQuery.h"
 
 #include <optional>
 

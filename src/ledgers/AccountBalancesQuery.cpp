@@ -1,4 +1,4 @@
-#include "ledgers/AccountBalances.h"
+#include "ledgers/AccountBalancesQuery.h"
 
 #include "ledgers/LedgerRule.h"
 

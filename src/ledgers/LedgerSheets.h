@@ -7,7 +7,7 @@
 // limit of its own: a ledger of any length fits (the workbook's own limit is a million rows).
 
 #include "export/SheetDescription.h"
-#include "ledgers/AccountBalances.h"
+#include "ledgers/AccountBalancesQuery.h"
 #include "ledgers/LedgerRule.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "statements/StatementFigures.h"
+#include "statements/StatementQuery.h"
 
 #include "ledgers/LedgerRule.h"
 

@@ -26,7 +26,9 @@ QString DbError::describe() const {
     return QStringLiteral("The database reported an error (%1): %2").arg(code_).arg(message_);
 }
 
-Database::Database(const QString& path, const QByteArray& key, Mode mode) : path_(path) {
+Database::Database(const QString& path, const QByteArray& key, Mode mode,
+                   std::chrono::milliseconds busyTimeout)
+    : path_(path) {
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
     if (mode == Mode::Existing && !QFileInfo::exists(path))
         throw DbError(SQLITE_CANTOPEN, QStringLiteral("the file does not exist"), path);
@@ -38,6 +40,9 @@ Database::Database(const QString& path, const QByteArray& key, Mode mode) : path
         db_ = nullptr;
         throw DbError(rc, msg, path);
     }
+    // Before the first read: an open that lands on another program's commit waits for it, as every later
+    // statement does, instead of failing at once.
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
     rc = sqlite3_key(db_, key.constData(), static_cast<int>(key.size()));
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -49,7 +54,6 @@ Database::Database(const QString& path, const QByteArray& key, Mode mode) : path
     }
     sqlite3_extended_result_codes(db_, 0);
     exec(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA synchronous=FULL;"));
-    sqlite3_busy_timeout(db_, 5000);
 }
 
 Database::~Database() { close(); }

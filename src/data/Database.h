@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -32,6 +33,10 @@ private:
 
 class Statement;
 
+// How long a statement waits for another connection's write lock before it fails with SQLITE_BUSY. A commit
+// of a long voucher or a back-up's copy takes far less; the open itself waits the same time.
+inline constexpr std::chrono::milliseconds kBusyTimeout{5000};
+
 // One open connection to an encrypted database file. Opening checks the key at once by reading the
 // schema, so a wrong key or a foreign file fails here rather than at the first query.
 class Database {
@@ -39,7 +44,8 @@ public:
     enum class Mode { Existing, CreateIfMissing };
 
     Database() = default;
-    Database(const QString& path, const QByteArray& key, Mode mode = Mode::Existing);
+    Database(const QString& path, const QByteArray& key, Mode mode = Mode::Existing,
+             std::chrono::milliseconds busyTimeout = kBusyTimeout);
     ~Database();
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;

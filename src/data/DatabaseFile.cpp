@@ -29,10 +29,12 @@ bool hasProductTables(const Database& db) {
     return true;
 }
 
-Database openProductDatabase(const QString& path) {
+Database openProductDatabase(const QString& path, std::chrono::milliseconds busyTimeout) {
     Database db;
+    bool productTables = false;
     try {
-        db = Database(path, databaseKey());
+        db = Database(path, databaseKey(), Database::Mode::Existing, busyTimeout);
+        productTables = hasProductTables(db);
     } catch (const DbError& e) {
         if (e.code() == SQLITE_NOTADB)
             throw DbError(e.code(), QStringLiteral("the file is not a database of this system, or its key does not match"), path);
@@ -40,7 +42,7 @@ Database openProductDatabase(const QString& path) {
             throw DbError(e.code(), QStringLiteral("the file is locked by another program"), path);
         throw;
     }
-    if (!hasProductTables(db))
+    if (!productTables)
         throw DbError(SQLITE_NOTADB, QStringLiteral("the file is not a database of this system"), path);
     // Every page is decrypted as it is read; a page cache that holds a year's vouchers keeps searches,
     // ledgers and the day book from reading and decrypting the same pages again.

@@ -15,8 +15,9 @@ inline constexpr const char* kDatabaseRelativePath = "Uninstall/Uninstall.MDB";
 QByteArray databaseKey();
 
 // Opens an existing database of this system, checking that it is one: the key opens it and the
-// product's tables are there. Throws DbError with a reason a user can read.
-Database openProductDatabase(const QString& path);
+// product's tables are there. Throws DbError with a reason a user can read. Another program's write lock
+// is waited for up to `busyTimeout`, at the open as at every later statement.
+Database openProductDatabase(const QString& path, std::chrono::milliseconds busyTimeout = kBusyTimeout);
 
 // Why the open database cannot be changed, in words a user can read, or empty when it can. The engine
 // opens a file this user may not write as read-only without a word, and a folder it may not write fails

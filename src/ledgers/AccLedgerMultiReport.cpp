@@ -1,7 +1,6 @@
 #include "ledgers/AccLedgerMultiReport.h"
 
 #include "ledgers/AccLedgerReport.h"
-#include "ledgers/LedgerRule.h"
 #include "report/ReportFrame.h"
 
 namespace ledgers {
@@ -21,6 +20,9 @@ using namespace ledgerColumns;
 // The group footer's sums and closing balance carry no thousands separator.
 const QString kFooterFormat = data::fmt::Grid.toString();
 
+// The brought-forward caption of this report; the ledger window and the account ledger report have their own.
+const QString kBroughtForwardLine = QStringLiteral("Balance Brought Forward ...");
+
 } // namespace
 
 report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
@@ -34,7 +36,7 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
     report::ReportSection& ph = l.pageHeader;
     ph.name = QStringLiteral("Section6");
     ph.height = 10;
-    ph.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
+    frame::addBusinessName(ph, h.businessName, {0, 0, w, 7.5});
 
     // Without a period the brought-forward line is hidden, and the lines follow the captions at once.
     report::ReportGroup& account = l.addGroup(QStringLiteral("Section2"), 13, QStringLiteral("Section3"), 10);
@@ -43,10 +45,12 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
         .named(QStringLiteral("Text9"))
         .bold()
         .size(11);
+    // A long name breaks into lines inside the page, and the heading under it moves down.
     gh.addField(QStringLiteral("accountname"), {w / 2 + 2, 1, w / 2 - 2, 6})
         .named(QStringLiteral("Text8"))
         .bold()
-        .size(11);
+        .size(11)
+        .grow();
     AccLedgerHeading caption;
     caption.periodOn = h.periodOn;
     caption.from = h.from;
@@ -59,7 +63,7 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
     gh.append(ledgerCaptionBand(w, h.currencySymbol));
     gh.height = h.periodOn ? 27 : 21;
     const double bf = 20.5; // the brought-forward line, under the band
-    gh.addLabel(kBroughtForwardCaption, at(kDesc, bf, 5))
+    gh.addLabel(kBroughtForwardLine, at(kDesc, bf, 5))
         .named(QStringLiteral("BBF1"))
         .size(8)
         .hidden(!h.periodOn);

@@ -62,7 +62,7 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
     report::ReportSection& head = l.reportHeader;
     head.name = QStringLiteral("Section4");
     head.height = 22;
-    head.addLabel(h.businessName, {0, 0, w, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
+    frame::addBusinessName(head, h.businessName, {0, 0, w, 7.5});
     head.addLabel(h.accCode, {0, 8.5, w / 2 - 2, 6}, kRight).named(QStringLiteral("LedgerCode")).bold().size(11);
     head.addLabel(h.accName, {w / 2 + 2, 8.5, w / 2 - 2, 6}, kLeft).named(QStringLiteral("LedgerAcc")).bold().size(11);
     head.addLabel(accLedgerPeriodCaption(h), {0, 15, w, 5}, kCentre).named(QStringLiteral("LedgerDate")).size(9.5);

@@ -33,11 +33,16 @@ QString asOn(const QDate& date, const QString& lead) { return lead + captionDate
 
 QString openingBalancesAsOn(const QDate& date) { return QStringLiteral("As On ") + openingBalancesDate(date); }
 
+ReportItem& addBusinessName(ReportSection& section, const QString& businessName, const QRectF& rect,
+                            Qt::Alignment alignment) {
+    return section.addLabel(businessName, rect, alignment).named(QStringLiteral("CoName")).bold().size(14).grow();
+}
+
 ReportSection reportHeader(double width, const QString& businessName, const QString& title,
                            const QString& subtitle, const QString& titleName, const QString& subtitleName) {
     ReportSection s;
     s.name = QStringLiteral("Section4");
-    s.addLabel(businessName, {0, 0, width, 7.5}, kCentre).named(QStringLiteral("CoName")).bold().size(14);
+    addBusinessName(s, businessName, {0, 0, width, 7.5});
     s.addLabel(title, {0, 8, width, 6}, kCentre).named(titleName).bold().size(11.5);
     double bottom = 14;
     if (!subtitle.isEmpty()) {
@@ -51,7 +56,7 @@ ReportSection reportHeader(double width, const QString& businessName, const QStr
 ReportSection businessBlock(double width, const QString& businessName, const QString& address,
                             const QString& telephone, const QString& email, Qt::Alignment alignment) {
     ReportSection s;
-    s.addLabel(businessName, {0, 0, width, 7}, alignment).named(QStringLiteral("CoName")).bold().size(14);
+    addBusinessName(s, businessName, {0, 0, width, 7}, alignment);
     double y = 7.5;
     const std::pair<QString, QString> lines[] = {{QStringLiteral("CoAdd"), address},
                                                  {QStringLiteral("CoTel"), telephone},

@@ -53,6 +53,12 @@ QString fromTo(const QDate& from, const QDate& to, const QString& lead = QString
 QString asOn(const QDate& date, const QString& lead = QStringLiteral("As On  "));
 QString openingBalancesAsOn(const QDate& date); // "As On " + "mmm dd, yyyy" (one blank)
 
+// The business name "CoName" at the top of a report or voucher: bold, 14 points, in `rect` of its section.
+// A name wider than the rect breaks into lines within its width (a name without blanks breaks where it must),
+// and what stands under it moves down, so that the longest name the business details take prints whole.
+ReportItem& addBusinessName(ReportSection& section, const QString& businessName, const QRectF& rect,
+                            Qt::Alignment alignment = kCentre);
+
 // Report header "Section4": the business name "CoName" (bold, centred), the title (titleName) under it
 // and, when given, a subtitle (subtitleName) such as the period.
 ReportSection reportHeader(double width, const QString& businessName, const QString& title,

@@ -6,11 +6,48 @@
 #include "data/Dates.h"
 #include "data/PasswordHash.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 using namespace data;
+
+namespace {
+
+constexpr const char* kHoldLockArgument = "--hold-write-lock";
+
+// Run as a second process of this test: takes the write lock of the database with a change pending, says
+// "locked", holds the lock for `holdMs` (or, when 0, until a line arrives on its input) and commits.
+int holdWriteLock(const QString& path, int holdMs) {
+    try {
+        Database db(path, databaseKey());
+        db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        db.exec(QStringLiteral("UPDATE FinancialYear SET Abbreviation = 'held'"));
+        std::fputs("locked\n", stdout);
+        std::fflush(stdout);
+        if (holdMs > 0) {
+            QThread::msleep(static_cast<unsigned long>(holdMs));
+        } else {
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin))
+                return 2;
+        }
+        db.exec(QStringLiteral("COMMIT"));
+        return 0;
+    } catch (const DbError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -43,6 +80,54 @@ private Q_SLOTS:
             other.exec("CREATE TABLE t (x)");
         }
         QVERIFY_THROWS_EXCEPTION(DbError, openProductDatabase(dir.filePath("other.mdb")));
+    }
+
+    // Another program committing while the file is opened: the open waits for the commit, as later statements
+    // do, and fails with a plain reason only when the lock outlasts the wait.
+    void openWaitsForAnotherProgramsCommit_data() {
+        QTest::addColumn<bool>("productOpen");
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<bool>("opens");
+        const int wait = static_cast<int>(kBusyTimeout.count());
+        QTest::newRow("product open, commit within the wait") << true << 1000 << wait << true;
+        QTest::newRow("key-only open, commit within the wait") << false << 1000 << wait << true;
+        QTest::newRow("product open, lock held past the wait") << true << 0 << 300 << false;
+        QTest::newRow("key-only open, lock held past the wait") << false << 0 << 300 << false;
+    }
+
+    void openWaitsForAnotherProgramsCommit() {
+        QFETCH(bool, productOpen);
+        QFETCH(int, holdMs);
+        QFETCH(int, timeoutMs);
+        QFETCH(bool, opens);
+        TestDb t;
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {QString::fromLatin1(kHoldLockArgument), t.path(), QString::number(holdMs)});
+        QVERIFY(writer.waitForStarted());
+        while (!writer.canReadLine())
+            QVERIFY2(writer.waitForReadyRead(30000), qPrintable(writer.readAllStandardError()));
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("locked"));
+
+        const std::chrono::milliseconds timeout(timeoutMs);
+        try {
+            Database db = productOpen ? openProductDatabase(t.path(), timeout)
+                                      : Database(t.path(), databaseKey(), Database::Mode::Existing, timeout);
+            QVERIFY2(opens, "the open went past a lock held longer than its wait");
+            // The open read after the other program's commit, not before it.
+            QCOMPARE(db.scalar("SELECT Abbreviation FROM FinancialYear").toString(), QString("held"));
+        } catch (const DbError& e) {
+            QVERIFY2(!opens, qPrintable(e.describe()));
+            QCOMPARE(e.code(), 5);
+            if (productOpen)
+                QCOMPARE(e.message(), QString("the file is locked by another program"));
+        }
+        writer.write("go\n");
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(openProductDatabase(t.path()).scalar("SELECT Abbreviation FROM FinancialYear").toString(),
+                 QString("held"));
     }
 
     void creationNeverOverwrites() {
@@ -227,5 +312,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDatabase)
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], kHoldLockArgument) == 0)
+        return holdWriteLock(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    QCoreApplication app(argc, argv);
+    TestDatabase test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_database.moc"

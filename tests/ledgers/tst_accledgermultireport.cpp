@@ -1,7 +1,10 @@
+#include "PdfText.h"
 #include "ledgers/AccLedgerMultiReport.h"
 #include "report/Paginator.h"
+#include "report/ReportPainter.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 using data::Money;
@@ -119,7 +122,7 @@ private slots:
         QCOMPARE(named(pages, "Text8"), QStringList({"Cash in hand", "Sales", "Rent"}));
         QCOMPARE(named(pages, "DateLbl", "Section2").first(),
                  QString("Ledger For The Period From  September 01, 2024  To  December 31, 2024"));
-        QCOMPARE(named(pages, "BBF1"), QStringList(3, "Balance Brought Forward  "));
+        QCOMPARE(named(pages, "BBF1"), QStringList(3, "Balance Brought Forward ..."));
         QCOMPARE(named(pages, "BBF2"), QStringList({"1,234.50", "0.00", "0.00"}));
         QCOMPARE(named(pages, "BBF3"), QStringList({"Debit", "Debit", "Debit"}));
         // The sums cover the printed lines only; the closing balance includes what was brought forward.
@@ -199,6 +202,59 @@ private slots:
         const report::PlacedItem* next = page.findText(QStringLiteral("SV 2"));
         QVERIFY(next);
         QVERIFY(next->rect.top() >= desc->rect.bottom() - 0.01);
+    }
+
+    // A long account name breaks into lines inside the page; the heading under it (period, column captions,
+    // brought-forward line) and the account's lines move down, so nothing is cut at the paper's edge or
+    // overprinted.
+    void longAccountNameBreaksInsideThePage_data() {
+        QTest::addColumn<bool>("periodOn");
+        QTest::newRow("period") << true;
+        QTest::newRow("year") << false;
+    }
+    void longAccountNameBreaksInsideThePage() {
+        QFETCH(bool, periodOn);
+        const char* name = "Metropolitan Commercial Bank Limited Current Account for Import Letters of Credit and Guarantee";
+        const AccLedgerMultiHeading h = heading(periodOn);
+        const report::ReportLayout layout = accLedgerMultiLayout(h);
+        const report::Pages pages = paginate(
+            {account(20101002, name, 0, "Debit", 100, "Debit", {line(1, "SV 1", 100, std::nullopt, 100, "Debit")}),
+             account(20101003, "Petty cash", 0, "Debit", 0, "Debit")},
+            h);
+        QCOMPARE(pages.count(), 1);
+        const report::Page& page = pages.pages[0];
+        const report::PlacedItem* text8 = page.findNamed(QStringLiteral("Text8"));
+        QVERIFY(text8);
+        QVERIFY(text8->text.contains(u'\n'));
+        QCOMPARE(text8->text.split(u'\n').join(u' '), QString::fromLatin1(name));
+        const double right = layout.margins.left() + layout.contentWidth();
+        QVERIFY(text8->rect.right() <= right + 0.01);
+        // Below the name: the rest of its heading, its line, its footer and the next account.
+        for (const report::PlacedItem& it : page.items) {
+            if (it.section == QStringLiteral("Section6") || it.section == QStringLiteral("Section7") ||
+                it.name == QStringLiteral("Text8") || it.name == QStringLiteral("Text9"))
+                continue;
+            QVERIFY2(it.rect.top() >= text8->rect.bottom() - 0.01, qPrintable(it.name + u' ' + it.text));
+        }
+        if (periodOn) {
+            const report::PlacedItem* bbf = page.findNamed(QStringLiteral("BBF1"));
+            QVERIFY(bbf);
+            QVERIFY(page.findText(QStringLiteral("SV 1"))->rect.top() >= bbf->rect.bottom() - 0.01);
+        }
+
+        // What the PDF shows: the whole name, every word of it inside the right margin.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ledgers.pdf"));
+        QVERIFY(report::writePdf(pages, path));
+        const PdfText pdf = readPdfText(path);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        const QStringList words = pdf.wordsOf(1);
+        const qsizetype first = words.indexOf(QStringLiteral("Metropolitan"));
+        QVERIFY2(first >= 0, qPrintable(words.join(u' ')));
+        const QStringList nameWords = QString::fromLatin1(name).split(u' ');
+        QCOMPARE(words.mid(first, nameWords.size()), nameWords);
+        for (qsizetype i = first; i < first + nameWords.size(); ++i)
+            QVERIFY2(pdf.words[std::size_t(i)].box.right() <= right * 72.0 / 25.4 + 1, qPrintable(words[i]));
     }
 
     // An account's heading (code, name, period, column captions, brought-forward line) never stands alone at

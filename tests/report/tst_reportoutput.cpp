@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "PdfText.h"
 #include "ReportFixtures.h"
 #include "TestHelpers.h"
 #include "report/Paginator.h"
+#include "report/ReportFrame.h"
 #include "report/PreviewDialog.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
@@ -37,6 +39,15 @@ QAction* toolbarAction(const QWidget& dialog, const QString& text) {
 void press(const QWidget& dialog, const QString& text) {
     if (QAction* a = toolbarAction(dialog, text))
         a->trigger();
+}
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kTolerance = 0.01; // mm
+
+// The text without its blanks and line breaks: how a name broken into lines still compares whole.
+QString unbroken(QString text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.remove(blanks);
 }
 
 } // namespace
@@ -71,6 +82,54 @@ private Q_SLOTS:
         QVERIFY(m.hasMatch());
         const int w = qRound(m.captured(1).toDouble()), h = qRound(m.captured(2).toDouble());
         QCOMPARE(QSize(w, h), landscape ? QSize(842, 595) : QSize(595, 842));
+    }
+
+    // The longest business name the business details take is printed whole at the head of the report: broken
+    // into lines within the page (one without a blank too), the title and everything else under it.
+    void longBusinessNamePrintsWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("words") << QStringLiteral(
+            "% _Trading\\ Co. 中文 Metropolitan Commercial Importers, Exporters & General Order Suppliers of Karachi");
+        QTest::newRow("no blank") << QStringLiteral(
+            "%_Trading\\Co.中文MetropolitanCommercialImportersExportersGeneralOrderSuppliersKarachiLahoreQuettaPesha");
+    }
+    void longBusinessNamePrintsWhole() {
+        QFETCH(QString, name);
+        QCOMPARE(name.size(), 100);
+        ReportLayout l = fixtures::chartLayout();
+        const double w = l.contentWidth();
+        l.reportHeader = frame::reportHeader(w, name, QStringLiteral("Chart of Accounts"), QStringLiteral("As On  July 01, 2025"));
+        const Pages pages = paginate(l, fixtures::chartRows(1, 1, 3), fixtures::context());
+        QCOMPARE(pages.count(), 1);
+        const Page& page = pages.pages[0];
+        const PlacedItem* coName = page.findNamed(QStringLiteral("CoName"));
+        QVERIFY(coName);
+        QVERIFY(coName->text.contains(u'\n'));
+        QCOMPARE(unbroken(coName->text), unbroken(name));
+        QVERIFY(coName->rect.left() >= l.margins.left() - kTolerance);
+        QVERIFY(coName->rect.right() <= l.margins.left() + w + kTolerance);
+        for (const PlacedItem& it : page.items)
+            if (&it != coName)
+                QVERIFY2(it.rect.top() >= coName->rect.bottom() - kTolerance, qPrintable(it.name + u' ' + it.text));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QVERIFY(writePdf(pages, path));
+        const PdfText pdf = readPdfText(path);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        // The name's words come first, then the title's.
+        const QStringList words = pdf.wordsOf(1);
+        const qsizetype title = words.indexOf(QStringLiteral("Chart"));
+        QVERIFY2(title > 0, qPrintable(words.join(u' ')));
+        QCOMPARE(words.mid(0, title).join(QString()), unbroken(name));
+        const double pageLeft = l.margins.left() * kPointsPerMm;
+        const double pageRight = (l.margins.left() + w) * kPointsPerMm;
+        const QRectF titleBox = pdf.words[std::size_t(title)].box;
+        for (qsizetype i = 0; i < title; ++i) {
+            const QRectF box = pdf.words[std::size_t(i)].box;
+            QVERIFY2(box.left() >= pageLeft - 1 && box.right() <= pageRight + 1, qPrintable(words[i]));
+            QVERIFY2(box.bottom() <= titleBox.top() + 1, qPrintable(words[i]));
+        }
     }
 
     void pdfToAFolderThatDoesNotExistFails() {

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestBook.h"
 #include "TestDb.h"
 
@@ -9,6 +10,7 @@
 #include "vouchers/VoucherStore.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +83,12 @@ struct Fixture {
 };
 
 QStringList texts(const report::Page& p) { return p.texts(); }
+
+// The text without its blanks and line breaks: how a name broken into lines still compares whole.
+QString unbroken(QString text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.remove(blanks);
+}
 
 } // namespace
 
@@ -274,6 +282,67 @@ private Q_SLOTS:
         QCOMPARE(previews.lastLayout().name, preference ? QStringLiteral("Voucher1") : QStringLiteral("Voucher2"));
         QCOMPARE(previews.lastLayout().previewTitle, QStringLiteral("Voucher"));
         QCOMPARE(previews.lastPages().count(), 1);
+    }
+
+    // The longest business name the business details take is printed whole in the voucher's heading: broken
+    // into lines within its block (one without a blank too), clear of "POSTED", the address under it.
+    void longBusinessNamePrintsWhole_data() {
+        QTest::addColumn<bool>("firstLayout");
+        QTest::addColumn<QString>("name");
+        const QString words = QStringLiteral(
+            "% _Trading\\ Co. 中文 Metropolitan Commercial Importers, Exporters & General Order Suppliers of Karachi");
+        const QString noBlank = QStringLiteral(
+            "%_Trading\\Co.中文MetropolitanCommercialImportersExportersGeneralOrderSuppliersKarachiLahoreQuettaPesha");
+        QTest::newRow("first layout, words") << true << words;
+        QTest::newRow("second layout, words") << false << words;
+        QTest::newRow("first layout, no blank") << true << noBlank;
+    }
+    void longBusinessNamePrintsWhole() {
+        QFETCH(bool, firstLayout);
+        QFETCH(QString, name);
+        QCOMPARE(name.size(), 100);
+        Fixture f;
+        f.state.BizName = name;
+        f.state.BizAdd = QStringLiteral("Address");
+        f.state.BizTel = QString();
+        const report::Pages pages = f.pages(firstLayout, VoucherPrintCriteria::oneVoucher(f.two));
+        QCOMPARE(pages.count(), 1);
+        const report::Page& page = pages.pages[0];
+        const report::PlacedItem* coName = page.findNamed(QStringLiteral("CoName"));
+        QVERIFY(coName);
+        QVERIFY(coName->text.contains(u'\n'));
+        QCOMPARE(unbroken(coName->text), unbroken(name));
+        const QRectF paper(QPointF(0, 0), pages.paperSize());
+        QVERIFY(paper.contains(coName->rect));
+        // Whatever stands under the name's block starts below it; "POSTED" stays beside it.
+        for (const report::PlacedItem& it : page.items) {
+            if (&it == coName || it.rect.left() >= coName->rect.right() - 0.01)
+                continue;
+            QVERIFY2(it.rect.top() >= coName->rect.bottom() - 0.01, qPrintable(it.name + u' ' + it.text));
+        }
+        const report::PlacedItem* posted = page.findNamed(QStringLiteral("PostedLbl"));
+        QVERIFY(posted);
+        QVERIFY(!posted->rect.intersects(coName->rect));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("voucher.pdf"));
+        QVERIFY(report::writePdf(pages, path));
+        const PdfText pdf = readPdfText(path);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        const QStringList words = pdf.wordsOf(1);
+        const qsizetype address = words.indexOf(QStringLiteral("Address"));
+        const qsizetype postedWord = words.indexOf(QStringLiteral("POSTED"));
+        QVERIFY2(address > 0 && postedWord > 0, qPrintable(words.join(u' ')));
+        QCOMPARE(words.mid(0, address).join(QString()), unbroken(name));
+        const double mm = 72.0 / 25.4;
+        const QRectF nameRoom(coName->rect.topLeft() * mm, coName->rect.bottomRight() * mm);
+        const QRectF postedBox = pdf.words[std::size_t(postedWord)].box;
+        for (qsizetype i = 0; i < address; ++i) {
+            const QRectF box = pdf.words[std::size_t(i)].box;
+            QVERIFY2(nameRoom.adjusted(-1, -1, 1, 1).contains(box), qPrintable(words[i]));
+            QVERIFY2(box.bottom() <= pdf.words[std::size_t(address)].box.top() + 1, qPrintable(words[i]));
+            QVERIFY2(!box.intersects(postedBox), qPrintable(words[i]));
+        }
     }
 
     void writesAPdfOfBothLayouts() {

@@ -1,0 +1,78 @@
+#pragma once
+
+// A PDF's text read back as a reader of the file gets it, by poppler's pdftotext (Debian's poppler-utils,
+// which ./test.sh installs): what a report wrote, not what the layout meant to write.
+
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+
+#include <vector>
+
+struct PdfWord {
+    int page = 0;    // 1-based
+    QString text;
+    QRectF box;      // points, from the page's top left corner
+};
+
+struct PdfText {
+    QString problem; // why the file could not be read; empty when it was
+    QSizeF pageSize; // points, of the first page
+    std::vector<PdfWord> words;
+
+    // The words of a page, in the order they were written.
+    QStringList wordsOf(int page) const {
+        QStringList out;
+        for (const PdfWord& w : words)
+            if (w.page == page)
+                out << w.text;
+        return out;
+    }
+};
+
+// The text of pdftotext's HTML output.
+inline QString unescapeHtml(QString text) {
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+inline PdfText readPdfText(const QString& path) {
+    PdfText out;
+    QProcess reader;
+    // -raw keeps the order the texts were drawn in; -bbox gives each word with its box.
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!reader.waitForStarted()) {
+        out.problem = QStringLiteral("pdftotext (poppler-utils) cannot be started: %1").arg(reader.errorString());
+        return out;
+    }
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        out.problem = QStringLiteral("pdftotext failed: %1").arg(QString::fromLocal8Bit(reader.readAllStandardError()));
+        return out;
+    }
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression tag(QString::fromLatin1(
+        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int page = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            if (++page == 1)
+                out.pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        PdfWord w;
+        w.page = page;
+        w.text = unescapeHtml(m.captured(7));
+        w.box = QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                       QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()));
+        out.words.push_back(std::move(w));
+    }
+    return out;
+}

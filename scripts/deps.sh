@@ -1,8 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs when they are missing.
 # zlib1g-dev is named on its own: xlsxwriter.pc links with -lz, but libxlsxwriter-dev does not pull it in.
-# fonts-wqy-microhei gives the reports the Chinese, Japanese and Korean letters the DejaVu fonts lack, so that a
-# business or account name written in them prints instead of empty boxes.
-CORVANE_PACKAGES="qt6-base-dev libsqlcipher-dev libxlsxwriter-dev zlib1g-dev libssl-dev cmake ninja-build g++ pkgconf fonts-dejavu-core fonts-wqy-microhei"
+CORVANE_PACKAGES="qt6-base-dev libsqlcipher-dev libxlsxwriter-dev zlib1g-dev libssl-dev cmake ninja-build g++ pkgconf fonts-dejavu-core"
 
 corvane_install_deps() {
     local missing=""

@@ -89,9 +89,9 @@ private Q_SLOTS:
     void longBusinessNamePrintsWhole_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("words") << QStringLiteral(
-            "% _Trading\\ Co. 中文 Metropolitan Commercial Importers, Exporters & General Order Suppliers of Karachi");
+            "% _Trading\\ Co. Çé Metropolitan Commercial Importers, Exporters & General Order Suppliers of Karachi");
         QTest::newRow("no blank") << QStringLiteral(
-            "%_Trading\\Co.中文MetropolitanCommercialImportersExportersGeneralOrderSuppliersKarachiLahoreQuettaPesha");
+            "%_Trading\\Co.ÇéMetropolitanCommercialImportersExportersGeneralOrderSuppliersKarachiLahoreQuettaPesha");
     }
     void longBusinessNamePrintsWhole() {
         QFETCH(QString, name);

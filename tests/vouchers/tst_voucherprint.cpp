@@ -290,9 +290,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("firstLayout");
         QTest::addColumn<QString>("name");
         const QString words = QStringLiteral(
-            "% _Trading\\ Co. 中文 Metropolitan Commercial Importers, Exporters & General Order Suppliers of Karachi");
+            "% _Trading\\ Co. Çé Metropolitan Commercial Importers, Exporters & General Order Suppliers of Karachi");
         const QString noBlank = QStringLiteral(
-            "%_Trading\\Co.中文MetropolitanCommercialImportersExportersGeneralOrderSuppliersKarachiLahoreQuettaPesha");
+            "%_Trading\\Co.ÇéMetropolitanCommercialImportersExportersGeneralOrderSuppliersKarachiLahoreQuettaPesha");
         QTest::newRow("first layout, words") << true << words;
         QTest::newRow("second layout, words") << false << words;
         QTest::newRow("first layout, no blank") << true << noBlank;

@@ -426,6 +426,8 @@ void AccBalances::updateCurrentCodes() {
 }
 
 void AccBalances::display() {
+    if (!ui::typedDatesTaken(this))
+        return;
     if (!passesChecks(Action::View))
         return;
     setButtonsEnabled(false);
@@ -434,6 +436,8 @@ void AccBalances::display() {
 }
 
 void AccBalances::print() {
+    if (!ui::typedDatesTaken(this))
+        return;
     if (!passesChecks(Action::Print))
         return;
     setButtonsEnabled(false);
@@ -467,6 +471,8 @@ void AccBalances::print() {
 }
 
 void AccBalances::exportToExcel() {
+    if (!ui::typedDatesTaken(this))
+        return;
     if (!passesChecks(Action::Export))
         return;
     setButtonsEnabled(false);

@@ -236,9 +236,15 @@ void AccLedgers::updateCurrentReference() {
     TranType->setText(line ? line->tranRefLong : QString());
 }
 
-void AccLedgers::display() { showChosenLedger(kViewRefusal); }
+void AccLedgers::display() {
+    if (!ui::typedDatesTaken(this))
+        return;
+    showChosenLedger(kViewRefusal);
+}
 
 void AccLedgers::print() {
+    if (!ui::typedDatesTaken(this))
+        return;
     if (!showChosenLedger(kPrintRefusal))
         return;
     AccLedgerHeading heading;
@@ -257,6 +263,8 @@ void AccLedgers::print() {
 }
 
 void AccLedgers::exportToExcel() {
+    if (!ui::typedDatesTaken(this))
+        return;
     if (!showChosenLedger(kViewRefusal))
         return;
     LedgerSheetTexts texts;

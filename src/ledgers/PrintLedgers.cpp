@@ -321,6 +321,8 @@ MultiLedgerRequest PrintLedgers::request() const {
 }
 
 void PrintLedgers::print() {
+    if (!ui::typedDatesTaken(this))
+        return;
     if (LedgerOpt[1]->isChecked()) {
         if (SubTypeOpt->isChecked() && !matched(subTypes_, SubList->currentText())) {
             ui::inform(this, kAccountTypeTitle,

@@ -61,6 +61,8 @@ BalanceSheet::BalanceSheet(LoginState& state, QWidget* parent, const QDate& toda
 void BalanceSheet::view() {
     if (!PreviewBttn->isEnabled() || Timer2->isActive())
         return;
+    if (!ui::typedDatesTaken(this))
+        return;
     PreviewBttn->setEnabled(false);
     const bool onDate = Period1->isChecked();
     BalOnDate = report::frame::asOn(onDate ? DateOn->date() : today_);

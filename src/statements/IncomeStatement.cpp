@@ -84,6 +84,8 @@ IncomePeriodChoice IncomeStatement::choice() const {
 void IncomeStatement::view() {
     if (!PreviewBttn->isEnabled())
         return;
+    if (!ui::typedDatesTaken(this))
+        return;
     const IncomePeriodChoice c = choice();
     if (!isValidPeriod(c)) {
         ui::inform(this, kInvalidDateTitle, kInvalidDateText);

@@ -33,8 +33,8 @@ namespace ui {
 // the box refuses the typed date before the button's click, and the window would store the date the box
 // showed before as if nothing were wrong (Ctrl+S never gets that far: the box stops the shortcut). So a
 // date refused as the focus left the box is held against the window's next action until the user is
-// back in the box or the box shows another date: every action that stores or prints asks first
-// (ui::typedDatesTaken, through dateTaken()) and then sends the user back to the box. Once back, the
+// back in the box or the box shows another date: every action that stores, shows, prints or exports
+// rows asks first (ui::typedDatesTaken, through dateTaken()) and then sends the user back to the box. Once back, the
 // box's date stands, as it does after a refusal by Ctrl+S.
 class DateBox : public QDateEdit {
     Q_OBJECT

@@ -76,6 +76,10 @@ QDateEdit* entryDatePicker(QWidget* parent, const QString& name, const QString& 
 
 bool typedDatesTaken(QWidget* window) {
     for (DateBox* box : window->findChildren<DateBox*>()) {
+        // A box switched off (its option not chosen) gives the window no date, and the user could not go
+        // back to it: whatever it refused holds nothing against the action.
+        if (!box->isEnabled())
+            continue;
         if (!box->dateTaken()) {
             box->returnToRefusal();
             return false;

@@ -42,10 +42,11 @@ QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& forma
 inline const QDate kFirstEntryDate(2000, 1, 1);
 inline const QDate kLastEntryDate(2030, 12, 31);
 QDateEdit* entryDatePicker(QWidget* parent, const QString& name, const QString& format = kDateBoxFormat);
-// The first step of every action that stores or prints a window's rows (Save by its button or by a key,
-// Print): the window's date boxes take a date still being typed. When one refuses it, or refused it as the
-// user left the box for the button, nothing may be stored under the date the box shows instead: the user
-// is sent back to that box, its text selected and the reason shown, and the answer is false.
+// The first step of every action that stores, prints, shows or exports a window's rows (Save by its button
+// or by a key, Print, a report's Display, Excel or Find): the window's enabled date boxes take a date still
+// being typed. When one refuses it, or refused it as the user left the box for the button, nothing may be
+// stored or shown for the date the box shows instead: the user is sent back to that box, its text selected
+// and the reason shown, and the answer is false.
 bool typedDatesTaken(QWidget* window);
 
 // A box that shows a value the user can neither change nor reach with Tab.

@@ -139,10 +139,14 @@ void DailyJournal::ShowDayBook() {
 }
 
 void DailyJournal::display() {
+    if (!ui::typedDatesTaken(this))
+        return;
     ui::guardDb(this, [this] { ShowDayBook(); });
 }
 
 void DailyJournal::print() {
+    if (!ui::typedDatesTaken(this))
+        return;
     // The printed rows are always those of the dates shown at the moment of the click.
     if (!ui::guardDb(this, [this] { ShowDayBook(); }))
         return;

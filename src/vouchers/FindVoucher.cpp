@@ -182,6 +182,8 @@ SearchForm FindVoucher::form() const {
 }
 
 void FindVoucher::find() {
+    if (!ui::typedDatesTaken(this))
+        return;
     const SearchForm f = form();
     const SearchCheck check = checkSearch(f);
     if (check != SearchCheck::Passed) {

@@ -142,6 +142,8 @@ PrintVouchersForm PrintVouchers::form() const {
 }
 
 void PrintVouchers::print() {
+    if (!ui::typedDatesTaken(this))
+        return;
     const PrintVouchersForm f = form();
     const PrintVouchersCheck check = checkPrintVouchers(f);
     if (check != PrintVouchersCheck::Passed) {

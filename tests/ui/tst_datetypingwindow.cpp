@@ -4,20 +4,34 @@
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "WorkbookCatch.h"
 #include "accounts/JobStore.h"
 #include "accounts/Jobs.h"
 #include "accounts/LineGrid.h"
 #include "admin/FinancialYears.h"
 #include "admin/YearStore.h"
+#include "ledgers/AccBalances.h"
+#include "ledgers/AccLedgers.h"
+#include "ledgers/PrintLedgers.h"
+#include "statements/BalanceSheet.h"
+#include "statements/IncomeStatement.h"
+#include "vouchers/DailyJournal.h"
+#include "vouchers/FindVoucher.h"
+#include "vouchers/PrintVouchers.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindow.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 using namespace datetyping;
 
@@ -32,6 +46,116 @@ void verifySentBackTo(QDateEdit* box, const QDate& shown, const QString& reason)
     auto* note = box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
     QVERIFY(note && note->isVisible());
     QCOMPARE(note->text(), reason);
+}
+
+// A report window with date boxes, opened on a book whose one voucher (10-01-2025) lies inside the period
+// its boxes show, so that its action, once run, shows or prints a row.
+struct ReportWindow {
+    std::unique_ptr<QWidget> window;
+    QDateEdit* box = nullptr;       // the date typed into: the period's start, or the one date
+    QAbstractButton* on = nullptr;  // the option that lets the box be typed into; none when always on
+    QAbstractButton* off = nullptr; // the option that switches the box off again
+    QHash<QString, QPushButton*> buttons;
+    std::function<bool()> ready = [] { return true; };
+    std::function<QString()> shown; // what the window shows that its action would change
+};
+
+const QDate kReportToday(2025, 1, 15);
+
+QString rowCountOf(const QTableView* grid) {
+    return QString::number(grid->model()->rowCount());
+}
+
+void showPeriod(QDateEdit* from, QDateEdit* to) {
+    from->setDate(QDate(2024, 7, 1));
+    to->setDate(QDate(2025, 1, 31));
+}
+
+ReportWindow openReportWindow(const QString& name, LoginState& state) {
+    using namespace testbook;
+    ReportWindow r;
+    if (name == QLatin1String("day book")) {
+        auto* w = new vouchers::DailyJournal(state, nullptr, nullptr, kReportToday);
+        showPeriod(w->LedgerDt0, w->LedgerDt1);
+        r.box = w->LedgerDt0;
+        r.buttons = {{QStringLiteral("Display"), w->ViewBttn}, {QStringLiteral("Print"), w->PrintBttn}};
+        r.shown = [w] { return rowCountOf(w->GJGrid); };
+        r.window.reset(w);
+    } else if (name == QLatin1String("account ledger")) {
+        auto* w = new ledgers::AccLedgers(state, nullptr, nullptr, kReportToday);
+        w->ACodeTxt->setText(QString::number(kCash));
+        showPeriod(w->LedgerDt0, w->LedgerDt1);
+        r.box = w->LedgerDt0;
+        r.on = r.off = w->DateOpt;
+        r.buttons = {{QStringLiteral("Display"), w->ViewBttn},
+                     {QStringLiteral("Print"), w->PrintBttn},
+                     {QStringLiteral("Excel"), w->ExcelBttn}};
+        r.shown = [w] { return rowCountOf(w->LedgerGrid); };
+        r.window.reset(w);
+    } else if (name == QLatin1String("ledger printing")) {
+        auto* w = new ledgers::PrintLedgers(state, nullptr, kReportToday);
+        showPeriod(w->LedgerDt0, w->LedgerDt1);
+        r.box = w->LedgerDt0;
+        r.on = r.off = w->PeriodOpt;
+        r.buttons = {{QStringLiteral("Print"), w->PrintBttn}};
+        r.ready = [w] { return w->isReady(); };
+        r.shown = [] { return QString(); };
+        r.window.reset(w);
+    } else if (name == QLatin1String("accounts balances")) {
+        // The balances are computed as the window opens: a later computation shows the voucher the test
+        // adds afterwards in the totals.
+        auto* w = new ledgers::AccBalances(state, nullptr, nullptr, kReportToday);
+        showPeriod(w->BalDt0, w->BalDt1);
+        r.box = w->BalDt0;
+        r.buttons = {{QStringLiteral("Display"), w->ViewBttn},
+                     {QStringLiteral("Print"), w->PrintBttn},
+                     {QStringLiteral("Excel"), w->ExcelBttn}};
+        r.shown = [w] { return w->TotalDr->text(); };
+        r.window.reset(w);
+    } else if (name == QLatin1String("balance sheet")) {
+        // The sheet is built at once and previewed a moment later (Timer2).
+        auto* w = new statements::BalanceSheet(state, nullptr, kReportToday);
+        r.box = w->DateOn;
+        r.on = w->Period1;
+        r.off = w->Period0;
+        r.buttons = {{QStringLiteral("View"), w->PreviewBttn}};
+        r.shown = [w] { return w->Timer2->isActive() ? QStringLiteral("built") : QString(); };
+        r.window.reset(w);
+    } else if (name == QLatin1String("income statement")) {
+        auto* w = new statements::IncomeStatement(state, nullptr, kReportToday);
+        r.box = w->DateUpto;
+        r.on = w->Period1;
+        r.off = w->Period0;
+        r.buttons = {{QStringLiteral("View"), w->PreviewBttn}};
+        r.shown = [] { return QString(); };
+        r.window.reset(w);
+    } else if (name == QLatin1String("voucher search")) {
+        auto* w = new vouchers::FindVoucher(*vouchers::findKind(kGJ), state, nullptr, nullptr, kReportToday);
+        showPeriod(w->Dt0, w->Dt1);
+        r.box = w->Dt0;
+        r.on = r.off = w->SelectOpt[vouchers::FindVoucher::ByPeriod];
+        r.buttons = {{QStringLiteral("Find"), w->FindBttn}};
+        r.shown = [w] { return rowCountOf(w->TranGrid); };
+        r.window.reset(w);
+    } else if (name == QLatin1String("voucher printing")) {
+        auto* w = new vouchers::PrintVouchers(state, nullptr, kReportToday);
+        w->TypeOpt.value(kGJ)->click();
+        showPeriod(w->DateFrom, w->DateTo);
+        r.box = w->DateFrom;
+        r.on = w->Selection[1];
+        r.off = w->Selection[0];
+        r.buttons = {{QStringLiteral("Print"), w->PreviewBttn}};
+        r.shown = [] { return QString(); };
+        r.window.reset(w);
+    } else {
+        qFatal("no report window %s", qPrintable(name));
+    }
+    return r;
+}
+
+// A click on an option's square or circle, as the user chooses it (a click beyond its text does nothing).
+void choose(QAbstractButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 
 } // namespace
@@ -299,6 +423,80 @@ private Q_SLOTS:
         QCOMPARE(store.job(id)->deliveryRefDate, QString());
         QCOMPARE(window.currentJobId(), std::optional<qint64>(id));
         verifySentBackTo(date, QDate(2025, 1, 10), QStringLiteral("31-02-2025 is not a date."));
+    }
+
+    // The report windows: a period's date typed as 31-11 (no day) and the action's button clicked. The
+    // window neither shows, prints nor exports anything for the date the box showed before; the user is back
+    // in the box. With the box switched off by its option after the refusal, the window does not read its
+    // date and the action runs.
+    void aRefusedDateStopsTheReportWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("switchedOff");
+        const QList<QPair<const char*, QStringList>> actions = {
+            {"day book", {"Display", "Print"}}, {"account ledger", {"Display", "Print", "Excel"}},
+            {"ledger printing", {"Print"}},     {"accounts balances", {"Display", "Print", "Excel"}},
+            {"balance sheet", {"View"}},        {"income statement", {"View"}},
+            {"voucher search", {"Find"}},       {"voucher printing", {"Print"}}};
+        for (const auto& [window, buttons] : actions)
+            for (const QString& button : buttons)
+                QTest::addRow("%s, %s", window, qPrintable(button))
+                    << QString::fromLatin1(window) << button << false;
+        for (const auto& [window, button] :
+             QList<QPair<const char*, const char*>>{{"account ledger", "Display"},
+                                                    {"ledger printing", "Print"},
+                                                    {"balance sheet", "View"},
+                                                    {"income statement", "View"},
+                                                    {"voucher search", "Find"},
+                                                    {"voucher printing", "Print"}})
+            QTest::addRow("%s, box switched off, %s", window, button)
+                << QString::fromLatin1(window) << QString::fromLatin1(button) << true;
+    }
+    void aRefusedDateStopsTheReportWindows() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(bool, switchedOff);
+        using namespace testbook;
+        TestDb t{kReportToday}; // the year 2024-25
+        t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
+        t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+        t.addVoucher(kGJ, 1, QDate(2025, 1, 10),
+                     {{kCash, 10000, std::nullopt}, {kSales, std::nullopt, 10000}});
+        LoginState state = t.login();
+        FakeMessages messages;
+        PreviewRecorder previews;
+        WorkbookCatch workbooks;
+        ReportWindow r = openReportWindow(window, state);
+        r.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(r.window.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(r.ready(), 10000);
+        if (r.on)
+            choose(r.on);
+        QVERIFY(r.box->isEnabled());
+        t.addVoucher(kGJ, 2, QDate(2025, 1, 12), {{kCash, 2500, std::nullopt}, {kSales, std::nullopt, 2500}});
+        const QString before = r.shown();
+        const QDate shown = r.box->date();
+
+        place(r.box, QStringLiteral("click:0"));
+        type(QStringLiteral("3111"));
+        if (switchedOff) {
+            choose(r.off);
+            QVERIFY(!r.box->isEnabled());
+        }
+        QPushButton* action = r.buttons.value(button);
+        QVERIFY(action);
+        QTest::mouseClick(action, Qt::LeftButton);
+        const auto acted = [&] {
+            return r.shown() != before || previews.count() > 0 || !workbooks.opened.isEmpty();
+        };
+        if (switchedOff) {
+            QTRY_VERIFY_WITH_TIMEOUT(acted(), 10000);
+            QCOMPARE(messages.count(), 0);
+            return;
+        }
+        verifySentBackTo(r.box, shown, QStringLiteral("31-11-%1 is not a date.").arg(shown.year()));
+        QVERIFY(!acted());
+        QCOMPARE(messages.count(), 0);
     }
 };
 

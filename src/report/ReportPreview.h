@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "report/Paginator.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPages.h"
+
+#include <functional>
 
 class QWidget;
 
@@ -12,8 +12,8 @@ namespace report {
 
 // Shows a report in a modal preview (PreviewDialog) titled with layout.previewTitle and returns when the
 // user closes it. The rows are laid out once (LazyPages); the preview makes and paints only the pages that
-// come into view, so its first page shows at once however long the report. Its toolbar prints (through the printer dialogue,
-// all pages or a range) and exports to PDF ("Export to PDF" asks for a file).
+// come into view, so its first page shows at once however long the report. Its toolbar prints (through the
+// printer dialogue, all pages or a range) and exports to PDF ("Export to PDF" asks for a file).
 //
 // Tests of windows that print: a modal dialog cannot be shown in a test, so they install a preview
 // handler. While a handler is installed, showPreview() calls it instead of opening the dialog, with the same

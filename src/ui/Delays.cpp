@@ -25,10 +25,16 @@ Delays Delays::dividedBy(int divisor) const {
     return d;
 }
 
-const Delays& delays() { return inForce(); }
+const Delays& delays() {
+    return inForce();
+}
 
-ScopedDelays::ScopedDelays(const Delays& delays) : previous_(inForce()) { inForce() = delays; }
+ScopedDelays::ScopedDelays(const Delays& delays) : previous_(inForce()) {
+    inForce() = delays;
+}
 
-ScopedDelays::~ScopedDelays() { inForce() = previous_; }
+ScopedDelays::~ScopedDelays() {
+    inForce() = previous_;
+}
 
 } // namespace ui

@@ -6,12 +6,12 @@
 namespace ui {
 
 struct Delays {
-    int voucherPrintMs = 1000;         // a voucher's save with Print, then its preview
-    int openingBalancesMs = 1000;      // the opening balances' save with Print or Excel, then the report or export
-    int importRefreshMs = 1000;        // the balance import's write, then the refresh of the opening balances
-    int balanceSheetMs = 1500;         // the balance sheet's View, then its report
-    int accountListMs = 1000;          // the main window's load or a re-arm, then the shared account list rebuilt
-    int ledgerUpdateMs = 200;          // "Print Accounts Ledgers" opened, then its update of the running balances
+    int voucherPrintMs = 1000;    // a voucher's save with Print, then its preview
+    int openingBalancesMs = 1000; // the opening balances' save with Print or Excel, then the report or export
+    int importRefreshMs = 1000;   // the balance import's write, then the refresh of the opening balances
+    int balanceSheetMs = 1500;    // the balance sheet's View, then its report
+    int accountListMs = 1000;     // the main window's load or a re-arm, then the shared account list rebuilt
+    int ledgerUpdateMs = 200;     // "Print Accounts Ledgers" opened, then its update of the running balances
 
     // Every pause divided by `divisor`, and at least 1 ms (tests only).
     Delays dividedBy(int divisor) const;

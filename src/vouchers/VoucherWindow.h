@@ -39,8 +39,8 @@ namespace vouchers {
 // Two states: a new voucher (proposed number, today's date, 300 blank lines) or a saved one shown as
 // stored. Save, Print and Ctrl+S run the checks in order and write the voucher in one transaction through
 // writeVoucher(); a write that fails stores nothing and leaves the window as it was. After Print the
-// voucher's report opens one second later (ui::Delays::voucherPrintMs); from the save until the next new voucher the
-// buttons stay disabled, so one save prints once. The window shows a voucher handed over through
+// voucher's report opens one second later (ui::Delays::voucherPrintMs); from the save until the next new
+// voucher the buttons stay disabled, so one save prints once. The window shows a voucher handed over through
 // LedgerRef/LOpen when it opens, and through EditingRecord() while it is open.
 class VoucherWindow : public QWidget, public VoucherHandOver {
     Q_OBJECT

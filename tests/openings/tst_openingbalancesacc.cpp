@@ -382,7 +382,8 @@ private Q_SLOTS:
             const auto globalX = [&](const QWidget* w, int x) { return w->mapToGlobal(QPoint(x, 0)).x(); };
             for (auto [box, column] : {std::pair{"DTot", accounts::LineGridModel::DebitCol},
                                        std::pair{"CTot", accounts::LineGridModel::CreditCol}})
-                if (globalX(f.box(box), 0) != globalX(grid->viewport(), grid->columnViewportPosition(column)) ||
+                if (globalX(f.box(box), 0) !=
+                        globalX(grid->viewport(), grid->columnViewportPosition(column)) ||
                     f.box(box)->width() != grid->columnWidth(column))
                     return false;
             return grid->columnViewportPosition(accounts::LineGridModel::CreditCol) +

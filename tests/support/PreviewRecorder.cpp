@@ -3,15 +3,16 @@
 #include "report/Paginator.h"
 
 PreviewRecorder::PreviewRecorder() {
-    previous_ = report::setPreviewHandler([this](const report::ReportLayout& layout, const report::ReportRow& root,
-                                                 const report::ReportContext& context) {
-        ++count_;
-        layout_ = layout;
-        root_ = root;
-        context_ = context;
-        if (whileOpen)
-            whileOpen();
-    });
+    previous_ =
+        report::setPreviewHandler([this](const report::ReportLayout& layout, const report::ReportRow& root,
+                                         const report::ReportContext& context) {
+            ++count_;
+            layout_ = layout;
+            root_ = root;
+            context_ = context;
+            if (whileOpen)
+                whileOpen();
+        });
 }
 
 PreviewRecorder::~PreviewRecorder() {

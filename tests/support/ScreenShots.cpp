@@ -48,7 +48,9 @@ QString screenShotFolder(int argc, char** argv) {
     return folder();
 }
 
-void numberScreenShots() { numbered = true; }
+void numberScreenShots() {
+    numbered = true;
+}
 
 void shot(const QString& name) {
     // Only lets pending paints through before the picture; nothing is checked against the time.

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 
 class QAbstractItemModel;
@@ -54,7 +53,9 @@ int pdfPageCount(const QByteArray& pdf);
 // within ten seconds more. `act` runs inside that window's own event loop, so it must close the window for
 // the step that opened it to return.
 void whenModal(int afterMs, std::function<void(QWidget*)> act);
-inline void whenModal(std::function<void(QWidget*)> act) { whenModal(0, std::move(act)); }
+inline void whenModal(std::function<void(QWidget*)> act) {
+    whenModal(0, std::move(act));
+}
 
 // Keys as a user presses them, for the programs that drive windows on a screen: each goes to the widget
 // that has the focus at that moment (the active window when none has), with a short pause after it.

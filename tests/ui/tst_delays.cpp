@@ -48,8 +48,8 @@ private Q_SLOTS:
     // A pause never drops to zero, so the steps keep the order they have in the product.
     void dividedPausesLastAtLeastAMillisecond() {
         const Delays d = Delays().dividedBy(100000);
-        for (int ms : {d.voucherPrintMs, d.openingBalancesMs, d.importRefreshMs, d.balanceSheetMs, d.accountListMs,
-                       d.ledgerUpdateMs})
+        for (int ms : {d.voucherPrintMs, d.openingBalancesMs, d.importRefreshMs, d.balanceSheetMs,
+                       d.accountListMs, d.ledgerUpdateMs})
             QCOMPARE(ms, 1);
     }
 };

@@ -16,8 +16,8 @@ namespace openings {
 // Every line the window saves carries this description, whatever the user typed.
 inline constexpr const char* kBroughtForward = "Balance Brought Forward";
 
-// The TranNo of the year's opening-balance voucher (kind 11; the one with the lowest number should a
-// year ever hold two), or 0 when the year has none.
+// The TranNo of the year's opening-balance voucher (the one with the lowest number should a year ever hold
+// two), or 0 when the year has none.
 qint64 openingVoucherOf(const data::Database& db, int fyid);
 
 // The year's opening-balance voucher, written first (with the values the financial years window gives

@@ -181,8 +181,7 @@ int main(int argc, char** argv) {
     TestDb t(QDate(2025, 1, 15)); // year 1: 2024-25
     t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
     t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
-    const qint64 ob =
-        t.db().scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11")).toLongLong();
+    const qint64 ob = t.openingVoucher();
     t.db().run(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit, Credit) VALUES "
                               "(?1, ?2, 'Cash in hand', 500000, NULL), (?1, ?3, 'Sales', NULL, 500000)"),
                {ob, kCash, kSales});

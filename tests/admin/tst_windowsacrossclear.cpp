@@ -13,6 +13,7 @@
 #include "openings/OpeningFYAcc.h"
 #include "shell/Parent.h"
 #include "ui/DbGuard.h"
+#include "ui/Delays.h"
 #include "vouchers/DailyJournal.h"
 #include "vouchers/VoucherWindow.h"
 #include "vouchers/VoucherWindowRules.h"
@@ -32,6 +33,8 @@ namespace {
 // A year with vouchers and opening balances, open in the real main window on its own connection, so that
 // the windows and the clear share one connection as in the program.
 struct Book {
+    // The main window builds its account list after a pause; a shorter one spares each case a second.
+    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
     TestDb t{QDate::currentDate()};
     FakeMessages messages;
     std::unique_ptr<Parent> parent;

@@ -44,10 +44,7 @@ inline void fill(TestDb& t) {
     t.db().run("UPDATE AccLevel1 SET Type = 'Current Assets' WHERE TypeID = ?1", {kAssets});
     t.db().run("UPDATE AccLevel2 SET L2AccName = 'Cash and Bank' WHERE Level2ID = ?1", {kCashAndBank});
 
-    const qint64 ob =
-        t.db()
-            .scalar("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = ?1", {t.fyid()})
-            .toLongLong();
+    const qint64 ob = t.openingVoucher();
     t.db().run("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) VALUES "
                "(?1, ?2, 'Cash in hand', 'Opening Balance', 50000, 0), (?1, ?3, 'Sales', 'Opening Balance', "
                "0, 50000)",

@@ -37,7 +37,7 @@ private Q_SLOTS:
     void initTestCase() {
         t.addAccountWithParents(kCash, "Cash in hand", 20);
         t.addAccountWithParents(kSales, "Sales", 40);
-        const qint64 ob = t.db().scalar("SELECT TranNo FROM Transactions WHERE TranType = 11").toLongLong();
+        const qint64 ob = t.openingVoucher();
         t.db().run("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) VALUES "
                    "(?1, ?2, 'Cash in hand', 'Opening Balance', 50000, 0), (?1, ?3, 'Sales', 'Opening Balance', 0, 50000)",
                    {ob, kCash, kSales});

@@ -56,7 +56,7 @@ public:
         t.addAccountWithParents(kAccount, "Cash in hand", 20);
         t.addAccountWithParents(kOther, "Sales", 40);
         fy2 = t.addYear(QDate(2025, 7, 1), QDate(2026, 6, 30));
-        obTranNo = t.db().scalar("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = ?1", {t.fyid()}).toLongLong();
+        obTranNo = t.openingVoucher();
     }
 
     void addLine(qint64 tranNo, qint64 acc, const Amounts& a) {

@@ -36,10 +36,7 @@ public:
         t.addAccountWithParents(kIdle, "Idle income", 40);
         t.addAccountWithParents(kRent, "Rent", 55);
         fy2 = t.addYear(QDate(2025, 7, 1), QDate(2026, 6, 30));
-        const qint64 ob =
-            t.db()
-                .scalar("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = ?1", {t.fyid()})
-                .toLongLong();
+        const qint64 ob = t.openingVoucher();
         addLine(ob, kCash, c(100000), c(0));
         addLine(ob, kSales, c(0), c(100000));
         add(31, "2024-08-10", {{kCash, c(50000), kNull, "sale"}, {kSales, kNull, c(50000), "sale"}});
@@ -140,10 +137,7 @@ private slots:
         Book b;
         const RunningBalancesResult r = updateRunningBalances(b.t.db(), b.t.fyid());
         QVERIFY(!r.stopped);
-        const qint64 ob =
-            b.t.db()
-                .scalar("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = ?1", {b.t.fyid()})
-                .toLongLong();
+        const qint64 ob = b.t.openingVoucher();
         QCOMPARE(b.stored(ob, kCash), QString("1000.00 Debit"));
         QCOMPARE(b.stored(ob, kSales), QString("1000.00 Credit"));
         // 1000 + 25 (dated 1 August but entered last: it runs before the others) + 500 - 1525 = exactly 0.

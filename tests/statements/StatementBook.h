@@ -43,7 +43,7 @@ inline void fill(TestDb& t) {
     t.addAccountWithParents(kMaterials, "Materials", 50);
     t.addAccountWithParents(kRent, "Rent", 55);
     t.addAccountWithParents(kRebates, "Rebates", 55);
-    const qint64 ob = t.db().scalar("SELECT TranNo FROM Transactions WHERE TranType = 11").toLongLong();
+    const qint64 ob = t.openingVoucher();
     t.db().run("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) VALUES "
                "(?1, ?2, 'Cash in hand', 'Opening Balance', 100000, NULL), (?1, ?3, 'Capital', 'Opening "
                "Balance', 0, 100000)",

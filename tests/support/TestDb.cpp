@@ -180,3 +180,10 @@ int TestDb::addYear(const QDate& start, const QDate& end) {
     tx.commit();
     return id;
 }
+
+qint64 TestDb::openingVoucher(int fyid) const {
+    return db_
+        .scalar(QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE FYID = ?1 AND TranType = ?2"),
+                {fyid ? fyid : fyid_, data::kOpeningBalanceKind})
+        .toLongLong();
+}

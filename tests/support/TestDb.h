@@ -58,6 +58,8 @@ public:
     LoginState loginOperator(std::initializer_list<int> refusedRights);
     // Adds a financial year with its opening-balance voucher; returns its FYID.
     int addYear(const QDate& start, const QDate& end);
+    // The TranNo of a year's opening-balance voucher (the working year's by default).
+    qint64 openingVoucher(int fyid = 0) const;
 
     static QString dbSourceDir();
 

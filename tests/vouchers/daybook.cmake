@@ -2,7 +2,7 @@
 corvane_add_test(tst_daybook SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_daybook.cpp LIBS corvane_gui)
 corvane_add_test(tst_openvoucherfromledger SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_openvoucherfromledger.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/FakeVoucherHost.h LIBS corvane_gui)
-corvane_add_test(tst_vouchersearch SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_vouchersearch.cpp LIBS corvane_core)
+corvane_add_test(tst_vouchersearchquery SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_vouchersearchquery.cpp LIBS corvane_core)
 corvane_add_test(tst_findvoucher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_findvoucher.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/FakeVoucherHost.h LIBS corvane_gui)
 corvane_add_test(tst_printvouchers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_printvouchers.cpp LIBS corvane_gui)

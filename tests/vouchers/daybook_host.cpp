@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     t.addAccountWithParents(sales, QStringLiteral("Sales"), 40);
     t.addAccountWithParents(rent, QStringLiteral("Rent"), 55);
     t.addAccountWithParents(salaries, QStringLiteral("Salaries"), 55);
-    const qint64 ob = t.db().scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11")).toLongLong();
+    const qint64 ob = t.openingVoucher();
     t.db().run(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) VALUES "
                               "(?1, ?2, 'Cash in hand', 'Opening Balance', 500000, NULL), "
                               "(?1, ?3, 'Sales', 'Opening Balance', NULL, 500000)"),

@@ -60,8 +60,7 @@ private Q_SLOTS:
         t.addAccountWithParents(kCash, "Cash in hand", 20);
         t.addAccountWithParents(kSales, "Sales", 40);
         t.addAccountWithParents(kRent, "Rent", 55);
-        const qint64 ob = t.db().scalar("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = ?1",
-                                        {t.fyid()}).toLongLong();
+        const qint64 ob = t.openingVoucher();
         t.db().run("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) VALUES "
                    "(?1, ?2, 'Cash in hand', 'Opening Balance', 50000, NULL), "
                    "(?1, ?3, 'Sales', 'Opening Balance', NULL, 50000), "

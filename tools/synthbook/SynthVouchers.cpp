@@ -4,6 +4,7 @@
 
 #include "data/DatabaseFile.h"
 #include "data/Dates.h"
+#include "data/YearWriter.h"
 
 #include <QFile>
 
@@ -86,8 +87,8 @@ VoucherBook generateVouchers(const data::Database& db, const VoucherOptions& o) 
         book.yearEnd = st.dateAt(1);
     }
     const qint64 openingTranNo =
-        db.scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE FYID = ?1 AND TranType = 11 ORDER BY TranNo LIMIT 1"),
-                  {o.fyid})
+        db.scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE FYID = ?1 AND TranType = ?2 ORDER BY TranNo LIMIT 1"),
+                  {o.fyid, data::kOpeningBalanceKind})
             .toLongLong();
     if (openingTranNo == 0)
         throw std::invalid_argument("the year has no opening-balance voucher");

@@ -261,4 +261,4 @@ private:
 };
 
 QTEST_MAIN(TestStatementFigures)
-#include "tst_statementfigures.moc"
+#include "tst_statementquery.moc"

@@ -330,4 +330,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestAccList)
-#include "tst_acclist.moc"
+#include "tst_acclistreport.moc"

@@ -268,4 +268,4 @@ private:
 };
 
 QTEST_GUILESS_MAIN(TestAccountBalances)
-#include "tst_accountbalances.moc"
+#include "tst_accountbalancesquery.moc"

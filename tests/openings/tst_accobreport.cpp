@@ -104,4 +104,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestAccOB)
-#include "tst_accob.moc"
+#include "tst_accobreport.moc"

@@ -294,4 +294,4 @@ private:
 };
 
 QTEST_MAIN(TestVoucherSearch)
-#include "tst_vouchersearch.moc"
+#include "tst_vouchersearchquery.moc"

@@ -196,4 +196,4 @@ private:
 };
 
 QTEST_MAIN(TestLedgerExport)
-#include "tst_ledgerexport.moc"
+#include "tst_ledgersheets.moc"

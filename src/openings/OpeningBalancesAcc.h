@@ -56,8 +56,7 @@ public:
     // Save found the window's voucher gone: the year's transactions were cleared since the window opened.
     static constexpr const char* kVoucherClearedTitle = "Opening Balances";
     static constexpr const char* kVoucherClearedText =
-        "This year's opening balances were cleared while this window was open, so nothing was saved. The "
-        "lines "
+        "This year's opening balances were cleared while this window was open, so nothing was saved. The lines "
         "on the screen are kept: press Save again to save them as the year's new opening balances.";
 
     // Loads the window. Database errors while loading are thrown (data::DbError), so that the main window

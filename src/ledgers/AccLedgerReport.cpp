@@ -64,7 +64,12 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
     head.height = 22;
     frame::addBusinessName(head, h.businessName, {0, 0, w, 7.5});
     head.addLabel(h.accCode, {0, 8.5, w / 2 - 2, 6}, kRight).named(QStringLiteral("LedgerCode")).bold().size(11);
-    head.addLabel(h.accName, {w / 2 + 2, 8.5, w / 2 - 2, 6}, kLeft).named(QStringLiteral("LedgerAcc")).bold().size(11);
+    // A long name breaks into lines inside the page, and the period caption under it moves down.
+    head.addLabel(h.accName, {w / 2 + 2, 8.5, w / 2 - 2, 6}, kLeft)
+        .named(QStringLiteral("LedgerAcc"))
+        .bold()
+        .size(11)
+        .grow();
     head.addLabel(accLedgerPeriodCaption(h), {0, 15, w, 5}, kCentre).named(QStringLiteral("LedgerDate")).size(9.5);
 
     // Column captions, then the brought-forward line, on every page.

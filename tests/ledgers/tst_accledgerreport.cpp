@@ -123,6 +123,27 @@ private Q_SLOTS:
         QCOMPARE(textOf(page, "PageLbl"), QString("Page  1  of  1"));
     }
 
+    // The account's name in the heading breaks into lines inside the page; nothing under it is covered.
+    void aLongAccountNameBreaksInsideThePage() {
+        AccLedgerHeading h = heading(true);
+        h.accName = "Metropolitan Commercial Bank Limited Current Account for Import Letters of Credit and Guarantee";
+        const Ledger l = computeLedger(t.db(), {kCash, t.fyid(), data::Period{QDate(2024, 8, 1), QDate(2024, 8, 31)}});
+        const report::ReportLayout layout = accLedgerLayout(l, h);
+        const report::Pages pages = paginate(l, h);
+        const report::Page& page = pages.pages.front();
+        const report::PlacedItem* name = page.findNamed("LedgerAcc");
+        QVERIFY(name);
+        QVERIFY(name->text.contains(u'\n'));
+        QCOMPARE(QString(name->text).replace(u'\n', u' '), h.accName);
+        QVERIFY(name->rect.right() <= layout.margins.left() + layout.contentWidth() + 0.01);
+        for (const report::PlacedItem& it : page.items) {
+            if (it.section != QStringLiteral("Section4") && it.rect.top() < name->rect.bottom() - 0.01 &&
+                it.rect.bottom() > name->rect.top())
+                QFAIL(qPrintable(QStringLiteral("covered by the name: ") + it.name + u' ' + it.text));
+        }
+        QVERIFY(page.findNamed("LedgerDate")->rect.top() >= name->rect.bottom() - 0.01);
+    }
+
     void aLongDescriptionBreaksIntoLines() {
         TestDb own;
         own.addAccountWithParents(kCash, "Cash in hand", 20);

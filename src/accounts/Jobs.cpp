@@ -245,6 +245,7 @@ void Jobs::showJob(const Job& job) {
     JobID->setText(job.jobId ? QString::number(job.jobId) : QString());
     DocNo->setText(job.jobNo);
     TrDate->setDate(job.jobDate.isValid() ? job.jobDate : QDate::currentDate());
+    ui::anotherRecordShown(this);
     Desc->setPlainText(job.jobDesc);
     OrderNo->setText(job.orderRefDate);
     DelDate->setText(job.expDeliveryDate);

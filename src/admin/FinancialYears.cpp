@@ -103,6 +103,7 @@ void FinancialYears::showRow(int row) {
         FYAbbreviation->clear();
         FID->clear();
     }
+    ui::anotherRecordShown(this);
 }
 
 void FinancialYears::addYear() {
@@ -124,6 +125,7 @@ void FinancialYears::addYear() {
     browser_->showing([&] {
         FYDate0->setDate(proposal->day);
         FYDate1->setDate(proposal->day);
+        ui::anotherRecordShown(this);
         FYAbbreviation->clear();
         FID->setText(QString::number(proposal->fyid));
     });

@@ -59,7 +59,7 @@ bool isSeparatorKey(const QKeyEvent* key) {
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
     lineEdit()->installEventFilter(this);
     // Another date in the box, the window's (another record) or the user's, settles a refusal still owed.
-    connect(this, &QDateEdit::dateChanged, this, [this] { refusedOnLeaving_ = false; });
+    connect(this, &QDateEdit::dateChanged, this, &DateBox::settleRefusal);
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {

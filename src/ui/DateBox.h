@@ -33,8 +33,9 @@ namespace ui {
 // the box refuses the typed date before the button's click, and the window would store the date the box
 // showed before as if nothing were wrong (Ctrl+S never gets that far: the box stops the shortcut). So a
 // date refused as the focus left the box is held against the window's next action until the user is
-// back in the box or the box shows another date: every action that stores, shows, prints or exports
-// rows asks first (ui::typedDatesTaken, through dateTaken()) and then sends the user back to the box. Once back, the
+// back in the box, the box shows another date or the window shows another record
+// (ui::anotherRecordShown): every action that stores, shows, prints or exports rows asks first
+// (ui::typedDatesTaken, through dateTaken()) and then sends the user back to the box. Once back, the
 // box's date stands, as it does after a refusal by Ctrl+S.
 class DateBox : public QDateEdit {
     Q_OBJECT
@@ -53,6 +54,9 @@ public:
     bool dateTaken();
     // Sends the user back to the refused date: the focus, the whole text selected, the reason shown again.
     void returnToRefusal();
+    // The window shows another record in the box: a date refused on the one before holds nothing against
+    // it, even when the new record has the same date (the box then sends no dateChanged).
+    void settleRefusal() { refusedOnLeaving_ = false; }
 
     // While digits are typed the box's own parser must leave the text alone: it would fit the day to the
     // month shown at that moment.

@@ -88,6 +88,11 @@ bool typedDatesTaken(QWidget* window) {
     return true;
 }
 
+void anotherRecordShown(QWidget* window) {
+    for (DateBox* box : window->findChildren<DateBox*>())
+        box->settleRefusal();
+}
+
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);

@@ -48,6 +48,9 @@ QDateEdit* entryDatePicker(QWidget* parent, const QString& name, const QString& 
 // stored or shown for the date the box shows instead: the user is sent back to that box, its text selected
 // and the reason shown, and the answer is false.
 bool typedDatesTaken(QWidget* window);
+// The window has put another record in its date boxes: what they refused on the record before is settled,
+// so that it does not stop an action on this one.
+void anotherRecordShown(QWidget* window);
 
 // A box that shows a value the user can neither change nor reach with Tab.
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name);

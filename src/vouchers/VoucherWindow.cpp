@@ -341,6 +341,7 @@ void VoucherWindow::prepareNewVoucher() {
     DocNo->setText(number ? QString::number(*number) : QString());
     noNumber_ = !number;
     TrDate->setDate(QDate::currentDate());
+    ui::anotherRecordShown(this);
     Desc->clear();
     fillJobs(jobs);
     setJob(0);
@@ -367,6 +368,7 @@ bool VoucherWindow::showSaved(qint64 tranNo) {
     Grid->setLines(std::move(v->lines));
     DocNo->setText(QString::number(v->header.docNo));
     TrDate->setDate(v->header.tranDate);
+    ui::anotherRecordShown(this);
     Desc->setText(v->header.desc);
     Desc->setCursorPosition(0);
     fillJobs(jobs);

@@ -425,6 +425,138 @@ private Q_SLOTS:
         verifySentBackTo(date, QDate(2025, 1, 10), QStringLiteral("31-02-2025 is not a date."));
     }
 
+    // A date refused as the user clicked away to another record (a voucher, a job, a year being added) that
+    // has the same date: the refusal was about the record left, and the Save of the one now shown goes ahead.
+    void aRefusalStaysWithItsRecord_data() {
+        QTest::addColumn<QString>("move");
+        QTest::newRow("voucher window, to a stored voucher") << "voucher Prev";
+        QTest::newRow("voucher window, to a new voucher") << "voucher Add";
+        QTest::newRow("job card, to another job") << "job row";
+        QTest::newRow("financial years, Add") << "year Add";
+    }
+    void aRefusalStaysWithItsRecord() {
+        QFETCH(QString, move);
+        using namespace testbook;
+        // A new voucher, a new job and the boxes of the stored ones all show this day.
+        const QDate day = QDate::currentDate();
+        TestDb t{day};
+        LoginState state = t.login();
+        FakeMessages messages;
+        RecordingHost host;
+        std::unique_ptr<QWidget> window;
+        QDateEdit* date = nullptr;
+        QString typed; // a day that does not exist in the month the box shows
+        std::function<void()> moveAway;
+        std::function<void()> save;
+        std::function<bool()> saved;
+
+        if (move.startsWith(QLatin1String("voucher"))) {
+            t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
+            t.addAccountWithParents(kSales, QStringLiteral("Sales"), 40);
+            const qint64 stored =
+                t.addVoucher(kGJ, 1, day, {{kCash, 10000, std::nullopt}, {kSales, std::nullopt, 10000}}, true,
+                             false, 0, QStringLiteral("Stored"));
+            state = t.login();
+            auto* w = new vouchers::VoucherWindow(state, &host, *vouchers::findKind(kGJ));
+            window.reset(w);
+            date = child<QDateEdit>(w, "TrDate");
+            typed = QStringLiteral("3111");
+            const bool toStored = move == QLatin1String("voucher Prev");
+            if (!toStored) {
+                window->show();
+                QVERIFY(QTest::qWaitForWindowActive(window.get()));
+                QTest::mouseClick(child<QPushButton>(w, "PrevBttn"), Qt::LeftButton);
+                QCOMPARE(w->shownTranNo(), stored);
+            }
+            moveAway = [w, toStored] {
+                QTest::mouseClick(child<QPushButton>(w, toStored ? "PrevBttn" : "AddBttn"), Qt::LeftButton);
+            };
+            save = [w, toStored] {
+                if (toStored)
+                    child<QLineEdit>(w, "Desc")->setText(QStringLiteral("Changed"));
+                else
+                    w->grid()->setLines(
+                        {{0, kCash, QStringLiteral("Cash in hand"), QString(), cents(500), std::nullopt},
+                         {0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(500)}});
+                QTest::mouseClick(child<QPushButton>(w, "SaveBttn"), Qt::LeftButton);
+            };
+            saved = [&t, stored, toStored] {
+                if (toStored)
+                    return t.db()
+                               .scalar(QStringLiteral("SELECT \"Desc\" FROM Transactions WHERE TranNo = ?1"),
+                                       {stored})
+                               .toString() == QLatin1String("Changed");
+                return t.db()
+                           .scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE TranType = ?1"),
+                                   {kGJ})
+                           .toInt() == 2;
+            };
+        } else if (move == QLatin1String("job row")) {
+            accounts::JobStore store(t.db());
+            for (const char* no : {"7", "8"}) {
+                accounts::Job job;
+                job.jobNo = QString::fromLatin1(no);
+                job.jobDate = day;
+                job.jobDesc = QStringLiteral("Repaint the warehouse");
+                store.save(job);
+            }
+            state = t.login();
+            auto* w = new accounts::Jobs(state);
+            window.reset(w);
+            date = child<QDateEdit>(w, "TrDate");
+            typed = QStringLiteral("3111");
+            auto* grid = child<QTableView>(w, "Grid");
+            moveAway = [w, grid] {
+                const int other = grid->currentIndex().row() == 0 ? 1 : 0;
+                const QModelIndex cell = grid->model()->index(other, 0);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+                QCOMPARE(grid->currentIndex().row(), other);
+                QVERIFY(w->currentJobId());
+            };
+            save = [w] {
+                child<QLineEdit>(w, "DelRef")->setText(QStringLiteral("DN 12"));
+                QTest::mouseClick(child<QPushButton>(w, "SaveBttn"), Qt::LeftButton);
+            };
+            saved = [&t] {
+                return t.db()
+                           .scalar(
+                               QStringLiteral("SELECT count(*) FROM Jobs WHERE DeliveryRefDate = 'DN 12'"))
+                           .toInt() == 1;
+            };
+        } else {
+            // Add proposes the day the year shown starts on.
+            auto* w = new admin::FinancialYears(state);
+            window.reset(w);
+            w->setClock([&t] { return t.yearStart(); });
+            date = child<QDateEdit>(w, "FYDate0");
+            QCOMPARE(date->date(), t.yearStart());
+            typed = QStringLiteral("31%1").arg(t.yearStart().addMonths(-1).month(), 2, 10, QLatin1Char('0'));
+            moveAway = [w] { QTest::mouseClick(child<QPushButton>(w, "AddBttn"), Qt::LeftButton); };
+            save = [w, &t] {
+                child<QDateEdit>(w, "FYDate1")->setDate(t.yearEnd());
+                QTest::mouseClick(child<QPushButton>(w, "SaveBttn"), Qt::LeftButton);
+            };
+            saved = [&t] { return t.rowCount(QStringLiteral("FinancialYear")) == 2; };
+        }
+        if (!window->isVisible()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        QCOMPARE(date->date(), move == QLatin1String("year Add") ? t.yearStart() : day);
+
+        place(date, QStringLiteral("click:0"));
+        type(typed);
+        moveAway();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!date->hasFocus());
+        QCOMPARE(date->date(), move == QLatin1String("year Add") ? t.yearStart() : day);
+        save();
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(saved());
+        QVERIFY(!date->hasFocus());
+    }
+
     // The report windows: a period's date typed as 31-11 (no day) and the action's button clicked. The
     // window neither shows, prints nor exports anything for the date the box showed before; the user is back
     // in the box. With the box switched off by its option after the refusal, the window does not read its

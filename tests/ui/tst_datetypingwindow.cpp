@@ -199,7 +199,8 @@ private Q_SLOTS:
         QFETCH(QDate, end);
         TestDb t; // the year 2024-25
         FakeMessages messages;
-        admin::FinancialYears window(t.login(1));
+        const LoginState state = t.login(1);
+        admin::FinancialYears window(state); // it keeps a reference to the login
         window.setClock([] { return QDate(2025, 4, 10); });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -369,7 +370,8 @@ private Q_SLOTS:
     void aRefusedDateStopsTheFinancialYearsSave() {
         TestDb t; // the year 2024-25: 01-07-2024 to 30-06-2025
         FakeMessages messages;
-        admin::FinancialYears window(t.login(1));
+        const LoginState state = t.login(1);
+        admin::FinancialYears window(state); // it keeps a reference to the login
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* startBox = child<QDateEdit>(&window, "FYDate0");

@@ -254,7 +254,7 @@ private slots:
         const QStringList nameWords = QString::fromLatin1(name).split(u' ');
         QCOMPARE(words.mid(first, nameWords.size()), nameWords);
         for (qsizetype i = first; i < first + nameWords.size(); ++i)
-            QVERIFY2(pdf.words[std::size_t(i)].box.right() <= right * 72.0 / 25.4 + 1, qPrintable(words[i]));
+            QVERIFY2(pdf.words[std::size_t(i)].box.right() <= right * kPointsPerMm + 1, qPrintable(words[i]));
     }
 
     // An account's heading (code, name, period, column captions, brought-forward line) never stands alone at

@@ -31,6 +31,16 @@ struct PdfText {
     }
 };
 
+// The words' boxes are in points; report layouts measure in millimetres.
+inline constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// The text without its blanks and line breaks: how a name broken into lines, on a page or in the words read
+// back, still compares whole.
+inline QString unbroken(QString text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.remove(blanks);
+}
+
 // The text of pdftotext's HTML output.
 inline QString unescapeHtml(QString text) {
     text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));

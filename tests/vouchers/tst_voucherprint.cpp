@@ -84,12 +84,6 @@ struct Fixture {
 
 QStringList texts(const report::Page& p) { return p.texts(); }
 
-// The text without its blanks and line breaks: how a name broken into lines still compares whole.
-QString unbroken(QString text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.remove(blanks);
-}
-
 } // namespace
 
 class TestVoucherPrint : public QObject {
@@ -334,8 +328,8 @@ private Q_SLOTS:
         const qsizetype postedWord = words.indexOf(QStringLiteral("POSTED"));
         QVERIFY2(address > 0 && postedWord > 0, qPrintable(words.join(u' ')));
         QCOMPARE(words.mid(0, address).join(QString()), unbroken(name));
-        const double mm = 72.0 / 25.4;
-        const QRectF nameRoom(coName->rect.topLeft() * mm, coName->rect.bottomRight() * mm);
+        const QRectF nameRoom(coName->rect.topLeft() * kPointsPerMm,
+                              coName->rect.bottomRight() * kPointsPerMm);
         const QRectF postedBox = pdf.words[std::size_t(postedWord)].box;
         for (qsizetype i = 0; i < address; ++i) {
             const QRectF box = pdf.words[std::size_t(i)].box;

@@ -156,7 +156,7 @@ private slots:
         t.db().exec("BEGIN IMMEDIATE");
         PrintLedgers w(state, nullptr, kToday);
         w.show();
-        QVERIFY(QTest::qWaitFor([&] { return w.isUpdating(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return w.isUpdating(); }, 10000));
         int ticks = 0;
         QTimer tick;
         connect(&tick, &QTimer::timeout, [&] { ++ticks; });

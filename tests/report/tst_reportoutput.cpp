@@ -45,12 +45,6 @@ void press(const QWidget& dialog, const QString& text) {
 constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kTolerance = 0.01; // mm
 
-// The text without its blanks and line breaks: how a name broken into lines still compares whole.
-QString unbroken(QString text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.remove(blanks);
-}
-
 } // namespace
 
 class TestReportOutput : public QObject {

@@ -10,7 +10,6 @@
 #include "vouchers/VoucherStore.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,12 +82,6 @@ struct Fixture {
 };
 
 QStringList texts(const report::Page& p) { return p.texts(); }
-
-// The text without its blanks and line breaks: how a name broken into lines still compares whole.
-QString unbroken(QString text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.remove(blanks);
-}
 
 } // namespace
 

@@ -34,7 +34,7 @@ namespace {
 // the windows and the clear share one connection as in the program.
 struct Book {
     // The main window builds its account list after a pause; a shorter one spares each case a second.
-    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
+    ui::ScopedDelays delays{dividedDelays(ui::delays(), 20)};
     TestDb t{QDate::currentDate()};
     FakeMessages messages;
     std::unique_ptr<Parent> parent;

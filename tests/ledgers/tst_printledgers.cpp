@@ -443,7 +443,7 @@ private slots:
 
 private:
     // The window's pause before its update, a twentieth of the real one.
-    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
+    ui::ScopedDelays delays{dividedDelays(ui::delays(), 20)};
     TestDb t;
     LoginState state;
     FakeMessages messages;

@@ -255,11 +255,7 @@ void Navigation::cancelNoticeBoard() {
 void Navigation::openLink(const WindowLink& link) {
     const QString window = QString::fromLatin1(link.window);
     const ui::WindowRow* row = ui::findWindowRow(window);
-    if (!row)
-        return;
-    bool allowed = false;
-    ui::guardDb(this, [&] { allowed = row->right == 0 || ui::CheckRight(this, state_, row->right); });
-    if (allowed && host_)
+    if (row && ui::mayOpenWindow(this, state_, *row) && host_)
         host_->showWindow(window);
 }
 

@@ -46,7 +46,7 @@ std::optional<FinancialYearRow> YearStore::year(int fyid) const {
 }
 
 int YearStore::nextFyid() const {
-    return db_.scalar(QStringLiteral("SELECT COALESCE(MAX(FYID), 0) + 1 FROM FinancialYear")).toInt();
+    return data::nextFyid(db_);
 }
 
 std::optional<NewYearProposal> YearStore::proposeNewYear(const QDate& today, YearRefusal* refusal) const {
@@ -80,16 +80,7 @@ void YearStore::changeYear(int fyid, const QDate& start, const QDate& end, int u
     if (db_.changes() == 0)
         throw data::DbError(SQLITE_NOTFOUND,
                             QStringLiteral("the financial year %1 no longer exists").arg(fyid));
-    db_.run(
-        QStringLiteral(
-            "UPDATE Transactions SET DocNo = 1, TranDate = ?1, \"Desc\" = 'Opening Balance', TranType = ?2, "
-            "TrAmount = 0, WordsAmt = '', JobID = 0, FYID = ?3, UserEdited = ?4, TimeEdited = ?5, "
-            "Cancel = 0, Posted = 1 "
-            "WHERE TranNo = (SELECT MIN(TranNo) FROM Transactions WHERE FYID = ?3 AND TranType = ?2)"),
-        {data::toIsoDate(start.addDays(-1)), data::kOpeningBalanceKind, fyid, userId,
-         data::toIsoDateTime(now)});
-    if (db_.changes() == 0)
-        data::insertOpeningBalanceVoucher(db_, fyid, start, userId, now);
+    data::rewriteOpeningBalanceVoucher(db_, fyid, start, userId, now);
     tx.commit();
 }
 

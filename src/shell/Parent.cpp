@@ -287,17 +287,8 @@ void Parent::chooseMenuItem(const shell::MenuItemRow& item) {
         return;
     case ItemAction::Window: {
         const ui::WindowRow* row = ui::findWindowRow(window);
-        if (!row)
-            return;
-        if (row->administratorOnly()) {
-            // The administration windows are not governed by userrights: no operator may use them.
-            if (!isAdministrator())
-                ui::inform(this, QStringLiteral("Not Allowed"), QString::fromUtf8(row->adminRefusal));
-            else
-                showWindow(window);
-        } else if (row->right == 0 || CheckRight(row->right)) {
+        if (row && ui::mayOpenWindow(this, *this, *row))
             showWindow(window);
-        }
         return;
     }
     case ItemAction::WelcomeScreen:

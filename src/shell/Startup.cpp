@@ -10,9 +10,10 @@ QString startupDatabasePath(const QString& folder) {
     return QDir(folder).absoluteFilePath(QString::fromLatin1(data::kDatabaseRelativePath));
 }
 
-std::optional<data::Database> openStartupDatabase(const QString& path, QString& failure) {
+std::optional<data::Database> openStartupDatabase(const QString& path, QString& failure,
+                                                  std::chrono::milliseconds busyTimeout) {
     try {
-        data::Database db = data::openProductDatabase(path);
+        data::Database db = data::openProductDatabase(path, busyTimeout);
         // Found now rather than at the first save, where it would show as the engine's words.
         if (const QString problem = data::writeProblem(db); !problem.isEmpty()) {
             failure = QStringLiteral("The database file %1 cannot be written: %2.\n\nCorvane changes the file and "

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 
 #include <QString>
+#include <chrono>
 #include <optional>
 
 namespace shell {
@@ -12,8 +13,9 @@ QString startupDatabasePath(const QString& folder);
 
 // Opens the database at start. When it cannot be opened (missing, wrong key, not ours, locked) or cannot
 // be written (a read-only file or folder), gives nothing and sets `failure` to a message naming the file
-// and the reason.
-std::optional<data::Database> openStartupDatabase(const QString& path, QString& failure);
+// and the reason. Another program's commit is waited for up to `busyTimeout` (tests pass a shorter wait).
+std::optional<data::Database> openStartupDatabase(const QString& path, QString& failure,
+                                                  std::chrono::milliseconds busyTimeout = data::kBusyTimeout);
 
 inline constexpr const char* kStartupFailureTitle = "Cannot Open Database";
 

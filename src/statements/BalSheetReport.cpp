@@ -1,7 +1,7 @@
 #include "statements/BalSheetReport.h"
 
 #include "report/ReportFrame.h"
-#include "statements/StatementReport.h"
+#include "statements/StatementReportParts.h"
 
 namespace statements {
 

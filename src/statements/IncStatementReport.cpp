@@ -1,7 +1,7 @@
 #include "statements/IncStatementReport.h"
 
 #include "report/ReportFrame.h"
-#include "statements/StatementReport.h"
+#include "statements/StatementReportParts.h"
 
 namespace statements {
 

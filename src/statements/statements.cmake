@@ -6,7 +6,7 @@ target_sources(corvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IncomeStatementQuery.cpp ${CMAKE_CURRENT_LIST_DIR}/IncomeStatementQuery.h
 )
 target_sources(corvane_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/StatementReport.cpp ${CMAKE_CURRENT_LIST_DIR}/StatementReport.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatementReportParts.cpp ${CMAKE_CURRENT_LIST_DIR}/StatementReportParts.h
   ${CMAKE_CURRENT_LIST_DIR}/BalSheetReport.cpp ${CMAKE_CURRENT_LIST_DIR}/BalSheetReport.h
   ${CMAKE_CURRENT_LIST_DIR}/BalanceSheet.cpp ${CMAKE_CURRENT_LIST_DIR}/BalanceSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/IncStatementReport.cpp ${CMAKE_CURRENT_LIST_DIR}/IncStatementReport.h

@@ -12,4 +12,12 @@ namespace ui {
 // takes effect at the next check.
 bool CheckRight(QWidget* parent, const LoginState& state, int rightId, bool tell = true);
 
+struct WindowRow;
+
+// The guard of a window's row (ui/WindowTable), which a menu item and a welcome-screen link run before
+// they open the window: an administration window refuses operators with its fixed text under "Not
+// Allowed"; any other window checks its right, when it has one, telling. A database error is shown and
+// refuses.
+bool mayOpenWindow(QWidget* parent, const LoginState& state, const WindowRow& row);
+
 } // namespace ui

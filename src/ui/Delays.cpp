@@ -1,7 +1,5 @@
 #include "ui/Delays.h"
 
-#include <algorithm>
-
 namespace ui {
 
 namespace {
@@ -12,18 +10,6 @@ Delays& inForce() {
 }
 
 } // namespace
-
-Delays Delays::dividedBy(int divisor) const {
-    const auto shorter = [divisor](int ms) { return std::max(1, ms / divisor); };
-    Delays d;
-    d.voucherPrintMs = shorter(voucherPrintMs);
-    d.openingBalancesMs = shorter(openingBalancesMs);
-    d.importRefreshMs = shorter(importRefreshMs);
-    d.balanceSheetMs = shorter(balanceSheetMs);
-    d.accountListMs = shorter(accountListMs);
-    d.ledgerUpdateMs = shorter(ledgerUpdateMs);
-    return d;
-}
 
 const Delays& delays() {
     return inForce();

@@ -72,7 +72,7 @@ QString today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyy
 
 } // namespace
 
-class TestAccList : public QObject {
+class TestAccListReport : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // The three "Chart" buttons: the whole chart, one main type, one sub type under its main type.
@@ -329,5 +329,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAccList)
+QTEST_MAIN(TestAccListReport)
 #include "tst_acclistreport.moc"

@@ -34,7 +34,7 @@ namespace {
 // the windows and the clear share one connection as in the program.
 struct Book {
     // The main window builds its account list after a pause; a shorter one spares each case a second.
-    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
+    ui::ScopedDelays delays{dividedDelays(ui::delays(), 20)};
     TestDb t{QDate::currentDate()};
     FakeMessages messages;
     std::unique_ptr<Parent> parent;
@@ -56,7 +56,7 @@ struct Book {
         t.db().run(
             QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
                            "VALUES (?1, ?2, 'Cash in hand', 'Balance Brought Forward', 7000, NULL)"),
-            {openingVoucher(), kCash});
+            {t.openingVoucher(), kCash});
         openingCashLine = t.db().lastInsertId();
         parent = loggedInParent(t, 1);
         parent->show();
@@ -68,12 +68,6 @@ struct Book {
             qFatal("the account list did not load");
     }
 
-    qint64 openingVoucher() const {
-        return t.db()
-            .scalar(QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE FYID = ?1 AND TranType = ?2"),
-                    {t.fyid(), data::kOpeningBalanceKind})
-            .toLongLong();
-    }
     int vouchers(int kind) const {
         return t.db()
             .scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE FYID = ?1 AND TranType = ?2"),
@@ -143,7 +137,7 @@ private Q_SLOTS:
     // so, keeps the typed lines and stores them into the year's new voucher at the next Save.
     void openingBalancesSaveIntoTheNewVoucher() {
         Book b;
-        const qint64 oldVoucher = b.openingVoucher();
+        const qint64 oldVoucher = b.t.openingVoucher();
         auto* w = b.open<openings::OpeningBalancesAcc>("OpeningBalancesAcc");
         QCOMPARE(w->tranNo(), oldVoucher);
         // The stored line changed and a line added, not saved yet.
@@ -153,7 +147,7 @@ private Q_SLOTS:
         w->grid()->setLines(typed);
 
         b.clearYear();
-        const qint64 newVoucher = b.openingVoucher();
+        const qint64 newVoucher = b.t.openingVoucher();
         QVERIFY(newVoucher != oldVoucher);
 
         QPushButton* save = child<QPushButton>(w, "SaveBttn");
@@ -195,7 +189,7 @@ private Q_SLOTS:
                 .toString();
         auto* w = b.open<openings::OpeningBalancesAcc>("OpeningBalancesAcc");
         b.clearYear();
-        const qint64 newVoucher = b.openingVoucher();
+        const qint64 newVoucher = b.t.openingVoucher();
 
         openings::OpeningFYAcc import(*b.parent, w, b.parent.get());
         import.show();

@@ -27,7 +27,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -133,10 +132,9 @@ int main(int argc, char** argv) {
 
         // A refusal: "Range" without a last account.
         w->CodeTo->clear();
-        QTimer::singleShot(600, [] {
+        whenModal(600, [](QWidget* box) {
             shot(QStringLiteral("04-refusal.png"));
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
+            box->close();
         });
         QTest::mouseClick(w->ExcelBttn, Qt::LeftButton);
         QTest::qWait(900);

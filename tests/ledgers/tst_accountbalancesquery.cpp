@@ -30,7 +30,7 @@ QList<qint64> codesOf(const AccountBalances& b) {
 
 } // namespace
 
-class TestAccountBalances : public QObject {
+class TestAccountBalancesQuery : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { fill(t); }
@@ -267,5 +267,5 @@ private:
     TestDb t;
 };
 
-QTEST_GUILESS_MAIN(TestAccountBalances)
+QTEST_GUILESS_MAIN(TestAccountBalancesQuery)
 #include "tst_accountbalancesquery.moc"

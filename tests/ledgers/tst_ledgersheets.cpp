@@ -27,7 +27,7 @@ const QDate kToday(2024, 8, 20);
 } // namespace
 
 // The account ledger window's Excel: the ledger is computed afresh, then written as the window shows it.
-class TestLedgerExport : public QObject {
+class TestLedgerSheets : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -195,5 +195,5 @@ private:
     QStringList& opened = workbooks.opened;
 };
 
-QTEST_MAIN(TestLedgerExport)
+QTEST_MAIN(TestLedgerSheets)
 #include "tst_ledgersheets.moc"

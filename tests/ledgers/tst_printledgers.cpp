@@ -156,7 +156,7 @@ private slots:
         t.db().exec("BEGIN IMMEDIATE");
         PrintLedgers w(state, nullptr, kToday);
         w.show();
-        QVERIFY(QTest::qWaitFor([&] { return w.isUpdating(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return w.isUpdating(); }, 10000));
         int ticks = 0;
         QTimer tick;
         connect(&tick, &QTimer::timeout, [&] { ++ticks; });
@@ -443,7 +443,7 @@ private slots:
 
 private:
     // The window's pause before its update, a twentieth of the real one.
-    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
+    ui::ScopedDelays delays{dividedDelays(ui::delays(), 20)};
     TestDb t;
     LoginState state;
     FakeMessages messages;

@@ -44,7 +44,7 @@ QStringList sectionTexts(const report::Page& page, const QString& section) {
 
 } // namespace
 
-class TestAccOB : public QObject {
+class TestAccOBReport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -103,5 +103,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAccOB)
+QTEST_MAIN(TestAccOBReport)
 #include "tst_accobreport.moc"

@@ -41,7 +41,7 @@ constexpr qint64 kCashAtBank = 20101003;
 struct Fixture {
     // The window's pause before a print or an export, a twentieth of the real one: the tests wait for what
     // follows it.
-    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
+    ui::ScopedDelays delays{dividedDelays(ui::delays(), 20)};
     TestDb t;
     LoginState state;
     FakeMessages messages;

@@ -32,7 +32,7 @@ const char* const kImportButtons[] = {"CA", "SaveBttn", "CancelBttn", "PrintBill
 struct Fixture {
     // The pauses before the refresh and before a print, a twentieth of the real ones: the tests wait for
     // what follows them.
-    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
+    ui::ScopedDelays delays{dividedDelays(ui::delays(), 20)};
     TestDb t;
     int lastYear = 0;
     int thisYear = 0;

@@ -536,7 +536,8 @@ private Q_SLOTS:
         data::Database holder = data::openProductDatabase(t.path());
         holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         failure.clear();
-        QVERIFY(!shell::openStartupDatabase(t.path(), failure));
+        // A short wait: the lock outlasts any wait, and the product's five seconds would only slow the test.
+        QVERIFY(!shell::openStartupDatabase(t.path(), failure, std::chrono::milliseconds(200)));
         QVERIFY(failure.contains(QStringLiteral("locked")));
         holder.exec(QStringLiteral("ROLLBACK"));
 

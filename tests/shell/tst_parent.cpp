@@ -1,6 +1,7 @@
 #include "FakeMessages.h"
 #include "ShellFixture.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 #include "shell/MenuTable.h"
 #include "shell/Parent.h"
 #include "ui/Delays.h"
@@ -112,7 +113,7 @@ private Q_SLOTS:
     }
 
     void accountListIsRebuiltAfterTheTimerAndAfterARearm() {
-        const ui::ScopedDelays fast(ui::delays().dividedBy(20));
+        const ui::ScopedDelays fast(dividedDelays(ui::delays(), 20));
         FakeMessages messages;
         TestDb t;
         t.addAccountWithParents(10101001, QStringLiteral("Cash in hand"), 1);

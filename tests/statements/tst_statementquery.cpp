@@ -48,7 +48,7 @@ IncomePeriodChoice fromTo(const QDate& from, const QDate& to) {
 
 Q_DECLARE_METATYPE(statements::IncomePeriodChoice)
 
-class TestStatementFigures : public QObject {
+class TestStatementQuery : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { statementbook::fill(t); }
@@ -260,5 +260,5 @@ private:
     TestDb t;
 };
 
-QTEST_MAIN(TestStatementFigures)
+QTEST_MAIN(TestStatementQuery)
 #include "tst_statementquery.moc"

@@ -67,7 +67,7 @@ private Q_SLOTS:
     // View writes TempBS and arms the timer; the report shows once, a moment later; "View" stays disabled
     // until the preview closes.
     void balanceSheetViewShowsTheReportOnce() {
-        const ui::ScopedDelays fast(ui::delays().dividedBy(20));
+        const ui::ScopedDelays fast(dividedDelays(ui::delays(), 20));
         LoginState s = t.login();
         BalanceSheet w(s, nullptr, kToday);
         t.db().run("DELETE FROM TempBS");

@@ -9,7 +9,20 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+
+ui::Delays dividedDelays(const ui::Delays& delays, int divisor) {
+    const auto shorter = [divisor](int ms) { return std::max(1, ms / divisor); };
+    ui::Delays d;
+    d.voucherPrintMs = shorter(delays.voucherPrintMs);
+    d.openingBalancesMs = shorter(delays.openingBalancesMs);
+    d.importRefreshMs = shorter(delays.importRefreshMs);
+    d.balanceSheetMs = shorter(delays.balanceSheetMs);
+    d.accountListMs = shorter(delays.accountListMs);
+    d.ledgerUpdateMs = shorter(delays.ledgerUpdateMs);
+    return d;
+}
 
 int captionSideRoom(const QPushButton* button) {
     const int caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();

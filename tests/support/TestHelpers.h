@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Delays.h"
 #include "ui/WindowHost.h"
 
 #include <QByteArray>
@@ -36,6 +37,10 @@ template <typename T> T* child(const QWidget* window, const char* name) {
         qFatal("no control %s", name);
     return c;
 }
+
+// The windows' pauses divided by `divisor`, each at least 1 ms so that the steps keep the order they have in
+// the product. Tests put them in place with ui::ScopedDelays rather than sit through the real ones.
+ui::Delays dividedDelays(const ui::Delays& delays, int divisor);
 
 // The room between a button's caption and its left or right edge (the smaller), in pixels.
 int captionSideRoom(const QPushButton* button);

@@ -1,3 +1,4 @@
+#include "TestHelpers.h"
 #include "ui/Delays.h"
 
 #include <QTest>
@@ -28,7 +29,7 @@ private Q_SLOTS:
     // Shorter pauses hold while their guard lives, nested ones too, and the previous ones come back after.
     void scopedPausesComeBack() {
         {
-            const ui::ScopedDelays fast(ui::delays().dividedBy(20));
+            const ui::ScopedDelays fast(dividedDelays(ui::delays(), 20));
             QCOMPARE(ui::delays().voucherPrintMs, 50);
             QCOMPARE(ui::delays().balanceSheetMs, 75);
             QCOMPARE(ui::delays().ledgerUpdateMs, 10);
@@ -47,7 +48,7 @@ private Q_SLOTS:
 
     // A pause never drops to zero, so the steps keep the order they have in the product.
     void dividedPausesLastAtLeastAMillisecond() {
-        const Delays d = Delays().dividedBy(100000);
+        const Delays d = dividedDelays(Delays(), 100000);
         for (int ms : {d.voucherPrintMs, d.openingBalancesMs, d.importRefreshMs, d.balanceSheetMs,
                        d.accountListMs, d.ledgerUpdateMs})
             QCOMPARE(ms, 1);

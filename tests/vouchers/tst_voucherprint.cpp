@@ -10,7 +10,6 @@
 #include "vouchers/VoucherStore.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 

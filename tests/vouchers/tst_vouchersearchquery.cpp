@@ -28,7 +28,7 @@ QString plain(const std::optional<PlainDecimal>& n) {
 
 } // namespace
 
-class TestVoucherSearch : public QObject {
+class TestVoucherSearchQuery : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -293,5 +293,5 @@ private:
     qint64 second = 0;
 };
 
-QTEST_MAIN(TestVoucherSearch)
+QTEST_MAIN(TestVoucherSearchQuery)
 #include "tst_vouchersearchquery.moc"

@@ -38,7 +38,7 @@ const char* const kButtons[] = {"CA",      "AddBttn",  "SaveBttn", "CancelBttn",
 // a stand-in main window.
 struct Fixture {
     // The window's pause before a print, a twentieth of the real one: the tests wait for what follows it.
-    ui::ScopedDelays delays{ui::delays().dividedBy(20)};
+    ui::ScopedDelays delays{dividedDelays(ui::delays(), 20)};
     TestDb t{QDate::currentDate()};
     LoginState state;
     FakeMessages messages;

@@ -1,4 +1,4 @@
-#include "statements/StatementReport.h"
+#include "statements/StatementReportParts.h"
 
 #include "report/ReportFrame.h"
 

@@ -52,13 +52,6 @@ inline QString unescapeHtml(QString text) {
     return text;
 }
 
-// The text without its blanks and line breaks: how a name broken into lines, on the page or in the PDF's
-// words, still compares whole.
-inline QString unbroken(QString text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.remove(blanks);
-}
-
 inline PdfText readPdfText(const QString& path) {
     PdfText out;
     QProcess reader;

@@ -43,6 +43,11 @@ public:
     // The name the save dialog proposes for a back-up taken now.
     QString proposedBackupName() const;
 
+    // Told how far a long copy has come, in bytes, from the thread that runs the operation; a window shows
+    // it while the operation runs off its own thread.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+    void setProgress(Progress progress) { progress_ = std::move(progress); }
+
     // Writes a compacted copy of the live database to `target`; an existing file there is replaced
     // only once the new copy is complete and checked.
     OpResult backUpTo(const QString& target) const;
@@ -67,6 +72,7 @@ private:
 
     QString folder_;
     Clock clock_;
+    Progress progress_;
 };
 
 } // namespace backup

@@ -53,7 +53,9 @@ Database::Database(const QString& path, const QByteArray& key, Mode mode,
         throw DbError(rc, msg, path);
     }
     sqlite3_extended_result_codes(db_, 0);
-    exec(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA synchronous=FULL;"));
+    // EXTRA syncs the folder after the journal's delete that ends each commit: with FULL a power cut soon
+    // after could bring the journal back, and the next open would roll the reported commit back.
+    exec(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA synchronous=EXTRA;"));
 }
 
 Database::~Database() { close(); }

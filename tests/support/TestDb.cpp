@@ -30,9 +30,7 @@ QString templateFor(const QDate& today) {
     if (!folder.isValid())
         qFatal("no temporary folder");
     const QString path = folder.filePath(QStringLiteral("fresh-%1.mdb").arg(today.toString(Qt::ISODate)));
-    const QString src = TestDb::dbSourceDir();
-    data::createProductDatabase(path, readFile(src + QStringLiteral("/schema.sql")),
-                                readFile(src + QStringLiteral("/reference.sql")), today);
+    TestDb::createFile(path, today);
     built.emplace(today, path);
     return path;
 }
@@ -42,6 +40,12 @@ QString templateFor(const QDate& today) {
 QString TestDb::dbSourceDir() {
     const QByteArray env = qgetenv("CORVANE_DB_DIR");
     return env.isEmpty() ? QStringLiteral(CORVANE_DB_DIR) : QString::fromLocal8Bit(env);
+}
+
+void TestDb::createFile(const QString& path, const QDate& today) {
+    const QString src = dbSourceDir();
+    data::createProductDatabase(path, readFile(src + QStringLiteral("/schema.sql")),
+                                readFile(src + QStringLiteral("/reference.sql")), today);
 }
 
 TestDb::TestDb(const QDate& today) {

@@ -62,6 +62,8 @@ public:
     qint64 openingVoucher(int fyid = 0) const;
 
     static QString dbSourceDir();
+    // Makes a new database file from the scripts, as the new-database tool does.
+    static void createFile(const QString& path, const QDate& today);
 
 private:
     QTemporaryDir dir_;

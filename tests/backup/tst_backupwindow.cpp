@@ -2,6 +2,7 @@
 #include "EnterOnBoxes.h"
 #include "TestDb.h"
 #include "backup/BackUp.h"
+#include "backup/OperationRunner.h"
 #include "data/DatabaseLock.h"
 
 #include <QDialogButtonBox>
@@ -12,11 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+#include <thread>
 #include <utility>
 
 using backup::BackUp;
@@ -43,6 +47,15 @@ struct Harness {
         window = std::make_unique<BackUp>(settings(kind));
         window->show();
     }
+    // Another window over the same data: a second copy of the program.
+    std::unique_ptr<BackUp> secondWindow(FakeDialogs& ownDialogs, FakeBackupMessages& ownMessages) {
+        backup::BackUpSettings s = settings(Dialogs::Scripted);
+        s.dialogs = &ownDialogs;
+        s.messages = &ownMessages;
+        auto second = std::make_unique<BackUp>(s);
+        second->show();
+        return second;
+    }
     QString dataFolder() const { return QFileInfo(t.path()).absolutePath(); }
     int safetyCopies() const {
         return static_cast<int>(QDir(dataFolder()).entryList({"Quorin Accounting Data Back-Up*"}, QDir::Files).size());
@@ -64,6 +77,28 @@ private:
 // boxes its message is shown by then.
 bool operationEnded(const BackUp& w) {
     return QTest::qWaitFor([&] { return w.Op1(0)->isEnabled(); });
+}
+
+// Holds the live database in a write transaction, as the main application does while it saves: an
+// operation that reads it waits (up to the busy timeout), holding its locks, until this one ends.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(data::Database& db) : db_(db) { db_.exec("BEGIN EXCLUSIVE"); }
+    ~WriteTransaction() { end(); }
+    void end() {
+        if (std::exchange(open_, false))
+            db_.exec("ROLLBACK");
+    }
+
+private:
+    data::Database& db_;
+    bool open_ = true;
+};
+
+// True while an operation of this program holds the data.
+bool operationUnderWay(const QString& live) {
+    return data::DatabaseLock(live, data::DatabaseLock::Mode::Exclusive, data::DatabaseLock::File::Operations).status() ==
+           data::DatabaseLock::Status::Busy;
 }
 
 // Qt's file dialog on the screen, answered as a user who types a name and then presses Enter or clicks
@@ -117,6 +152,20 @@ private:
     QTimer timer_;
     QPointer<QFileDialog> answered_;
     int ticksSinceAnswer_ = 0;
+};
+
+// Counts the paint events a widget handles.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
 };
 
 // Every file under `folder`, with its path from there.
@@ -463,6 +512,123 @@ private Q_SLOTS:
         }
     }
 
+    // A restore or a compact refused because the data is held says who holds it: the main application,
+    // or another back-up, restore or compact of this program (here in a second window, as a second copy
+    // of the program would run it, held in the middle by a write of the main application).
+    void inUseSaysWhoHoldsTheData_data() {
+        QTest::addColumn<int>("holder"); // -1: the main application; else the second window's button
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        const QString byMain = "Your data is in use by the main application. Please close the main application, then %1.";
+        const QString byOperation =
+            "Another back-up, restore or compact of your data is under way. Please wait until it has finished, then %1.";
+        const QList<std::pair<int, QString>> refused = {{1, "restore your back-up"}, {2, "compact and repair your data"}};
+        const QList<std::pair<int, QString>> holders = {
+            {-1, "the main application"}, {0, "a back-up"}, {1, "a restore"}, {2, "a compact"}};
+        for (const auto& [button, then] : refused)
+            for (const auto& [holder, name] : holders)
+                QTest::addRow("%s while %s runs", button == 1 ? "restore" : "compact", qPrintable(name))
+                    << holder << button << (holder < 0 ? byMain : byOperation).arg(then);
+    }
+    void inUseSaysWhoHoldsTheData() {
+        QFETCH(int, holder);
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        Harness h;
+        TestDb other;
+        std::optional<data::DatabaseLock> mainApplication;
+        FakeDialogs secondDialogs;
+        FakeBackupMessages secondMessages;
+        std::unique_ptr<BackUp> second;
+        std::optional<WriteTransaction> saving;
+        if (holder < 0) {
+            mainApplication.emplace(h.t.path(), data::DatabaseLock::Mode::Shared);
+        } else {
+            second = h.secondWindow(secondDialogs, secondMessages);
+            secondMessages.answers = {true};
+            secondDialogs.answers = {holder == 0 ? h.out.filePath("first.mdb") : other.path()};
+            saving.emplace(h.t.db());
+            QTest::mouseClick(second->Op1(holder), Qt::LeftButton);
+            QTRY_VERIFY(operationUnderWay(h.t.path()));
+        }
+        const QByteArray before = fileHash(h.t.path());
+        h.messages.answers = {true};
+        h.dialogs.answers = {other.path()};
+        QTest::mouseClick(h.window->Op1(button), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
+
+        const auto notices = h.messages.notices();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].title, QString("Data In Use"));
+        QCOMPARE(notices[0].text, text);
+        QCOMPARE(fileHash(h.t.path()), before);
+        QCOMPARE(h.safetyCopies(), 0);
+        if (second) {
+            // The holder goes on once the main application's write has ended.
+            saving->end();
+            QVERIFY(operationEnded(*second));
+            const QStringList done = {"Back-Up Saved", "Back-Up Restored", "Data Compacted"};
+            QCOMPARE(secondMessages.notices().size(), 1);
+            QCOMPARE(secondMessages.notices()[0].title, done[holder]);
+        }
+    }
+
+    // An operation runs off the window's thread: the window keeps painting and shows that it works (the
+    // buttons disabled, the hourglass, a busy bar, then the percentage once the operation tells it),
+    // starts no second operation and does not close; after the end all is as before.
+    void windowAnswersWhileAnOperationRuns() {
+        Harness h;
+        h.messages.answers = {true};
+        auto* bar = h.window->findChild<QProgressBar*>("ProgressBar");
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        // The compact holds the data and waits for this write of the main application to end.
+        WriteTransaction saving(h.t.db());
+        QTest::mouseClick(h.window->Op1(2), Qt::LeftButton);
+        QTRY_VERIFY(operationUnderWay(h.t.path()));
+
+        PaintCounter painted(h.window.get());
+        h.window->update();
+        QTRY_VERIFY(painted.count > 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!h.window->Op1(i)->isEnabled());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), 0); // busy: no progress told yet
+
+        auto* runner = h.window->findChild<backup::OperationRunner*>();
+        QVERIFY(runner);
+        std::thread([report = runner->progressReport()] { report(21, 50); }).join();
+        QTRY_COMPARE(bar->value(), 42);
+        QCOMPARE(bar->maximum(), 100);
+
+        QTest::mouseClick(h.window->Op1(0), Qt::LeftButton);
+        h.window->backUpData();
+        h.window->restoreBackUp();
+        h.window->compactAndRepair();
+        QVERIFY(h.dialogs.saveRequests.isEmpty());
+        QVERIFY(h.dialogs.openRequests.isEmpty());
+        QCOMPARE(h.messages.shown.size(), 1); // the compact's own question alone
+        QVERIFY(!h.window->close());
+        QVERIFY(h.window->isVisible());
+        QCOMPARE(h.messages.notices().size(), 1);
+        QCOMPARE(h.messages.notices()[0].title, QString("Please Wait"));
+        QCOMPARE(h.messages.notices()[0].text, QString("A back-up, restore or compact of your data is under way. Please "
+                                                       "wait until it has finished, then close the window."));
+
+        saving.end();
+        QVERIFY(operationEnded(*h.window));
+        QCOMPARE(h.messages.notices().size(), 2);
+        QCOMPARE(h.messages.notices()[1].title, QString("Data Compacted"));
+        QCOMPARE(h.safetyCopies(), 1);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(h.window->Op1(i)->isEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(h.window->isVisible());
+        QVERIFY(h.window->close()); // and closes again
+    }
 };
 
 QTEST_MAIN(TestBackUpWindow)

@@ -2,16 +2,19 @@
 
 #include "backup/BackupNames.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace backup {
 
@@ -39,14 +42,12 @@ const char* const kAdvice = "Close the main application, before taking back-up o
 const char* const kFileExtension = "mdb";
 const char* const kFileFilter = "*.mdb";
 
-// The hourglass while an operation runs; gone before any message shows.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+// Another copy of this program holds the data; `then` is what the user may do once it has finished.
+QString inUseByOperation(const QString& then) {
+    return QStringLiteral("Another back-up, restore or compact of your data is under way. Please wait until it has "
+                          "finished, then %1.")
+        .arg(then);
+}
 
 QGroupBox* frame(const QString& title, const char* note, QPushButton* button) {
     auto* box = new QGroupBox(title);
@@ -63,6 +64,7 @@ QGroupBox* frame(const QString& title, const char* note, QPushButton* button) {
 BackUp::BackUp(const BackUpSettings& settings, QWidget* parent)
     : QWidget(parent),
       ops_(settings.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : settings.programFolder, settings.clock),
+      runner_(this),
       dialogFolder_(settings.dialogFolder.isEmpty() ? QDir::homePath() : settings.dialogFolder) {
     if (!settings.dialogs)
         ownDialogs_ = std::make_unique<QtFileDialogs>();
@@ -100,6 +102,14 @@ BackUp::BackUp(const BackUpSettings& settings, QWidget* parent)
     layout->addWidget(frame(QStringLiteral("Restore Back-Up"), kRestoreNote, buttons_[1]));
     layout->addWidget(frame(QStringLiteral("Compact and Repair Data"), kCompactNote, buttons_[2]));
     layout->addWidget(advice);
+    progress_ = new QProgressBar;
+    progress_->setObjectName(QStringLiteral("ProgressBar"));
+    // Its room is kept while it is hidden, so that the window does not jump when an operation starts.
+    QSizePolicy keepRoom = progress_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keepRoom);
+    progress_->hide();
+    layout->addWidget(progress_);
     setMinimumWidth(640);
 
     // A run killed in the middle of an operation leaves its temporary copies, each as large as the data.
@@ -108,6 +118,9 @@ BackUp::BackUp(const BackUpSettings& settings, QWidget* parent)
     connect(buttons_[0], &QPushButton::clicked, this, &BackUp::backUpData);
     connect(buttons_[1], &QPushButton::clicked, this, &BackUp::restoreBackUp);
     connect(buttons_[2], &QPushButton::clicked, this, &BackUp::compactAndRepair);
+    ops_.setProgress(runner_.progressReport());
+    connect(&runner_, &OperationRunner::progressed, this, &BackUp::showProgress);
+    connect(&runner_, &OperationRunner::finished, this, &BackUp::operationEnded);
 }
 
 BackUp::~BackUp() = default;
@@ -121,17 +134,59 @@ FileDialogRequest BackUp::dialogRequest(const QString& title) const {
     return request;
 }
 
+void BackUp::run(std::function<OpResult()> operation, Report report) {
+    report_ = report;
+    showWorking(true);
+    runner_.start(std::move(operation));
+}
+
+void BackUp::operationEnded(const OpResult& result) {
+    // The hourglass is gone before the message shows.
+    showWorking(false);
+    (this->*std::exchange(report_, nullptr))(result);
+}
+
+void BackUp::showWorking(bool working) {
+    for (QPushButton* button : buttons_)
+        button->setEnabled(!working);
+    // Busy until the operation tells how far it has come.
+    progress_->setRange(0, 0);
+    progress_->setVisible(working);
+    if (working)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void BackUp::showProgress(int percent) {
+    progress_->setRange(0, 100);
+    progress_->setValue(percent);
+}
+
+void BackUp::closeEvent(QCloseEvent* event) {
+    // Closing ends the program, which would end the operation half way.
+    if (runner_.isRunning()) {
+        event->ignore();
+        messages_->inform(this, QStringLiteral("Please Wait"),
+                          QStringLiteral("A back-up, restore or compact of your data is under way. Please wait until it "
+                                         "has finished, then close the window."));
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void BackUp::backUpData() {
+    if (runner_.isRunning())
+        return;
     FileDialogRequest request = dialogRequest(QStringLiteral("Save Back-Up As"));
     request.proposedName = ops_.proposedBackupName();
     const QString target = dialogs_->saveFileName(this, request);
     if (target.isEmpty())
         return;
-    OpResult result;
-    {
-        const WaitCursor wait;
-        result = ops_.backUpTo(target);
-    }
+    run([this, target] { return ops_.backUpTo(target); }, &BackUp::reportBackUp);
+}
+
+void BackUp::reportBackUp(const OpResult& result) {
     switch (result.outcome) {
     case Outcome::Done:
         messages_->inform(this, QStringLiteral("Back-Up Saved"), QStringLiteral("Your back-up has been saved at the selected location."));
@@ -147,6 +202,8 @@ void BackUp::backUpData() {
 }
 
 void BackUp::restoreBackUp() {
+    if (runner_.isRunning())
+        return;
     // Yes replaces the live data with the back-up's: Enter answers No.
     if (!messages_->confirm(
             this, QStringLiteral("Restore Back-Up"),
@@ -158,11 +215,10 @@ void BackUp::restoreBackUp() {
     const QString source = dialogs_->openFileName(this, dialogRequest(QStringLiteral("Restore Back-Up")));
     if (source.isEmpty())
         return;
-    OpResult result;
-    {
-        const WaitCursor wait;
-        result = ops_.restoreFrom(source);
-    }
+    run([this, source] { return ops_.restoreFrom(source); }, &BackUp::reportRestore);
+}
+
+void BackUp::reportRestore(const OpResult& result) {
     switch (result.outcome) {
     case Outcome::Done:
         messages_->inform(this, QStringLiteral("Back-Up Restored"), QStringLiteral("Your selected back-up has been restored."));
@@ -182,6 +238,9 @@ void BackUp::restoreBackUp() {
                           QStringLiteral("Your data is in use by the main application. Please close the main application, then "
                                          "restore your back-up."));
         break;
+    case Outcome::InUseByOperation:
+        messages_->inform(this, QStringLiteral("Data In Use"), inUseByOperation(QStringLiteral("restore your back-up")));
+        break;
     case Outcome::Failed:
         messages_->inform(this, QStringLiteral("Restore Failed"),
                           QStringLiteral("Your back-up could not be restored: %1. Your current data has not been changed.").arg(result.reason));
@@ -190,16 +249,17 @@ void BackUp::restoreBackUp() {
 }
 
 void BackUp::compactAndRepair() {
+    if (runner_.isRunning())
+        return;
     // A compacted copy holds the same rows as the live data, so Enter may answer Yes.
     if (!messages_->confirm(this, QStringLiteral("Compact and Repair Data"),
                             QStringLiteral("Are you sure you want to compact and repair your data?"),
                             Messages::Default::Yes))
         return;
-    OpResult result;
-    {
-        const WaitCursor wait;
-        result = ops_.compactAndRepair();
-    }
+    run([this] { return ops_.compactAndRepair(); }, &BackUp::reportCompact);
+}
+
+void BackUp::reportCompact(const OpResult& result) {
     switch (result.outcome) {
     case Outcome::Done:
         messages_->inform(this, QStringLiteral("Data Compacted"), QStringLiteral("Your data has been compacted and repaired."));
@@ -208,6 +268,9 @@ void BackUp::compactAndRepair() {
         messages_->inform(this, QStringLiteral("Data In Use"),
                           QStringLiteral("Your data is in use by the main application. Please close the main application, then "
                                          "compact and repair your data."));
+        break;
+    case Outcome::InUseByOperation:
+        messages_->inform(this, QStringLiteral("Data In Use"), inUseByOperation(QStringLiteral("compact and repair your data")));
         break;
     default:
         messages_->inform(this, QStringLiteral("Compact Failed"),

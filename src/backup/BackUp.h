@@ -3,13 +3,16 @@
 #include "backup/BackupMessages.h"
 #include "backup/BackupOps.h"
 #include "backup/FileDialogs.h"
+#include "backup/OperationRunner.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
+class QProgressBar;
 class QPushButton;
 
 namespace backup {
@@ -25,6 +28,10 @@ struct BackUpSettings {
 
 // The back-up program's one window: three frames, each with its note and its button, and the advice
 // to close the main application first. Closing it ends the program.
+//
+// An operation runs off the window's thread, so that the window keeps painting: meanwhile the buttons
+// are disabled, the cursor is the hourglass, a bar shows the progress, and the window does not close.
+// Its message comes once it has ended.
 class BackUp : public QWidget {
     Q_OBJECT
 public:
@@ -40,16 +47,34 @@ public Q_SLOTS:
     void restoreBackUp();
     void compactAndRepair();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    using Report = void (BackUp::*)(const OpResult&);
+
     FileDialogRequest dialogRequest(const QString& title) const;
+    // Starts `operation` off the window's thread; `report` tells its end once it is over.
+    void run(std::function<OpResult()> operation, Report report);
+    void operationEnded(const OpResult& result);
+    void showWorking(bool working);
+    void showProgress(int percent);
+    void reportBackUp(const OpResult& result);
+    void reportRestore(const OpResult& result);
+    void reportCompact(const OpResult& result);
 
     BackupOps ops_;
+    // A child of the window, as its tests find it; declared after the operations, which its thread uses,
+    // so that it is destroyed first and waits for a running one.
+    OperationRunner runner_;
+    Report report_ = nullptr;
     QString dialogFolder_;
     std::unique_ptr<FileDialogs> ownDialogs_;
     std::unique_ptr<Messages> ownMessages_;
     FileDialogs* dialogs_;
     Messages* messages_;
     std::array<QPushButton*, 3> buttons_{};
+    QProgressBar* progress_ = nullptr;
 };
 
 } // namespace backup

@@ -33,11 +33,23 @@ data::Database openLive(const QString& live) {
     }
 }
 
-// What keeps a restore or a compaction from going on: the main program holds the data, or the lock
-// cannot be taken at all.
-std::optional<OpResult> lockRefusal(const data::DatabaseLock& lock) {
-    if (lock.status() == data::DatabaseLock::Status::Busy)
-        return OpResult{Outcome::InUse, {}, {}};
+// Held by every operation from before it locks the database until after it lets go of it, so that
+// another copy of this program refused the database's lock can tell who holds it.
+data::DatabaseLock operationMark(const QString& live) {
+    return {live, data::DatabaseLock::Mode::Shared, data::DatabaseLock::File::Operations};
+}
+
+// What keeps a restore or a compaction from going on: the main program or another operation of this
+// program holds the data, or the lock cannot be taken at all. The operation's own mark goes first, as
+// it would stand in the way of the question whether another one holds it.
+std::optional<OpResult> lockRefusal(const QString& live, const data::DatabaseLock& lock, data::DatabaseLock& ownMark) {
+    if (lock.status() == data::DatabaseLock::Status::Busy) {
+        ownMark.release();
+        const bool anotherOperation =
+            data::DatabaseLock(live, data::DatabaseLock::Mode::Exclusive, data::DatabaseLock::File::Operations).status() ==
+            data::DatabaseLock::Status::Busy;
+        return OpResult{anotherOperation ? Outcome::InUseByOperation : Outcome::InUse, {}, {}};
+    }
     if (!lock.isHeld())
         return failed(lock.errorText());
     return std::nullopt;
@@ -61,6 +73,7 @@ OpResult BackupOps::backUpTo(const QString& target) const {
     // behind the lock that guards restores.
     if (sameFile(target, live))
         return {Outcome::SameAsLive, {}, {}};
+    const data::DatabaseLock mark = operationMark(live);
     // Shared, like the accounting program's: it only reads the live file, but its temporary copy must
     // not be taken for one left behind by a copy of this program that was killed.
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Shared);
@@ -144,8 +157,9 @@ OpResult BackupOps::restoreFrom(const QString& source) const {
     if (!QDir().mkpath(dataFolder()))
         return failed(QStringLiteral("the folder %1 cannot be made").arg(native(dataFolder())));
 
+    data::DatabaseLock mark = operationMark(live);
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Exclusive);
-    if (auto refusal = lockRefusal(lock))
+    if (auto refusal = lockRefusal(live, lock, mark))
         return *refusal;
 
     QString safety;
@@ -165,8 +179,9 @@ OpResult BackupOps::compactAndRepair() const {
     if (!QFileInfo::exists(live))
         return failed(QStringLiteral("your data %1 does not exist").arg(native(live)));
 
+    data::DatabaseLock mark = operationMark(live);
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Exclusive);
-    if (auto refusal = lockRefusal(lock))
+    if (auto refusal = lockRefusal(live, lock, mark))
         return *refusal;
 
     QString safety;

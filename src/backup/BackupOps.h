@@ -13,7 +13,8 @@ enum class Outcome {
     Done,
     SameAsLive,         // the chosen file is the live database itself
     NotProductDatabase, // the chosen file is not a database of this system (or its key does not match)
-    InUse,              // the accounting program (or another restore or compact) holds the database
+    InUse,              // the accounting program holds the database
+    InUseByOperation,   // another back-up, restore or compact of this program holds the database
     Failed              // a step failed; `reason` says which and why
 };
 

@@ -10,10 +10,12 @@
 
 namespace data {
 
-QString DatabaseLock::lockFilePath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+QString DatabaseLock::lockFilePath(const QString& databasePath, File file) {
+    return databasePath + (file == File::Database ? QStringLiteral(".lock") : QStringLiteral(".lock.sterrow"));
+}
 
-DatabaseLock::DatabaseLock(const QString& databasePath, Mode mode) : mode_(mode) {
-    const QString path = lockFilePath(databasePath);
+DatabaseLock::DatabaseLock(const QString& databasePath, Mode mode, File file) : mode_(mode) {
+    const QString path = lockFilePath(databasePath, file);
     // Read-only is enough for flock(), so a lock file made by another user still serves.
     int fd;
     do {
@@ -24,7 +26,8 @@ DatabaseLock::DatabaseLock(const QString& databasePath, Mode mode) : mode_(mode)
         error_ = QStringLiteral("the lock file %1 cannot be opened (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
-    const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    const bool waits = file == File::Operations && mode == Mode::Shared;
+    const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | (waits ? 0 : LOCK_NB);
     int rc;
     do {
         rc = ::flock(fd, operation);

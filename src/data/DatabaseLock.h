@@ -6,15 +6,24 @@ namespace data {
 
 // An advisory lock on a small file beside the database ("Uninstall.MDB.lock"), so that the back-up
 // program never replaces the database under the accounting program. The accounting program holds a
-// shared lock for as long as it runs; a restore or a compact needs the exclusive one. The lock is
-// taken without waiting: a caller that does not get it tells the user instead of hanging.
+// shared lock for as long as it runs; a back-up holds a shared one too, a restore or a compact needs
+// the exclusive one. That lock is taken without waiting: a caller that does not get it tells the user
+// instead of hanging.
+//
+// A lock cannot say who holds it, so the back-up program also holds a second one, shared, on a file of
+// its own ("Uninstall.MDB.lock.sterrow"), from before each of its operations takes the database's lock
+// until after it lets go of it. The accounting program never takes that one: when the database's lock
+// is refused while the operations' lock is free, the accounting program is the holder. That question
+// is the only exclusive use of the operations' lock and lasts a moment, so a shared one waits for it.
 //
 // The lock is flock() on its own file, not on the database: SQLite's own locks on the database are
 // POSIX record locks, which any close() of that file in the process would silently drop.
-// The lock file is never deleted; removing it while someone holds it would let a second locker in.
+// A lock file is never deleted; removing it while someone holds it would let a second locker in.
 class DatabaseLock {
 public:
     enum class Mode { Shared, Exclusive };
+    // Which of the two lock files: the database's own, or the one of the back-up program's operations.
+    enum class File { Database, Operations };
     enum class Status {
         Unlocked, // never taken, released or moved from
         Held,     // this object holds the lock
@@ -23,8 +32,9 @@ public:
     };
 
     DatabaseLock() = default;
-    // Tries once, without waiting, to lock the lock file of the database at `databasePath`.
-    DatabaseLock(const QString& databasePath, Mode mode);
+    // Tries once to lock the lock file `file` of the database at `databasePath`: without waiting, but
+    // for a shared lock of the operations' file (see above).
+    DatabaseLock(const QString& databasePath, Mode mode, File file = File::Database);
     ~DatabaseLock();
     DatabaseLock(DatabaseLock&& other) noexcept;
     DatabaseLock& operator=(DatabaseLock&& other) noexcept;
@@ -38,8 +48,9 @@ public:
     QString errorText() const { return error_; }
     void release();
 
-    // The lock file that belongs to a database file: its path followed by ".lock".
-    static QString lockFilePath(const QString& databasePath);
+    // The lock files that belong to a database file: its path followed by ".lock", or by ".lock.sterrow"
+    // for the back-up program's operations.
+    static QString lockFilePath(const QString& databasePath, File file = File::Database);
 
 private:
     int fd_ = -1;

@@ -41,11 +41,11 @@ QStringList safetyCopies(const QString& folder) {
     return out;
 }
 
-// What may be in the data folder after an operation: the live file, its lock file and safety copies;
+// What may be in the data folder after an operation: the live file, its lock files and safety copies;
 // never a temporary file or a journal.
 void verifyNoLeftovers(const QString& folder) {
     for (const QString& name : filesIn(folder)) {
-        if (name == "Uninstall.MDB" || name == "Uninstall.MDB.lock" || name.startsWith("Quorin Accounting Data Back-Up"))
+        if (name == "Uninstall.MDB" || name.startsWith("Uninstall.MDB.lock") || name.startsWith("Quorin Accounting Data Back-Up"))
             continue;
         QFAIL(qPrintable("left behind: " + name));
     }
@@ -367,6 +367,7 @@ private Q_SLOTS:
         QTest::newRow("live file") << "Uninstall.MDB" << false;
         QTest::newRow("live journal") << "Uninstall.MDB-journal" << false;
         QTest::newRow("lock file") << "Uninstall.MDB.lock" << false;
+        QTest::newRow("operations' lock file") << "Uninstall.MDB.lock.sterrow" << false;
         QTest::newRow("safety copy") << "Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm).MDB" << false;
         QTest::newRow("second safety copy") << "Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm) (2).MDB"
                                             << false;

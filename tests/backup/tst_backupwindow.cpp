@@ -2,15 +2,26 @@
 #include "EnterOnBoxes.h"
 #include "TestDb.h"
 #include "backup/BackUp.h"
+#include "backup/OperationRunner.h"
 #include "data/DatabaseLock.h"
 
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
+#include <thread>
+#include <utility>
 
 using backup::BackUp;
 
@@ -21,7 +32,9 @@ const QString kRestoreQuestion = "Are you sure you want to restore your back-up 
                                  "back-up of your current data before restoring older one.";
 const QString kCompactQuestion = "Are you sure you want to compact and repair your data?";
 
-// A window over a test database, with scripted dialogs and message boxes.
+enum class Dialogs { Scripted, OnScreen };
+
+// A window over a test database, with scripted message boxes and scripted dialogs (or Qt's own).
 struct Harness {
     TestDb t;
     QTemporaryDir out;
@@ -29,22 +42,141 @@ struct Harness {
     FakeBackupMessages messages;
     std::unique_ptr<BackUp> window;
 
-    Harness() {
+    explicit Harness(Dialogs kind = Dialogs::Scripted) {
         t.addAccountWithParents(10101001, "Cash in hand", 20);
-        backup::BackUpSettings settings;
-        settings.programFolder = t.folder();
-        settings.dialogFolder = out.path();
-        settings.dialogs = &dialogs;
-        settings.messages = &messages;
-        settings.clock = [] { return kAfternoon; };
-        window = std::make_unique<BackUp>(settings);
+        window = std::make_unique<BackUp>(settings(kind));
         window->show();
+    }
+    // Another window over the same data: a second copy of the program.
+    std::unique_ptr<BackUp> secondWindow(FakeDialogs& ownDialogs, FakeBackupMessages& ownMessages) {
+        backup::BackUpSettings s = settings(Dialogs::Scripted);
+        s.dialogs = &ownDialogs;
+        s.messages = &ownMessages;
+        auto second = std::make_unique<BackUp>(s);
+        second->show();
+        return second;
     }
     QString dataFolder() const { return QFileInfo(t.path()).absolutePath(); }
     int safetyCopies() const {
         return static_cast<int>(QDir(dataFolder()).entryList({"Quorin Accounting Data Back-Up*"}, QDir::Files).size());
     }
+
+private:
+    backup::BackUpSettings settings(Dialogs kind) {
+        backup::BackUpSettings s;
+        s.programFolder = t.folder();
+        s.dialogFolder = out.path();
+        s.dialogs = kind == Dialogs::Scripted ? &dialogs : nullptr;
+        s.messages = &messages;
+        s.clock = [] { return kAfternoon; };
+        return s;
+    }
 };
+
+// An operation runs off the window's thread; its buttons come back when it has ended, and with scripted
+// boxes its message is shown by then.
+bool operationEnded(const BackUp& w) {
+    return QTest::qWaitFor([&] { return w.Op1(0)->isEnabled(); });
+}
+
+// Holds the live database in a write transaction, as the main application does while it saves: an
+// operation that reads it waits (up to the busy timeout), holding its locks, until this one ends.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(data::Database& db) : db_(db) { db_.exec("BEGIN EXCLUSIVE"); }
+    ~WriteTransaction() { end(); }
+    void end() {
+        if (std::exchange(open_, false))
+            db_.exec("ROLLBACK");
+    }
+
+private:
+    data::Database& db_;
+    bool open_ = true;
+};
+
+// True while an operation of this program holds the data.
+bool operationUnderWay(const QString& live) {
+    return data::DatabaseLock(live, data::DatabaseLock::Mode::Exclusive, data::DatabaseLock::File::Operations).status() ==
+           data::DatabaseLock::Status::Busy;
+}
+
+// Qt's file dialog on the screen, answered as a user who types a name and then presses Enter or clicks
+// the dialog's Save or Open button.
+class TypeInFileDialog {
+public:
+    enum class Confirm { Enter, Button };
+
+    explicit TypeInFileDialog(QString typed, Confirm confirm = Confirm::Enter) : typed_(std::move(typed)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, confirm] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            // A dialog still open after the answer refused the name (or its button was disabled): it is
+            // cancelled, so that the test sees no answer instead of waiting for ever.
+            if (dialog == answered_) {
+                if (++ticksSinceAnswer_ == 50)
+                    dialog->reject();
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+            if (!name || !buttons)
+                return;
+            answered_ = dialog;
+            ticksSinceAnswer_ = 0;
+            // Typing goes into the focused name box; the dialog writes the name of a file it selects
+            // into the box only while the box has no focus.
+            dialog->activateWindow();
+            if (!QTest::qWaitForWindowActive(dialog))
+                return;
+            name->setFocus();
+            if (!QTest::qWaitFor([name] { return name->hasFocus(); }))
+                return;
+            name->setText(typed_);
+            if (confirm == Confirm::Enter)
+                QTest::keyClick(name, Qt::Key_Return);
+            else
+                QTest::mouseClick(buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                                   : QDialogButtonBox::Open),
+                                  Qt::LeftButton);
+        });
+        timer_.start();
+    }
+    TypeInFileDialog(const TypeInFileDialog&) = delete;
+    TypeInFileDialog& operator=(const TypeInFileDialog&) = delete;
+
+private:
+    QString typed_;
+    QTimer timer_;
+    QPointer<QFileDialog> answered_;
+    int ticksSinceAnswer_ = 0;
+};
+
+// Counts the paint events a widget handles.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Every file under `folder`, with its path from there.
+QStringList filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
 
 QString labelTexts(const QWidget* w) {
     QStringList texts;
@@ -98,6 +230,7 @@ private Q_SLOTS:
         const QString target = h.out.filePath("chosen.mdb");
         h.dialogs.answers = {target};
         QTest::mouseClick(h.window->Op1(0), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
 
         QCOMPARE(h.dialogs.saveRequests.size(), 1);
         const backup::FileDialogRequest r = h.dialogs.saveRequests.first();
@@ -166,6 +299,7 @@ private Q_SLOTS:
         h.messages.answers = {true};
         h.dialogs.answers = {other.path()};
         QTest::mouseClick(h.window->Op1(1), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
 
         QCOMPARE(h.messages.shown.size(), 2);
         QCOMPARE(h.messages.shown[0].title, QString("Restore Back-Up"));
@@ -214,6 +348,7 @@ private Q_SLOTS:
 
         EnterOnBoxes enter;
         QTest::mouseClick(window.Op1(button), Qt::LeftButton);
+        QVERIFY(operationEnded(window));
         QStringList seenTitles;
         for (const EnterOnBoxes::Seen& s : enter.seen)
             seenTitles << s.title;
@@ -240,6 +375,7 @@ private Q_SLOTS:
         h.t.db().close();
         h.messages.answers = {true};
         QTest::mouseClick(h.window->Op1(2), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
         QCOMPARE(h.messages.shown.size(), 2);
         QCOMPARE(h.messages.shown[0].title, QString("Compact and Repair Data"));
         QCOMPARE(h.messages.shown[0].text, kCompactQuestion);
@@ -310,6 +446,7 @@ private Q_SLOTS:
         const QByteArray before = fileHash(h.t.path());
         const int button = situation.startsWith("back-up") ? 0 : situation.startsWith("restore") ? 1 : 2;
         QTest::mouseClick(h.window->Op1(button), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
 
         const auto notices = h.messages.notices();
         QCOMPARE(notices.size(), 1);
@@ -318,6 +455,179 @@ private Q_SLOTS:
         QCOMPARE(fileHash(h.t.path()), before);
         QCOMPARE(h.safetyCopies(), 0);
         QVERIFY(h.window->isVisible());
+    }
+
+    // A typed name is taken as typed, double quotes and all: in the folder it names, or else in the
+    // dialog's folder, with the extension added when its name has no dot; the message tells the truth.
+    void backUpGoesWhereTheTypedNameSays_data() {
+        QTest::addColumn<QString>("typed"); // "<out>" stands for the dialog's folder
+        QTest::addColumn<QString>("saved"); // from the dialog's folder
+        QTest::newRow("double quotes in a full path") << "<out>/sub/say \"hi\" now" << "sub/say \"hi\" now.mdb";
+        QTest::newRow("double quotes in a name alone") << "say \"hi\" now" << "say \"hi\" now.mdb";
+        QTest::newRow("a quoted word and the extension") << "\"hi\".mdb" << "\"hi\".mdb";
+        QTest::newRow("an apostrophe") << "it's mine" << "it's mine.mdb";
+        QTest::newRow("spaces in a full path") << "<out>/sub/my back  up" << "sub/my back  up.mdb";
+        QTest::newRow("Cyrillic and Chinese letters") << "резервная копия 备份" << "резервная копия 备份.mdb";
+    }
+    void backUpGoesWhereTheTypedNameSays() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        Harness h(Dialogs::OnScreen);
+        QVERIFY(QDir(h.out.path()).mkdir("sub"));
+        TypeInFileDialog user(typed.replace("<out>", h.out.path()));
+        QTest::mouseClick(h.window->Op1(0), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
+
+        QCOMPARE(filesUnder(h.out.path()), QStringList{saved});
+        QCOMPARE(snapshot(h.out.filePath(saved)), snapshot(h.t.path()));
+        const auto notices = h.messages.notices();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].title, QString("Back-Up Saved"));
+    }
+
+    // The restore's dialog takes a typed name whole too, with Enter or its Open button: a quoted word in
+    // it is no other file's name.
+    void openDialogTakesTheTypedNameWhole_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("double quotes") << "say \"hi\" now.mdb" << "say \"hi\" now.mdb";
+        QTest::newRow("double quotes, the extension added") << "say \"hi\" now" << "say \"hi\" now.mdb";
+        QTest::newRow("a quoted word no file is named after") << "it's \"my\" back-up.mdb" << "it's \"my\" back-up.mdb";
+        QTest::newRow("an apostrophe and spaces") << "it's my back up.mdb" << "it's my back up.mdb";
+    }
+    void openDialogTakesTheTypedNameWhole() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        for (const char* name : {"hi.mdb", "say \"hi\" now.mdb", "it's my back up.mdb", "it's \"my\" back-up.mdb"})
+            writeFile(folder.filePath(QString::fromUtf8(name)), "a back-up");
+        backup::FileDialogRequest request;
+        request.title = "Restore Back-Up";
+        request.folder = folder.path();
+        request.defaultSuffix = "mdb";
+        request.filter = "*.mdb";
+        for (const auto confirm : {TypeInFileDialog::Confirm::Enter, TypeInFileDialog::Confirm::Button}) {
+            TypeInFileDialog user(typed, confirm);
+            QCOMPARE(backup::QtFileDialogs().openFileName(nullptr, request), folder.filePath(chosen));
+        }
+    }
+
+    // A restore or a compact refused because the data is held says who holds it: the main application,
+    // or another back-up, restore or compact of this program (here in a second window, as a second copy
+    // of the program would run it, held in the middle by a write of the main application).
+    void inUseSaysWhoHoldsTheData_data() {
+        QTest::addColumn<int>("holder"); // -1: the main application; else the second window's button
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        const QString byMain = "Your data is in use by the main application. Please close the main application, then %1.";
+        const QString byOperation =
+            "Another back-up, restore or compact of your data is under way. Please wait until it has finished, then %1.";
+        const QList<std::pair<int, QString>> refused = {{1, "restore your back-up"}, {2, "compact and repair your data"}};
+        const QList<std::pair<int, QString>> holders = {
+            {-1, "the main application"}, {0, "a back-up"}, {1, "a restore"}, {2, "a compact"}};
+        for (const auto& [button, then] : refused)
+            for (const auto& [holder, name] : holders)
+                QTest::addRow("%s while %s runs", button == 1 ? "restore" : "compact", qPrintable(name))
+                    << holder << button << (holder < 0 ? byMain : byOperation).arg(then);
+    }
+    void inUseSaysWhoHoldsTheData() {
+        QFETCH(int, holder);
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        Harness h;
+        TestDb other;
+        std::optional<data::DatabaseLock> mainApplication;
+        FakeDialogs secondDialogs;
+        FakeBackupMessages secondMessages;
+        std::unique_ptr<BackUp> second;
+        std::optional<WriteTransaction> saving;
+        if (holder < 0) {
+            mainApplication.emplace(h.t.path(), data::DatabaseLock::Mode::Shared);
+        } else {
+            second = h.secondWindow(secondDialogs, secondMessages);
+            secondMessages.answers = {true};
+            secondDialogs.answers = {holder == 0 ? h.out.filePath("first.mdb") : other.path()};
+            saving.emplace(h.t.db());
+            QTest::mouseClick(second->Op1(holder), Qt::LeftButton);
+            QTRY_VERIFY(operationUnderWay(h.t.path()));
+        }
+        const QByteArray before = fileHash(h.t.path());
+        h.messages.answers = {true};
+        h.dialogs.answers = {other.path()};
+        QTest::mouseClick(h.window->Op1(button), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
+
+        const auto notices = h.messages.notices();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].title, QString("Data In Use"));
+        QCOMPARE(notices[0].text, text);
+        QCOMPARE(fileHash(h.t.path()), before);
+        QCOMPARE(h.safetyCopies(), 0);
+        if (second) {
+            // The holder goes on once the main application's write has ended.
+            saving->end();
+            QVERIFY(operationEnded(*second));
+            const QStringList done = {"Back-Up Saved", "Back-Up Restored", "Data Compacted"};
+            QCOMPARE(secondMessages.notices().size(), 1);
+            QCOMPARE(secondMessages.notices()[0].title, done[holder]);
+        }
+    }
+
+    // An operation runs off the window's thread: the window keeps painting and shows that it works (the
+    // buttons disabled, the hourglass, a busy bar, then the percentage once the operation tells it),
+    // starts no second operation and does not close; after the end all is as before.
+    void windowAnswersWhileAnOperationRuns() {
+        Harness h;
+        h.messages.answers = {true};
+        auto* bar = h.window->findChild<QProgressBar*>("ProgressBar");
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        // The compact holds the data and waits for this write of the main application to end.
+        WriteTransaction saving(h.t.db());
+        QTest::mouseClick(h.window->Op1(2), Qt::LeftButton);
+        QTRY_VERIFY(operationUnderWay(h.t.path()));
+
+        PaintCounter painted(h.window.get());
+        h.window->update();
+        QTRY_VERIFY(painted.count > 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!h.window->Op1(i)->isEnabled());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), 0); // busy: no progress told yet
+
+        auto* runner = h.window->findChild<backup::OperationRunner*>();
+        QVERIFY(runner);
+        std::thread([report = runner->progressReport()] { report(21, 50); }).join();
+        QTRY_COMPARE(bar->value(), 42);
+        QCOMPARE(bar->maximum(), 100);
+
+        QTest::mouseClick(h.window->Op1(0), Qt::LeftButton);
+        h.window->backUpData();
+        h.window->restoreBackUp();
+        h.window->compactAndRepair();
+        QVERIFY(h.dialogs.saveRequests.isEmpty());
+        QVERIFY(h.dialogs.openRequests.isEmpty());
+        QCOMPARE(h.messages.shown.size(), 1); // the compact's own question alone
+        QVERIFY(!h.window->close());
+        QVERIFY(h.window->isVisible());
+        QCOMPARE(h.messages.notices().size(), 1);
+        QCOMPARE(h.messages.notices()[0].title, QString("Please Wait"));
+        QCOMPARE(h.messages.notices()[0].text, QString("A back-up, restore or compact of your data is under way. Please "
+                                                       "wait until it has finished, then close the window."));
+
+        saving.end();
+        QVERIFY(operationEnded(*h.window));
+        QCOMPARE(h.messages.notices().size(), 2);
+        QCOMPARE(h.messages.notices()[1].title, QString("Data Compacted"));
+        QCOMPARE(h.safetyCopies(), 1);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(h.window->Op1(i)->isEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(h.window->isVisible());
+        QVERIFY(h.window->close()); // and closes again
     }
 };
 

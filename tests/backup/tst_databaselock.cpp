@@ -4,9 +4,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 using data::DatabaseLock;
 using Mode = DatabaseLock::Mode;
 using Status = DatabaseLock::Status;
+using File = DatabaseLock::File;
 
 Q_DECLARE_METATYPE(DatabaseLock::Mode)
 Q_DECLARE_METATYPE(DatabaseLock::Status)
@@ -64,6 +68,47 @@ private Q_SLOTS:
         // The lock file stays: removing it under a holder would let a second holder in.
         exclusive.release();
         QVERIFY(QFileInfo::exists(DatabaseLock::lockFilePath(db)));
+    }
+
+    // The back-up program's operations hold a lock of their own on a second file: the two never stand
+    // in each other's way, and each conflicts as a lock does.
+    void operationsLockIsApart() {
+        QTemporaryDir dir;
+        const QString db = dir.filePath("Uninstall.MDB");
+        DatabaseLock database(db, Mode::Exclusive);
+        DatabaseLock operations(db, Mode::Exclusive, File::Operations);
+        QVERIFY(database.isHeld());
+        QVERIFY(operations.isHeld());
+        QCOMPARE(DatabaseLock::lockFilePath(db, File::Operations), db + ".lock.sterrow");
+        QVERIFY(QFileInfo::exists(db + ".lock.sterrow"));
+        QCOMPARE(DatabaseLock(db, Mode::Exclusive, File::Operations).status(), Status::Busy);
+        QCOMPARE(DatabaseLock(db, Mode::Shared).status(), Status::Busy);
+        operations.release();
+        QVERIFY(QFileInfo::exists(db + ".lock.sterrow"));
+        QCOMPARE(DatabaseLock(db, Mode::Shared).status(), Status::Busy);
+        QVERIFY(DatabaseLock(db, Mode::Exclusive, File::Operations).isHeld());
+    }
+
+    // The operations' lock is taken exclusively only for the moment of asking who holds the data; an
+    // operation's shared one waits for that moment instead of going without.
+    void sharedOperationsLockWaitsForTheQuestion() {
+        QTemporaryDir dir;
+        const QString db = dir.filePath("Uninstall.MDB");
+        DatabaseLock question(db, Mode::Exclusive, File::Operations);
+        QVERIFY(question.isHeld());
+        std::atomic<bool> asked{false};
+        std::atomic<bool> answeredBeforeTheEnd{false};
+        std::atomic<int> status{-1};
+        std::thread operation([&] {
+            status = int(DatabaseLock(db, Mode::Shared, File::Operations).status());
+            answeredBeforeTheEnd = !asked;
+        });
+        QTest::qWait(100); // the operation asks for its lock meanwhile
+        asked = true;
+        question.release();
+        operation.join();
+        QVERIFY(!answeredBeforeTheEnd);
+        QCOMPARE(Status(status.load()), Status::Held);
     }
 
     void missingFolderFailsWithAReason() {

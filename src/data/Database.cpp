@@ -25,12 +25,17 @@ QString databaseFileOf(sqlite3* db) {
 } // namespace
 
 DbError::DbError(int code, const QString& message, const QString& context, const QString& databaseFile)
-    : std::runtime_error((context.isEmpty() ? message : context + QStringLiteral(": ") + message).toStdString()),
+    : std::runtime_error(
+          (context.isEmpty() ? message : context + QStringLiteral(": ") + message).toStdString()),
       code_(code), message_(message), databaseFile_(databaseFile) {}
 
-DbErrorWords DbError::words() const { return dbErrorWords(code_, message_, databaseFile_); }
+DbErrorWords DbError::words() const {
+    return dbErrorWords(code_, message_, databaseFile_);
+}
 
-QString DbError::describe() const { return words().text(); }
+QString DbError::describe() const {
+    return words().text();
+}
 
 Database::Database(const QString& path, const QByteArray& key, Mode mode,
                    std::chrono::milliseconds busyTimeout)

@@ -38,8 +38,10 @@ Database openProductDatabase(const QString& path, std::chrono::milliseconds busy
         productTables = hasProductTables(db);
     } catch (const DbError& e) {
         if (e.code() == SQLITE_NOTADB)
-            throw DbError(e.code(), QStringLiteral("the file is not a database of this system, or its key does not match"),
-                          path, path);
+            throw DbError(
+                e.code(),
+                QStringLiteral("the file is not a database of this system, or its key does not match"), path,
+                path);
         if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
             throw DbError(e.code(), QStringLiteral("the file is locked by another program"), path, path);
         throw;

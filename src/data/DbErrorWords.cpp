@@ -11,7 +11,9 @@ namespace data {
 
 namespace {
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 QString theFile(const QString& databaseFile) {
     return databaseFile.isEmpty() ? QStringLiteral("the file of the books")
@@ -62,58 +64,70 @@ DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& d
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        w.happened = QStringLiteral("Another program, such as Sterrow or a second Corvane, is using the books "
-                                    "and did not finish within %1.")
-                         .arg(busyWaitInWords());
+        w.happened =
+            QStringLiteral("Another program, such as Sterrow or a second Corvane, is using the books "
+                           "and did not finish within %1.")
+                .arg(busyWaitInWords());
         w.advice = QStringLiteral("Try again in a moment.");
         break;
     case SQLITE_FULL:
-        w.happened = databaseFile.isEmpty()
-                         ? QStringLiteral("The disk that holds the books is full.")
-                         : QStringLiteral("The disk that holds the books is full: there is no room left in the "
-                                          "folder %1.")
-                               .arg(theFolder(databaseFile));
-        w.advice = QStringLiteral("Free some space on that disk, for instance by moving or deleting files that are "
-                                  "no longer needed, then try again.");
+        w.happened =
+            databaseFile.isEmpty()
+                ? QStringLiteral("The disk that holds the books is full.")
+                : QStringLiteral("The disk that holds the books is full: there is no room left in the "
+                                 "folder %1.")
+                      .arg(theFolder(databaseFile));
+        w.advice =
+            QStringLiteral("Free some space on that disk, for instance by moving or deleting files that are "
+                           "no longer needed, then try again.");
         break;
     case SQLITE_READONLY:
-        w.happened = QStringLiteral("The books can only be read: %1 or its folder is read-only, or this user may "
-                                    "not change them.")
-                         .arg(theFile(databaseFile));
-        w.advice = QStringLiteral("Ask whoever looks after this computer to let this user change the file and its "
-                                  "folder, then start Corvane again.");
+        w.happened =
+            QStringLiteral("The books can only be read: %1 or its folder is read-only, or this user may "
+                           "not change them.")
+                .arg(theFile(databaseFile));
+        w.advice =
+            QStringLiteral("Ask whoever looks after this computer to let this user change the file and its "
+                           "folder, then start Corvane again.");
         break;
     case SQLITE_IOERR:
         w.happened = QStringLiteral("The disk or network folder that holds the books%1 could not be read or "
                                     "written: it may have been disconnected, or it may be failing.")
-                         .arg(databaseFile.isEmpty() ? QString()
-                                                     : QStringLiteral(" (the folder %1)").arg(theFolder(databaseFile)));
-        w.advice = QStringLiteral("Make sure the disk or network folder is there, then try again. If this keeps "
-                                  "happening, close Corvane, take a back-up with Sterrow's \"Back-Up Data\" and "
-                                  "have the disk checked.");
+                         .arg(databaseFile.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" (the folder %1)").arg(theFolder(databaseFile)));
+        w.advice =
+            QStringLiteral("Make sure the disk or network folder is there, then try again. If this keeps "
+                           "happening, close Corvane, take a back-up with Sterrow's \"Back-Up Data\" and "
+                           "have the disk checked.");
         break;
     case SQLITE_CORRUPT:
-        w.happened = QStringLiteral("The books are damaged: %1 is no longer whole.").arg(theFile(databaseFile));
+        w.happened =
+            QStringLiteral("The books are damaged: %1 is no longer whole.").arg(theFile(databaseFile));
         w.advice = kDamagedAdvice;
         break;
     case SQLITE_NOTADB:
-        w.happened = QStringLiteral("The books cannot be read: %1 is damaged, or it is not a database of Corvane.")
-                         .arg(theFile(databaseFile));
+        w.happened =
+            QStringLiteral("The books cannot be read: %1 is damaged, or it is not a database of Corvane.")
+                .arg(theFile(databaseFile));
         w.advice = kDamagedAdvice;
         break;
     case SQLITE_CANTOPEN:
-        w.happened = QStringLiteral("The file of the books may be missing, or its folder may be out of reach or "
-                                    "closed to this user: Corvane must be able to open %1 and to make a journal "
-                                    "file beside it.")
-                         .arg(databaseFile.isEmpty() ? QStringLiteral("it") : native(databaseFile));
-        w.advice = QStringLiteral("Corvane keeps the books in the folder \"Uninstall\" under the folder it is "
-                                  "started from. Make sure the file is there and that this user may change it "
-                                  "and its folder, then try again.");
+        w.happened =
+            QStringLiteral("The file of the books may be missing, or its folder may be out of reach or "
+                           "closed to this user: Corvane must be able to open %1 and to make a journal "
+                           "file beside it.")
+                .arg(databaseFile.isEmpty() ? QStringLiteral("it") : native(databaseFile));
+        w.advice =
+            QStringLiteral("Corvane keeps the books in the folder \"Uninstall\" under the folder it is "
+                           "started from. Make sure the file is there and that this user may change it "
+                           "and its folder, then try again.");
         break;
     case SQLITE_NOTFOUND:
         // Not an engine failure: the stores report a row that went away under a window this way.
-        w.happened = QStringLiteral("Something this window shows is no longer in the books: another window or "
-                                    "program has changed or removed it.");
+        w.happened =
+            QStringLiteral("Something this window shows is no longer in the books: another window or "
+                           "program has changed or removed it.");
         w.advice = QStringLiteral("Close this window and open it again to see the books as they are now.");
         break;
     default:

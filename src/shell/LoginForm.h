@@ -26,7 +26,8 @@ public:
     static constexpr const char* kWrongPasswordTitle = "Wrong Password";
     static constexpr const char* kWrongPasswordText = "The password provided is incorrect! Please try again!";
     static constexpr int kPasswordLimit = 20;
-    static constexpr const char* kListsUnreadHeading = "The logins and financial years could not be read from the books.";
+    static constexpr const char* kListsUnreadHeading =
+        "The logins and financial years could not be read from the books.";
     static constexpr const char* kListsUnreadQuestion = "Try to read them again now? No closes Corvane.";
 
     // Takes the open database connection; after a successful login it becomes the main window's shared one.

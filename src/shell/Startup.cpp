@@ -23,10 +23,11 @@ std::optional<data::Database> openStartupDatabase(const QString& path, QString& 
     // Found now rather than at the first save, where it would show as the engine's words.
     try {
         if (const QString problem = data::writeProblem(*db); !problem.isEmpty()) {
-            failure = QStringLiteral("The database file %1 cannot be written: %2.\n\nCorvane changes the file and "
-                                     "makes its journal in the same folder; both must be writable for the user "
-                                     "who starts it.")
-                          .arg(file, problem);
+            failure =
+                QStringLiteral("The database file %1 cannot be written: %2.\n\nCorvane changes the file and "
+                               "makes its journal in the same folder; both must be writable for the user "
+                               "who starts it.")
+                    .arg(file, problem);
             return std::nullopt;
         }
     } catch (const data::DbError& e) {

@@ -35,7 +35,8 @@ bool guardDb(QWidget* parent, const std::function<void()>& action) {
     return false;
 }
 
-bool retryDb(QWidget* parent, const QString& heading, const QString& question, const std::function<void()>& action) {
+bool retryDb(QWidget* parent, const QString& heading, const QString& question,
+             const std::function<void()>& action) {
     for (;;) {
         QString text;
         try {

@@ -31,6 +31,7 @@ bool guardDb(QWidget* parent, const std::function<void()>& action);
 
 // Runs a read that a window cannot go on without. When it fails, the user is told why under `heading`
 // and asked `question` (Yes tries again); returns false when the answer was No.
-bool retryDb(QWidget* parent, const QString& heading, const QString& question, const std::function<void()>& action);
+bool retryDb(QWidget* parent, const QString& heading, const QString& question,
+             const std::function<void()>& action);
 
 } // namespace ui

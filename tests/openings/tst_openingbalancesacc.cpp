@@ -670,10 +670,11 @@ private Q_SLOTS:
         QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
         QCOMPARE(f.messages.last().icon, ui::Icon::Critical);
         QCOMPARE(f.messages.lastText(),
-                 QStringLiteral("Another program, such as Sterrow or a second Corvane, is using the books and did "
-                                "not finish within %1 seconds. Nothing was saved or changed, and what you typed is "
-                                "still on the screen.\n\nTry again in a moment.\n\nDetail: database is locked "
-                                "(error 5)")
+                 QStringLiteral(
+                     "Another program, such as Sterrow or a second Corvane, is using the books and did "
+                     "not finish within %1 seconds. Nothing was saved or changed, and what you typed is "
+                     "still on the screen.\n\nTry again in a moment.\n\nDetail: database is locked "
+                     "(error 5)")
                      .arg(data::kBusyTimeout.count() / 1000));
         QCOMPARE(f.model()->lineCount(), 2);
         QCOMPARE(f.model()->cellText(1, 0), QString::number(kBank));

@@ -21,11 +21,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <functional>
-#include <optional>
-
 #include <linux/capability.h>
+#include <optional>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -518,13 +516,15 @@ private Q_SLOTS:
         QVERIFY2(failure.startsWith(QStringLiteral("The database file %1 cannot be written.\n\n")
                                         .arg(QDir::toNativeSeparators(path))),
                  qPrintable(failure));
-        QVERIFY2(failure.contains(QStringLiteral("The disk that holds the books is full: there is no room left in "
-                                                 "the folder %1.")
-                                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))),
-                 qPrintable(failure));
+        QVERIFY2(
+            failure.contains(QStringLiteral("The disk that holds the books is full: there is no room left in "
+                                            "the folder %1.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))),
+            qPrintable(failure));
         QVERIFY2(failure.contains(QStringLiteral("Free some space on that disk")), qPrintable(failure));
         QVERIFY2(!failure.contains(QStringLiteral("writable")), qPrintable(failure));
-        QVERIFY2(failure.endsWith(QStringLiteral("Detail: database or disk is full (error 13)")), qPrintable(failure));
+        QVERIFY2(failure.endsWith(QStringLiteral("Detail: database or disk is full (error 13)")),
+                 qPrintable(failure));
         // Nothing was changed, and with room again the same file opens.
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));
@@ -560,13 +560,15 @@ private Q_SLOTS:
         const FakeMessages::Shown asked = messages.last();
         QVERIFY(asked.question);
         QCOMPARE(asked.title, QStringLiteral("Database Error"));
-        QVERIFY2(asked.text.startsWith(QStringLiteral("The logins and financial years could not be read from the "
-                                                      "books.\n\nAnother program, such as Sterrow or a second "
-                                                      "Corvane, is using the books")),
-                 qPrintable(asked.text));
+        QVERIFY2(
+            asked.text.startsWith(QStringLiteral("The logins and financial years could not be read from the "
+                                                 "books.\n\nAnother program, such as Sterrow or a second "
+                                                 "Corvane, is using the books")),
+            qPrintable(asked.text));
         QVERIFY2(asked.text.contains(QStringLiteral("Try to read them again now? No closes Corvane.")),
                  qPrintable(asked.text));
-        QVERIFY2(asked.text.endsWith(QStringLiteral("Detail: database is locked (error 5)")), qPrintable(asked.text));
+        QVERIFY2(asked.text.endsWith(QStringLiteral("Detail: database is locked (error 5)")),
+                 qPrintable(asked.text));
 
         auto* users = form.findChild<QComboBox*>(QStringLiteral("UserCombo"));
         auto* years = form.findChild<QComboBox*>(QStringLiteral("FYear"));

@@ -26,15 +26,35 @@ int sync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), 
 int fileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
 int lock(sqlite3_file* f, int level) { return real(f)->pMethods->xLock(real(f), level); }
 int unlock(sqlite3_file* f, int level) { return real(f)->pMethods->xUnlock(real(f), level); }
-int checkReservedLock(sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); }
-int fileControl(sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
+int checkReservedLock(sqlite3_file* f, int* out) {
+    return real(f)->pMethods->xCheckReservedLock(real(f), out);
+}
+int fileControl(sqlite3_file* f, int op, void* arg) {
+    return real(f)->pMethods->xFileControl(real(f), op, arg);
+}
 int sectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
 int deviceCharacteristics(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
 
-// Version 1: no shared memory and no memory-mapped reads, which a rollback journal does not use.
-const sqlite3_io_methods refusingMethods = {
-    1,    closeFile, read,       refuseWrite, truncate, sync, fileSize, lock, unlock, checkReservedLock,
-    fileControl, sectorSize, deviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// Version 1: no shared memory and no mapped reads, which a rollback journal does not use.
+const sqlite3_io_methods refusingMethods = {.iVersion = 1,
+                                            .xClose = closeFile,
+                                            .xRead = read,
+                                            .xWrite = refuseWrite,
+                                            .xTruncate = truncate,
+                                            .xSync = sync,
+                                            .xFileSize = fileSize,
+                                            .xLock = lock,
+                                            .xUnlock = unlock,
+                                            .xCheckReservedLock = checkReservedLock,
+                                            .xFileControl = fileControl,
+                                            .xSectorSize = sectorSize,
+                                            .xDeviceCharacteristics = deviceCharacteristics,
+                                            .xShmMap = nullptr,
+                                            .xShmLock = nullptr,
+                                            .xShmBarrier = nullptr,
+                                            .xShmUnmap = nullptr,
+                                            .xFetch = nullptr,
+                                            .xUnfetch = nullptr};
 
 int openFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     auto* refusing = reinterpret_cast<RefusingFile*>(file);

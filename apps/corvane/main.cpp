@@ -23,10 +23,7 @@ public:
         } catch (const data::DbError& e) {
             ui::showDbError(activeWindow(), e);
         } catch (const std::exception& e) {
-            ui::messages().inform(
-                activeWindow(), QString::fromLatin1(ui::kDbErrorTitle),
-                QStringLiteral("An unexpected error occurred: %1").arg(QString::fromLocal8Bit(e.what())),
-                ui::Icon::Critical);
+            ui::showUnexpectedError(activeWindow(), e);
         }
         return false;
     }
@@ -60,6 +57,10 @@ int main(int argc, char** argv) {
     }
 
     auto* login = new LoginForm(std::move(*connection));
+    if (login->leftAtLoad()) {
+        delete login;
+        return 1;
+    }
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();
     return app.exec();

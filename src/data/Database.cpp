@@ -16,14 +16,25 @@ QString engineMessage(sqlite3* db, int rc) {
     return QString::fromUtf8(sqlite3_errstr(rc));
 }
 
+// The file of a connection's main database, for an error raised by one of its statements.
+QString databaseFileOf(sqlite3* db) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return file ? QString::fromUtf8(file) : QString();
+}
+
 } // namespace
 
-DbError::DbError(int code, const QString& message, const QString& context)
-    : std::runtime_error((context.isEmpty() ? message : context + QStringLiteral(": ") + message).toStdString()),
-      code_(code), message_(message) {}
+DbError::DbError(int code, const QString& message, const QString& context, const QString& databaseFile)
+    : std::runtime_error(
+          (context.isEmpty() ? message : context + QStringLiteral(": ") + message).toStdString()),
+      code_(code), message_(message), databaseFile_(databaseFile) {}
+
+DbErrorWords DbError::words() const {
+    return dbErrorWords(code_, message_, databaseFile_);
+}
 
 QString DbError::describe() const {
-    return QStringLiteral("The database reported an error (%1): %2").arg(code_).arg(message_);
+    return words().text();
 }
 
 Database::Database(const QString& path, const QByteArray& key, Mode mode,
@@ -31,14 +42,14 @@ Database::Database(const QString& path, const QByteArray& key, Mode mode,
     : path_(path) {
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
     if (mode == Mode::Existing && !QFileInfo::exists(path))
-        throw DbError(SQLITE_CANTOPEN, QStringLiteral("the file does not exist"), path);
+        throw DbError(SQLITE_CANTOPEN, QStringLiteral("the file does not exist"), path, path);
     const QByteArray native = path.toUtf8();
     int rc = sqlite3_open_v2(native.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = engineMessage(db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError(rc, msg, path);
+        throw DbError(rc, msg, path, path);
     }
     // Before the first read: an open that lands on another program's commit waits for it, as every later
     // statement does, instead of failing at once.
@@ -50,7 +61,7 @@ Database::Database(const QString& path, const QByteArray& key, Mode mode,
         const QString msg = engineMessage(db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError(rc, msg, path);
+        throw DbError(rc, msg, path, path);
     }
     sqlite3_extended_result_codes(db_, 0);
     // EXTRA syncs the folder after the journal's delete that ends each commit: with FULL a power cut soon
@@ -88,7 +99,7 @@ Statement Database::prepare(const QString& sql) const {
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, nullptr);
     if (rc != SQLITE_OK)
-        throw DbError(rc, engineMessage(db_, rc), sql);
+        throw DbError(rc, engineMessage(db_, rc), sql, path_);
     return Statement(db_, stmt, sql);
 }
 
@@ -100,7 +111,7 @@ void Database::exec(const QString& sql) const {
     if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : engineMessage(db_, rc);
         sqlite3_free(err);
-        throw DbError(rc, msg);
+        throw DbError(rc, msg, {}, path_);
     }
 }
 
@@ -137,7 +148,7 @@ Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.s
 
 void Statement::check(int rc) const {
     if (rc != SQLITE_OK)
-        throw DbError(rc, engineMessage(db_, rc), sql_);
+        throw DbError(rc, engineMessage(db_, rc), sql_, databaseFileOf(db_));
 }
 
 Statement& Statement::bind(int pos, std::nullptr_t) {
@@ -225,7 +236,7 @@ bool Statement::next() {
         return false;
     const QString msg = engineMessage(db_, rc);
     sqlite3_reset(stmt_);
-    throw DbError(rc, msg, sql_);
+    throw DbError(rc, msg, sql_, databaseFileOf(db_));
 }
 
 void Statement::exec() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "data/DbErrorWords.h"
 #include "data/Money.h"
 
 struct sqlite3;
@@ -17,18 +18,24 @@ struct sqlite3_stmt;
 
 namespace data {
 
-// An error reported by the database engine, carrying the engine's result code and its message.
+// An error reported by the database engine, carrying the engine's result code and its message, and the
+// database file it concerns when that is known. `context` (the statement or the file) goes into what() only.
 class DbError : public std::runtime_error {
 public:
-    DbError(int code, const QString& message, const QString& context = {});
+    DbError(int code, const QString& message, const QString& context = {}, const QString& databaseFile = {});
     int code() const { return code_; }
+    // The engine's own words (or the reason a caller put in their place).
     QString message() const { return message_; }
+    QString databaseFile() const { return databaseFile_; }
+    // The failure in plain words, the engine's words as their detail line.
+    DbErrorWords words() const;
     // The text a window shows in its message box.
     QString describe() const;
 
 private:
     int code_;
     QString message_;
+    QString databaseFile_;
 };
 
 class Statement;

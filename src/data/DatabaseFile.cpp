@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -37,13 +38,16 @@ Database openProductDatabase(const QString& path, std::chrono::milliseconds busy
         productTables = hasProductTables(db);
     } catch (const DbError& e) {
         if (e.code() == SQLITE_NOTADB)
-            throw DbError(e.code(), QStringLiteral("the file is not a database of this system, or its key does not match"), path);
+            throw DbError(
+                e.code(),
+                QStringLiteral("the file is not a database of this system, or its key does not match"), path,
+                path);
         if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
-            throw DbError(e.code(), QStringLiteral("the file is locked by another program"), path);
+            throw DbError(e.code(), QStringLiteral("the file is locked by another program"), path, path);
         throw;
     }
     if (!productTables)
-        throw DbError(SQLITE_NOTADB, QStringLiteral("the file is not a database of this system"), path);
+        throw DbError(SQLITE_NOTADB, QStringLiteral("the file is not a database of this system"), path, path);
     // Every page is decrypted as it is read; a page cache that holds a year's vouchers keeps searches,
     // ledgers and the day book from reading and decrypting the same pages again.
     db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
@@ -73,6 +77,7 @@ QString writeProblem(const Database& db) {
         throw;
     }
     QString problem;
+    std::optional<DbError> failure;
     try {
         // Writing the header's version back unchanged still changes a page, which makes the journal.
         db.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
@@ -80,11 +85,14 @@ QString writeProblem(const Database& db) {
         if (e.code() != SQLITE_BUSY && e.code() != SQLITE_LOCKED) {
             problem = unwritable();
             if (problem.isEmpty())
-                problem = e.message();
+                failure = e;
         }
     }
     if (db.inTransaction())
         db.exec(QStringLiteral("ROLLBACK"));
+    // Not a matter of rights (a full disk, a failing one): the caller tells it by its code.
+    if (failure)
+        throw *failure;
     return problem;
 }
 

@@ -206,16 +206,13 @@ void PrintLedgers::startUpdate() {
     const QString path = state_.db().path();
     const int fyid = state_.FYID;
     stop_ = false;
+    workerFailure_ = nullptr;
     worker_ = QThread::create([this, path, fyid] {
         try {
             data::Database db = data::openProductDatabase(path);
             result_ = updateRunningBalances(db, fyid, &stop_);
-        } catch (const data::DbError& e) {
-            workerErrorCode_ = e.code();
-            workerError_ = e.message();
-        } catch (const std::exception& e) {
-            workerErrorCode_ = -1;
-            workerError_ = QString::fromLocal8Bit(e.what());
+        } catch (const std::exception&) {
+            workerFailure_ = std::current_exception();
         }
     });
     connect(worker_, &QThread::finished, this, &PrintLedgers::finishUpdate);
@@ -228,9 +225,9 @@ void PrintLedgers::finishUpdate() {
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
-    if (!workerError_.isEmpty()) {
+    if (workerFailure_) {
         // Without fresh running balances the ledgers would print stale ones: the window closes.
-        ui::showDbError(this, data::DbError(workerErrorCode_, workerError_));
+        ui::guardDb(this, [this] { std::rethrow_exception(workerFailure_); });
         emit updateFinished();
         reject();
         return;

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <array>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -112,8 +113,8 @@ private:
     QThread* worker_ = nullptr;
     std::atomic<bool> stop_{false};
     RunningBalancesResult result_;
-    QString workerError_;
-    int workerErrorCode_ = 0;
+    // What the worker failed with, rethrown on the window's thread to be shown there.
+    std::exception_ptr workerFailure_;
     bool ready_ = false;
     report::ReportRow rows_;
 };

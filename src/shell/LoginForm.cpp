@@ -140,19 +140,27 @@ Parent* LoginForm::mainWindow() const {
 }
 
 void LoginForm::load() {
-    ui::guardDb(this, [this] {
-        const shell::BusinessRow business = shell::readBusinessRow(connection_);
-        years_ = shell::readLoginYears(connection_);
-        users_ = shell::readLoginUsers(connection_);
-        for (const shell::LoginYear& y : years_)
-            FYear->addItem(y.abbreviation, y.fyid);
-        for (const shell::LoginUser& u : users_)
-            UserCombo->addItem(u.userName, u.userId);
-        // A stored default without its row (a year or user since removed by hand) falls back to the first.
-        FYear->setCurrentIndex(std::max(0, FYear->findData(business.defaultFyid)));
-        UserCombo->setCurrentIndex(std::max(0, UserCombo->findData(business.defaultUserId)));
-    });
-    // The clean-up runs at every start, whether or not anyone logs in, even when the lists failed to load.
+    shell::BusinessRow business;
+    // Empty lists would look like books without users: they are shown whole, or the user is told why they
+    // could not be read and tries again or leaves.
+    const bool read = ui::retryDb(this, QString::fromLatin1(kListsUnreadHeading),
+                                  QString::fromLatin1(kListsUnreadQuestion), [&] {
+                                      business = shell::readBusinessRow(connection_);
+                                      years_ = shell::readLoginYears(connection_);
+                                      users_ = shell::readLoginUsers(connection_);
+                                  });
+    if (!read) {
+        leftAtLoad_ = true;
+        return;
+    }
+    for (const shell::LoginYear& y : years_)
+        FYear->addItem(y.abbreviation, y.fyid);
+    for (const shell::LoginUser& u : users_)
+        UserCombo->addItem(u.userName, u.userId);
+    // A stored default without its row (a year or user since removed by hand) falls back to the first.
+    FYear->setCurrentIndex(std::max(0, FYear->findData(business.defaultFyid)));
+    UserCombo->setCurrentIndex(std::max(0, UserCombo->findData(business.defaultUserId)));
+    // The clean-up runs at every start, whether or not anyone logs in.
     ui::guardDb(this, [this] { shell::deleteOrphanedChartRows(connection_); });
 }
 

@@ -26,6 +26,9 @@ public:
     static constexpr const char* kWrongPasswordTitle = "Wrong Password";
     static constexpr const char* kWrongPasswordText = "The password provided is incorrect! Please try again!";
     static constexpr int kPasswordLimit = 20;
+    static constexpr const char* kListsUnreadHeading =
+        "The logins and financial years could not be read from the books.";
+    static constexpr const char* kListsUnreadQuestion = "Try to read them again now? No closes Corvane.";
 
     // Takes the open database connection; after a successful login it becomes the main window's shared one.
     explicit LoginForm(data::Database connection, QWidget* parent = nullptr);
@@ -36,6 +39,9 @@ public:
     void setMainWindowFactory(MainWindowFactory factory) { makeMainWindow_ = std::move(factory); }
     // The main window after a successful "Continue", else nullptr.
     Parent* mainWindow() const;
+    // True when the logins and years could not be read and the user chose not to try again: the window is
+    // not to be shown, and the program ends.
+    bool leftAtLoad() const { return leftAtLoad_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,6 +57,7 @@ private:
     MainWindowFactory makeMainWindow_;
     QPointer<Parent> mainWindow_;
     bool handedOver_ = false;
+    bool leftAtLoad_ = false;
 
     QComboBox* UserCombo = nullptr;
     QComboBox* FYear = nullptr;

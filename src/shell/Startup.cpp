@@ -12,24 +12,30 @@ QString startupDatabasePath(const QString& folder) {
 
 std::optional<data::Database> openStartupDatabase(const QString& path, QString& failure,
                                                   std::chrono::milliseconds busyTimeout) {
+    const QString file = QDir::toNativeSeparators(path);
+    std::optional<data::Database> db;
     try {
-        data::Database db = data::openProductDatabase(path, busyTimeout);
-        // Found now rather than at the first save, where it would show as the engine's words.
-        if (const QString problem = data::writeProblem(db); !problem.isEmpty()) {
-            failure = QStringLiteral("The database file %1 cannot be written: %2.\n\nCorvane changes the file and "
-                                     "makes its journal in the same folder; both must be writable for the user "
-                                     "who starts it.")
-                          .arg(QDir::toNativeSeparators(path), problem);
+        db = data::openProductDatabase(path, busyTimeout);
+    } catch (const data::DbError& e) {
+        failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be opened.").arg(file));
+        return std::nullopt;
+    }
+    // Found now rather than at the first save, where it would show as the engine's words.
+    try {
+        if (const QString problem = data::writeProblem(*db); !problem.isEmpty()) {
+            failure =
+                QStringLiteral("The database file %1 cannot be written: %2.\n\nCorvane changes the file and "
+                               "makes its journal in the same folder; both must be writable for the user "
+                               "who starts it.")
+                    .arg(file, problem);
             return std::nullopt;
         }
-        return db;
     } catch (const data::DbError& e) {
-        failure =
-            QStringLiteral("The database file %1 cannot be opened: %2.\n\nCorvane keeps its database in the "
-                           "folder \"Uninstall\" under the folder it is started from.")
-                .arg(QDir::toNativeSeparators(path), e.message());
+        // Not a matter of rights: a full disk is named as such, not sent after permissions.
+        failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be written.").arg(file));
+        return std::nullopt;
     }
-    return std::nullopt;
+    return db;
 }
 
 } // namespace shell

@@ -3,12 +3,24 @@
 #include "data/Database.h"
 #include "ui/MessageService.h"
 
-#include <exception>
+#include <QStringList>
 
 namespace ui {
 
+namespace {
+
+QString unexpectedErrorText(const std::exception& error) {
+    return QStringLiteral("An unexpected error occurred: %1").arg(QString::fromLocal8Bit(error.what()));
+}
+
+} // namespace
+
 void showDbError(QWidget* parent, const data::DbError& error) {
     messages().inform(parent, QString::fromLatin1(kDbErrorTitle), error.describe(), Icon::Critical);
+}
+
+void showUnexpectedError(QWidget* parent, const std::exception& error) {
+    messages().inform(parent, QString::fromLatin1(kDbErrorTitle), unexpectedErrorText(error), Icon::Critical);
 }
 
 bool guardDb(QWidget* parent, const std::function<void()>& action) {
@@ -18,12 +30,27 @@ bool guardDb(QWidget* parent, const std::function<void()>& action) {
     } catch (const data::DbError& e) {
         showDbError(parent, e);
     } catch (const std::exception& e) {
-        messages().inform(
-            parent, QString::fromLatin1(kDbErrorTitle),
-            QStringLiteral("An unexpected error occurred: %1").arg(QString::fromLocal8Bit(e.what())),
-            Icon::Critical);
+        showUnexpectedError(parent, e);
     }
     return false;
+}
+
+bool retryDb(QWidget* parent, const QString& heading, const QString& question,
+             const std::function<void()>& action) {
+    for (;;) {
+        QString text;
+        try {
+            action();
+            return true;
+        } catch (const data::DbError& e) {
+            text = e.words().textUnder(heading, question);
+        } catch (const std::exception& e) {
+            text = QStringList{heading, unexpectedErrorText(e), question}.join(QStringLiteral("\n\n"));
+        }
+        const Question ask{QString::fromLatin1(kDbErrorTitle), text, false, Icon::Critical, Answer::Yes};
+        if (messages().askQuestion(parent, ask) != Answer::Yes)
+            return false;
+    }
 }
 
 } // namespace ui

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -13,8 +16,11 @@ namespace ui {
 // The title of the message box that reports a database error.
 inline constexpr const char* kDbErrorTitle = "Database Error";
 
-// Shows a database error in a message box over the window that met it.
+// Shows a database error in a message box over the window that met it, in the plain words of its result
+// code (data::dbErrorWords), the engine's own words as the detail.
 void showDbError(QWidget* parent, const data::DbError& error);
+// Shows any other exception that reached a window, in the same box.
+void showUnexpectedError(QWidget* parent, const std::exception& error);
 
 // Runs an action of a window that reads or writes the database. A database error (or any other
 // exception) is shown in a message box and the program goes on; a Transaction the action opened has
@@ -22,5 +28,10 @@ void showDbError(QWidget* parent, const data::DbError& error);
 // to its end. Qt's event loop must never see an exception, so every handler that touches the database
 // runs through here.
 bool guardDb(QWidget* parent, const std::function<void()>& action);
+
+// Runs a read that a window cannot go on without. When it fails, the user is told why under `heading`
+// and asked `question` (Yes tries again); returns false when the answer was No.
+bool retryDb(QWidget* parent, const QString& heading, const QString& question,
+             const std::function<void()>& action);
 
 } // namespace ui

@@ -1,3 +1,4 @@
+#include "AnotherProgramsLock.h"
 #include "TestDb.h"
 
 #include "data/AccountList.h"
@@ -6,48 +7,11 @@
 #include "data/Dates.h"
 #include "data/PasswordHash.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 using namespace data;
-
-namespace {
-
-constexpr const char* kHoldLockArgument = "--hold-write-lock";
-
-// Run as a second process of this test: takes the write lock of the database with a change pending, says
-// "locked", holds the lock for `holdMs` (or, when 0, until a line arrives on its input) and commits.
-int holdWriteLock(const QString& path, int holdMs) {
-    try {
-        Database db(path, databaseKey());
-        db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        db.exec(QStringLiteral("UPDATE FinancialYear SET Abbreviation = 'held'"));
-        std::fputs("locked\n", stdout);
-        std::fflush(stdout);
-        if (holdMs > 0) {
-            QThread::msleep(static_cast<unsigned long>(holdMs));
-        } else {
-            char line[16];
-            if (!std::fgets(line, sizeof line, stdin))
-                return 2;
-        }
-        db.exec(QStringLiteral("COMMIT"));
-        return 0;
-    } catch (const DbError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-}
-
-} // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -102,13 +66,8 @@ private Q_SLOTS:
         QFETCH(int, timeoutMs);
         QFETCH(bool, opens);
         TestDb t;
-        QProcess writer;
-        writer.start(QCoreApplication::applicationFilePath(),
-                     {QString::fromLatin1(kHoldLockArgument), t.path(), QString::number(holdMs)});
-        QVERIFY(writer.waitForStarted());
-        while (!writer.canReadLine())
-            QVERIFY2(writer.waitForReadyRead(30000), qPrintable(writer.readAllStandardError()));
-        QCOMPARE(writer.readLine().trimmed(), QByteArray("locked"));
+        AnotherProgramsLock writer;
+        QVERIFY2(writer.take(t.path(), std::chrono::milliseconds(holdMs)), qPrintable(writer.error()));
 
         const std::chrono::milliseconds timeout(timeoutMs);
         try {
@@ -123,9 +82,7 @@ private Q_SLOTS:
             if (productOpen)
                 QCOMPARE(e.message(), QString("the file is locked by another program"));
         }
-        writer.write("go\n");
-        QVERIFY(writer.waitForFinished(30000));
-        QCOMPARE(writer.exitCode(), 0);
+        QVERIFY2(writer.release(), qPrintable(writer.error()));
         QCOMPARE(openProductDatabase(t.path()).scalar("SELECT Abbreviation FROM FinancialYear").toString(),
                  QString("held"));
     }
@@ -312,12 +269,5 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], kHoldLockArgument) == 0)
-        return holdWriteLock(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
-    QCoreApplication app(argc, argv);
-    TestDatabase test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TestDatabase)
 #include "tst_database.moc"

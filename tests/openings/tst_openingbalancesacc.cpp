@@ -2,6 +2,7 @@
 // Print (the AccOB report) and Excel (the workbook read back with a real .xlsx reader), and how the main
 // window and the drill-down reach it.
 #include "../shell/ShellFixture.h"
+#include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
 #include "PreviewRecorder.h"
 #include "TestBook.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <sqlite3.h>
 
 using data::Money;
 using namespace openings;
@@ -650,6 +652,45 @@ private Q_SLOTS:
     }
 
     // A year that lost its opening-balance voucher gets one when the window opens.
+    // A Save that meets another program's write lock held past the wait stores nothing and says so in plain
+    // words; the typed lines stay on the screen, and a Save once the lock is gone stores them.
+    void saveUnderAnotherProgramsLock() {
+        Fixture f;
+        f.store({line(kCash, "Cash", cents(100), std::nullopt)});
+        f.open();
+        QVERIFY(f.model()->acceptText(1, 0, QString::number(kBank)));
+        QVERIFY(f.model()->acceptText(1, 3, QStringLiteral("250")));
+        // The window's connection waits a fifth of a second: the product's five would only slow the test.
+        sqlite3_busy_timeout(f.t.db().handle(), 200);
+        AnotherProgramsLock other;
+        QVERIFY2(other.take(f.t.path()), qPrintable(other.error()));
+
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
+        QCOMPARE(f.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral(
+                     "Another program, such as Sterrow or a second Corvane, is using the books and did "
+                     "not finish within %1 seconds. Nothing was saved or changed, and what you typed is "
+                     "still on the screen.\n\nTry again in a moment.\n\nDetail: database is locked "
+                     "(error 5)")
+                     .arg(data::kBusyTimeout.count() / 1000));
+        QCOMPARE(f.model()->lineCount(), 2);
+        QCOMPARE(f.model()->cellText(1, 0), QString::number(kBank));
+        QCOMPARE(f.model()->cellText(1, 3), QStringLiteral("250.00"));
+        QVERIFY(f.saveButtonsEnabled(true));
+
+        QVERIFY2(other.release(), qPrintable(other.error()));
+        QCOMPARE(f.storedLines(), 1);
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 1);
+        const std::vector<accounts::GridLine> stored = loadOpeningLines(f.t.db(), f.voucher());
+        QCOMPARE(stored.size(), size_t(2));
+        QCOMPARE(stored[1].accCode, kBank);
+        QCOMPARE(stored[1].debit, cents(25000));
+    }
+
     void yearWithoutItsVoucher() {
         Fixture f;
         f.t.db().run(QStringLiteral("DELETE FROM Transactions WHERE TranType = 11"));

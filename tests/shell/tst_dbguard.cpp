@@ -32,7 +32,15 @@ private Q_SLOTS:
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
         QCOMPARE(messages.last().icon, ui::Icon::Critical);
-        QVERIFY(messages.lastText().startsWith(QStringLiteral("The database reported an error (19)")));
+        // Plain words first; the engine's words come last, as the detail.
+        QVERIFY2(
+            messages.lastText().startsWith(QStringLiteral("The books could not be read or changed. Nothing "
+                                                          "was saved or changed")),
+            qPrintable(messages.lastText()));
+        QVERIFY2(
+            messages.lastText().section(QStringLiteral("\n\n"), -1).startsWith(QStringLiteral("Detail: ")),
+            qPrintable(messages.lastText()));
+        QVERIFY(messages.lastText().endsWith(QStringLiteral("(error 19)")));
         QVERIFY(!t.db().inTransaction());
         QCOMPARE(t.db().scalar(QStringLiteral("SELECT count(*) FROM Jobs")).toInt(), before);
         // The connection goes on working.

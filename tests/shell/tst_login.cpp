@@ -1,4 +1,6 @@
+#include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
+#include "FullDisk.h"
 #include "ShellFixture.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -19,11 +21,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <functional>
-#include <optional>
-
 #include <linux/capability.h>
+#include <optional>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -496,6 +496,89 @@ private Q_SLOTS:
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), bytes);
         QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+    }
+
+    // A full disk at start is told as a full disk, with its folder, and not sent after permissions. The
+    // disk is made full by refusing the engine's writes, as a disk without room refuses them.
+    void startUpOnAFullDisk() {
+        TestDb t;
+        const QString path = t.path();
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        QString failure;
+        {
+            FullDisk full;
+            QVERIFY(!shell::openStartupDatabase(path, failure));
+        }
+        QVERIFY2(failure.startsWith(QStringLiteral("The database file %1 cannot be written.\n\n")
+                                        .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(failure));
+        QVERIFY2(
+            failure.contains(QStringLiteral("The disk that holds the books is full: there is no room left in "
+                                            "the folder %1.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))),
+            qPrintable(failure));
+        QVERIFY2(failure.contains(QStringLiteral("Free some space on that disk")), qPrintable(failure));
+        QVERIFY2(!failure.contains(QStringLiteral("writable")), qPrintable(failure));
+        QVERIFY2(failure.endsWith(QStringLiteral("Detail: database or disk is full (error 13)")),
+                 qPrintable(failure));
+        // Nothing was changed, and with room again the same file opens.
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        failure.clear();
+        QVERIFY2(shell::openStartupDatabase(path, failure), qPrintable(failure));
+    }
+
+    // Another program holding the books while the login reads its lists: the login says why the lists are not
+    // there and offers to read them again, or to leave; it is never shown empty as if there were no users.
+    void listsUnderAnotherProgramsLock_data() {
+        QTest::addColumn<bool>("tryAgain");
+        QTest::newRow("read again once the lock is gone") << true;
+        QTest::newRow("leave") << false;
+    }
+    void listsUnderAnotherProgramsLock() {
+        QFETCH(bool, tryAgain);
+        FakeMessages messages;
+        TestDb t;
+        // Opened before the other program takes the lock, as at a start; a short wait keeps the test quick.
+        data::Database connection = data::openProductDatabase(t.path(), std::chrono::milliseconds(200));
+        AnotherProgramsLock other;
+        QVERIFY2(other.take(t.path()), qPrintable(other.error()));
+        if (tryAgain) {
+            messages.whileAsking([&] { QVERIFY(other.release()); });
+            messages.answer(ui::Answer::Yes);
+        } else {
+            messages.answer(ui::Answer::No);
+        }
+
+        LoginForm form(std::move(connection));
+        QCOMPARE(messages.count(), 1);
+        const FakeMessages::Shown asked = messages.last();
+        QVERIFY(asked.question);
+        QCOMPARE(asked.title, QStringLiteral("Database Error"));
+        QVERIFY2(
+            asked.text.startsWith(QStringLiteral("The logins and financial years could not be read from the "
+                                                 "books.\n\nAnother program, such as Sterrow or a second "
+                                                 "Corvane, is using the books")),
+            qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("Try to read them again now? No closes Corvane.")),
+                 qPrintable(asked.text));
+        QVERIFY2(asked.text.endsWith(QStringLiteral("Detail: database is locked (error 5)")),
+                 qPrintable(asked.text));
+
+        auto* users = form.findChild<QComboBox*>(QStringLiteral("UserCombo"));
+        auto* years = form.findChild<QComboBox*>(QStringLiteral("FYear"));
+        QCOMPARE(form.leftAtLoad(), !tryAgain);
+        if (tryAgain) {
+            QCOMPARE(users->currentText(), QStringLiteral("Administrator"));
+            // Read after the other program's commit.
+            QCOMPARE(years->count(), 1);
+            QCOMPARE(years->currentText(), QStringLiteral("held"));
+        }
     }
 
     void startUpRefusesADatabaseItCannotOpen() {

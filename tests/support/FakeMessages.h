@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 // A scripted message service: records every box and answers questions from a queue
 // (No when the queue is empty). Installed for its lifetime.
@@ -24,6 +26,9 @@ public:
     ~FakeMessages() override { ui::setMessageService(nullptr); }
 
     void answer(ui::Answer a) { answers_.push_back(a); }
+    // Runs once, when the next question is asked and before it is answered: what the user does while the
+    // box is open.
+    void whileAsking(std::function<void()> act) { whileAsking_ = std::move(act); }
     const QList<Shown>& shown() const { return shown_; }
     Shown last() const { return shown_.isEmpty() ? Shown{} : shown_.last(); }
     QString lastText() const { return last().text; }
@@ -39,6 +44,8 @@ public:
     }
     ui::Answer askQuestion(QWidget*, const ui::Question& q) override {
         shown_.append({q.title, q.text, true, q.withCancel, q.icon, q.defaultAnswer});
+        if (whileAsking_)
+            std::exchange(whileAsking_, {})();
         if (answers_.empty())
             return ui::Answer::No;
         const ui::Answer a = answers_.front();
@@ -49,4 +56,5 @@ public:
 private:
     QList<Shown> shown_;
     std::deque<ui::Answer> answers_;
+    std::function<void()> whileAsking_;
 };

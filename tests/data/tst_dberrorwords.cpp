@@ -1,0 +1,114 @@
+// The one translation of the engine's result codes into plain words: what happened, that nothing was saved,
+// what to do, and the engine's own words only as the detail under them.
+#include "data/Database.h"
+#include "data/DbErrorWords.h"
+
+#include <QDir>
+#include <QTest>
+#include <sqlite3.h>
+
+using namespace data;
+
+namespace {
+
+const QString kFile = QStringLiteral("/books/Uninstall/Uninstall.MDB");
+const QString kFolder = QDir::toNativeSeparators(QStringLiteral("/books/Uninstall"));
+
+QString busyWords() {
+    return QStringLiteral(
+               "Another program, such as Sterrow or a second Corvane, is using the books and did not "
+               "finish within %1 seconds.")
+        .arg(kBusyTimeout.count() / 1000);
+}
+
+} // namespace
+
+class TestDbErrorWords : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void codesInPlainWords_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("happened"); // a part of what happened
+        QTest::addColumn<QString>("advice");   // a part of what to do
+
+        const QString repair = QStringLiteral("Sterrow's \"Compact and Repair Data\"");
+        QTest::newRow("busy") << SQLITE_BUSY << kFile << busyWords() << "Try again in a moment.";
+        QTest::newRow("busy, extended")
+            << SQLITE_BUSY_RECOVERY << kFile << busyWords() << "Try again in a moment.";
+        QTest::newRow("locked") << SQLITE_LOCKED << kFile << busyWords() << "Try again in a moment.";
+        QTest::newRow("disk full")
+            << SQLITE_FULL << kFile
+            << QStringLiteral(
+                   "The disk that holds the books is full: there is no room left in the folder %1.")
+                   .arg(kFolder)
+            << "Free some space on that disk";
+        QTest::newRow("disk full, file unknown")
+            << SQLITE_FULL << QString() << "The disk that holds the books is full."
+            << "Free some space";
+        QTest::newRow("read-only") << SQLITE_READONLY << kFile
+                                   << QStringLiteral("The books can only be read: the file %1 or its folder")
+                                          .arg(QDir::toNativeSeparators(kFile))
+                                   << "let this user change the file and its folder";
+        QTest::newRow("read-only, extended")
+            << SQLITE_READONLY_DBMOVED << kFile << "The books can only be read"
+            << "let this user change the file and its folder";
+        QTest::newRow("I/O error") << SQLITE_IOERR << kFile
+                                   << QStringLiteral(
+                                          "The disk or network folder that holds the books (the folder "
+                                          "%1) could not be read or written")
+                                          .arg(kFolder)
+                                   << "Make sure the disk or network folder is there, then try again.";
+        QTest::newRow("I/O error in a write") << SQLITE_IOERR_WRITE << kFile << "could not be read or written"
+                                              << "have the disk checked";
+        QTest::newRow("damaged") << SQLITE_CORRUPT << kFile << "The books are damaged" << repair;
+        QTest::newRow("not a database")
+            << SQLITE_NOTADB << kFile << "is damaged, or it is not a database of Corvane"
+            << "Sterrow's \"Restore Back-up\"";
+        QTest::newRow("cannot open") << SQLITE_CANTOPEN << kFile << "The file of the books may be missing"
+                                     << "folder \"Uninstall\" under the folder it is started from";
+        QTest::newRow("a row gone") << SQLITE_NOTFOUND << QString() << "is no longer in the books"
+                                    << "Close this window and open it again";
+        QTest::newRow("refused by a rule")
+            << SQLITE_CONSTRAINT << kFile << "The books could not be read or changed."
+            << "Try again. If the same message comes back";
+        QTest::newRow("statement error") << SQLITE_ERROR << kFile << "The books could not be read or changed."
+                                         << "tell whoever looks after Corvane";
+    }
+    void codesInPlainWords() {
+        QFETCH(int, code);
+        QFETCH(QString, file);
+        QFETCH(QString, happened);
+        QFETCH(QString, advice);
+        const QString engine = QString::fromUtf8(sqlite3_errstr(code));
+        const DbErrorWords words = dbErrorWords(code, engine, file);
+        QVERIFY2(words.happened.contains(happened), qPrintable(words.happened));
+        QVERIFY2(words.advice.contains(advice), qPrintable(words.advice));
+        // True for a read as for a write.
+        QCOMPARE(words.kept,
+                 QStringLiteral("Nothing was saved or changed, and what you typed is still on the screen."));
+        QCOMPARE(words.detail, QStringLiteral("Detail: %1 (error %2)").arg(engine).arg(code));
+
+        // The box: the plain words first, the engine's words only on the last line.
+        const QString text = DbError(code, engine, QStringLiteral("SELECT 1"), file).describe();
+        QCOMPARE(text, words.text());
+        QVERIFY(text.startsWith(words.happened + u' ' + words.kept + QStringLiteral("\n\n") + words.advice));
+        QVERIFY(text.endsWith(QStringLiteral("\n\n") + words.detail));
+        QCOMPARE(text.count(engine), 1);
+    }
+
+    // Before anything was typed (the start-up, the login's lists) the words go under the caller's heading,
+    // with its question, and without the sentence on what was typed.
+    void underAHeading() {
+        const DbErrorWords words = dbErrorWords(SQLITE_BUSY, QStringLiteral("database is locked"), kFile);
+        QCOMPARE(
+            words.textUnder(QStringLiteral("Heading."), QStringLiteral("Again?")),
+            QStringLiteral("Heading.\n\n%1\n\nTry again in a moment.\n\nAgain?\n\nDetail: database is locked "
+                           "(error 5)")
+                .arg(busyWords()));
+        QVERIFY(!words.textUnder(QStringLiteral("Heading.")).contains(QStringLiteral("typed")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbErrorWords)
+#include "tst_dberrorwords.moc"

@@ -64,7 +64,8 @@ ReportSection businessBlock(double width, const QString& businessName, const QSt
     for (const auto& [name, text] : lines) {
         if (text.isEmpty())
             continue;
-        s.addLabel(text, {0, y, width, 4.5}, alignment).named(name).size(8.5);
+        // An address or a line of telephone numbers as long as the business details take breaks into lines.
+        s.addLabel(text, {0, y, width, 4.5}, alignment).named(name).size(8.5).grow();
         y += 4.5;
     }
     s.height = y + 1;

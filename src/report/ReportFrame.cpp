@@ -78,7 +78,11 @@ ReportSection pageFooter(double width, const QString& userName) {
     s.height = 9;
     s.addRule(1.5, 0, width, 0.3);
     const double third = width / 3;
-    s.addLabel(printedBy(userName), {0, 2.5, third, 5}, kLeft).named(QStringLiteral("PrintByLbl")).size(kFooterFont);
+    // A login name of wide letters can outrun its third of the line: it breaks, and the footer grows upwards.
+    s.addLabel(printedBy(userName), {0, 2.5, third, 5}, kLeft)
+        .named(QStringLiteral("PrintByLbl"))
+        .size(kFooterFont)
+        .grow();
     s.addLabel(kDateText, {third, 2.5, third, 5}, kCentre).named(QStringLiteral("DateLbl")).size(kFooterFont);
     s.addLabel(kPageNumberText, {2 * third, 2.5, third, 5}, kRight)
         .named(QStringLiteral("PageLbl"))
@@ -147,7 +151,10 @@ ReportSection voucherSignatures(double width, const QString& userName) {
         s.addRule(lineY, xs[i], xs[i] + lineWidth, 0.3);
         s.addLabel(captions[i], {xs[i], lineY + 0.5, lineWidth, 5}, kCentre).size(9);
     }
-    s.addLabel(userName, {xs[0], lineY + 5.5, lineWidth, 5}, kCentre).named(QStringLiteral("PrintByLbl")).size(9);
+    s.addLabel(userName, {xs[0], lineY + 5.5, lineWidth, 5}, kCentre)
+        .named(QStringLiteral("PrintByLbl"))
+        .size(9)
+        .grow();
     return s;
 }
 

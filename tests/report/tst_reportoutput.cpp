@@ -126,6 +126,28 @@ private Q_SLOTS:
         }
     }
 
+    // The longest login name, in wide letters, breaks inside its third of the page footer: clear of the date,
+    // inside the margins, and the footer grows upwards, clear of the rows above it.
+    void longUserNameStaysInItsThirdOfTheFooter() {
+        ReportLayout l = fixtures::chartLayout();
+        const double w = l.contentWidth();
+        l.pageFooter = frame::pageFooter(w, QString(20, u'W'));
+        const Pages pages = paginate(l, fixtures::chartRows(2, 2, 60), fixtures::context());
+        QVERIFY(pages.count() > 1);
+        for (const Page& page : pages.pages) {
+            const PlacedItem* user = page.findNamed(QStringLiteral("PrintByLbl"));
+            QVERIFY(user);
+            QVERIFY(user->text.contains(u'\n'));
+            QCOMPARE(unbroken(user->text), QStringLiteral("PrintedBy:") + QString(20, u'W'));
+            QVERIFY(user->rect.left() >= l.margins.left() - kTolerance);
+            QVERIFY(user->rect.right() <= l.margins.left() + w / 3 + kTolerance);
+            QVERIFY(user->rect.bottom() <= l.paperSize().height() - l.margins.bottom() + kTolerance);
+            for (const PlacedItem& it : page.items)
+                if (&it != user && it.kind == PlacedItem::Kind::Text)
+                    QVERIFY2(!it.rect.intersects(user->rect), qPrintable(it.text));
+        }
+    }
+
     void pdfToAFolderThatDoesNotExistFails() {
         const Pages pages = paginate(fixtures::chartLayout(), fixtures::chartRows(1, 1, 1), fixtures::context());
         QTemporaryDir dir;

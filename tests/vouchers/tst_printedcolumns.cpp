@@ -19,7 +19,7 @@ using namespace testbook;
 namespace {
 
 enum class Layout { DayBook, Voucher1, Voucher2 };
-enum class Column { AccountName, LineDescription, VoucherDescription, CurrencyName, Address, Telephone };
+enum class Column { AccountName, LineDescription, VoucherDescription, CurrencyName, Address, Telephone, UserName };
 
 // The longest account name the chart of accounts takes, with blanks and as one word.
 const QString kNameWithBlanks = QStringLiteral(
@@ -40,6 +40,7 @@ struct Texts {
     QString address = QStringLiteral("12 Mall Road");
     QString telephone = QStringLiteral("Tel: 042 111");
     QString words = QStringLiteral("forty and 00/100 only.");
+    QString userName = QStringLiteral("Administrator");
 
     // Sets the column's text; returns the text as the page prints it.
     QString put(Column column, const QString& text) {
@@ -49,6 +50,7 @@ struct Texts {
         case Column::VoucherDescription: return voucherDesc = text;
         case Column::Address: return address = text;
         case Column::Telephone: return telephone = text;
+        case Column::UserName: return userName = text;
         case Column::CurrencyName:
             currencyName = text;
             // With the words of a large amount.
@@ -83,8 +85,7 @@ Printed print(Layout layout, const Texts& t) {
         cash.desc = QStringLiteral("Till");
         cash.debit.reset();
         cash.credit = cents(4000);
-        const vouchers::GJHeading h{QStringLiteral("Acme Traders"), day, day, QStringLiteral("Rs."),
-                                    QStringLiteral("Administrator")};
+        const vouchers::GJHeading h{QStringLiteral("Acme Traders"), day, day, QStringLiteral("Rs."), t.userName};
         Printed p{vouchers::gjLayout(h), {}};
         p.pages = report::paginate(p.layout, vouchers::gjRows(book), context);
         return p;
@@ -100,7 +101,7 @@ Printed print(Layout layout, const Texts& t) {
     v.lines.push_back({1, kRent, t.accName, 1, t.lineDesc, cents(4000), std::nullopt});
     v.lines.push_back({2, kCash, QStringLiteral("Cash in hand"), 1, QStringLiteral("Till"), std::nullopt, cents(4000)});
     const vouchers::VoucherPrintHeading h{QStringLiteral("Acme Traders"), t.address, t.telephone, QStringLiteral("Rs."),
-                                          QStringLiteral("Administrator"), kGJ};
+                                          t.userName, kGJ};
     Printed p{vouchers::voucherLayout(layout == Layout::Voucher1, h), {}};
     p.pages = report::paginate(p.layout, vouchers::voucherPrintRows({v}, t.currencyName), context);
     return p;
@@ -163,6 +164,8 @@ private Q_SLOTS:
         QTest::newRow("Voucher1, voucher description of one word")
             << Layout::Voucher1 << Column::VoucherDescription << oneWordRemarks << QString();
         QTest::newRow("Voucher1, address") << Layout::Voucher1 << Column::Address << address << QString();
+        QTest::newRow("Voucher1, login name of wide letters")
+            << Layout::Voucher1 << Column::UserName << QString(20, u'W') << QString();
         QTest::newRow("Voucher2, account name") << Layout::Voucher2 << Column::AccountName << kNameWithBlanks << forty;
         QTest::newRow("Voucher2, account name of one word")
             << Layout::Voucher2 << Column::AccountName << kNameOneWord << forty;

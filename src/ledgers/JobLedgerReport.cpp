@@ -61,9 +61,9 @@ report::ReportLayout jobLedgerLayout(const JobLedgerHeading& h) {
     d.height = kRowHeight;
     d.addField(QStringLiteral("trandate"), at(kDate, 0, kRowHeight), QStringLiteral("dd-mm-yy"), kCentre)
         .size(8);
-    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, kRowHeight), {}, kCentre).size(8);
+    // Long voucher numbers, names and descriptions break into more lines rather than run into the next column.
+    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, kRowHeight), {}, kCentre).size(8).grow();
     d.addField(QStringLiteral("acccode"), at(kCode, 0, kRowHeight), {}, kCentre).size(8);
-    // Long names and descriptions break into more lines rather than run into the next column.
     d.addField(QStringLiteral("accname"), at(kName, 0, kRowHeight)).size(8).grow();
     d.addField(QStringLiteral("desc"), at(kDesc, 0, kRowHeight)).size(8).grow();
     d.addField(QStringLiteral("debit"), at(kDebit, 0, kRowHeight), kMoneyFormat, kRight).size(8);

@@ -55,10 +55,10 @@ report::ReportLayout gjLayout(const GJHeading& h) {
     report::ReportSection& d = l.detail;
     d.name = QStringLiteral("Section1");
     d.height = 4.6;
-    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6), {}, kCentre).size(8);
+    // Long voucher numbers, names and descriptions break into more lines inside their columns, and the row grows.
+    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6), {}, kCentre).size(8).grow();
     d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy"), kCentre).size(8);
     d.addField(QStringLiteral("acccode"), at(kCode, 0, 4.6), {}, kCentre).size(8);
-    // Long names and descriptions break into more lines inside their columns, and the row grows.
     d.addField(QStringLiteral("accname"), at(kName, 0, 4.6)).size(8).grow();
     d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).grow();
     d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);

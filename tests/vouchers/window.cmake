@@ -1,8 +1,6 @@
 # The voucher window of the nine kinds, its save rules and voucher printing.
 corvane_add_test(tst_voucherwindowrules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_voucherwindowrules.cpp LIBS corvane_core)
 corvane_add_test(tst_voucherprint SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_voucherprint.cpp LIBS corvane_gui)
-# Long typed texts in the columns of the day book and the two voucher layouts, read back from the PDF.
-corvane_add_test(tst_printedcolumns SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_printedcolumns.cpp LIBS corvane_gui)
 corvane_add_test(tst_voucherwindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_voucherwindow.cpp LIBS corvane_gui)
 
 # A program that drives the voucher window in the real main window and saves pictures of the screen and the

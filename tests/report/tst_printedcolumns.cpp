@@ -1,6 +1,9 @@
 #include "PdfText.h"
 #include "TestBook.h"
 
+#include "ledgers/AccLedgerMultiReport.h"
+#include "ledgers/AccLedgerReport.h"
+#include "ledgers/JobLedgerReport.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
 #include "vouchers/AmountInWords.h"
@@ -10,16 +13,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
+using data::Money;
 using namespace testbook;
 
-// Texts the user typed, as long as their boxes take them, printed in the day book and the two voucher
-// layouts: each breaks into lines inside its own column (inside a word that has no blank), its row grows,
-// and neither the text nor the amounts beside it run into another column or past the margin.
+// Texts the user typed, as long as their boxes take them, printed in the columns of the day book, the two
+// voucher layouts and the ledgers: each breaks into lines inside its own column (inside a word that has no
+// blank), its row grows, and neither the text nor the amounts beside it run into another column or past the
+// margin.
 
 namespace {
 
-enum class Layout { DayBook, Voucher1, Voucher2 };
-enum class Column { AccountName, LineDescription, VoucherDescription, CurrencyName, Address, Telephone, UserName };
+enum class Layout { DayBook, Voucher1, Voucher2, AccountLedger, SeveralLedgers, JobLedger };
+enum class Column {
+    AccountName,
+    LineDescription,
+    VoucherNumber, // the kind's short name and the number typed in the voucher window
+    VoucherDescription,
+    CurrencyName,
+    Address,
+    Telephone,
+    UserName,
+};
 
 // The longest account name the chart of accounts takes, with blanks and as one word.
 const QString kNameWithBlanks = QStringLiteral(
@@ -31,10 +47,11 @@ const QString kNameOneWord = QStringLiteral(
     "HeldAgainstShipmentsFromKarachiLahoreAndQuettaBranchesUnderTheAgreementOfMarch2024WithOverseasSuppliersOf"
     "MachineryAndSparePartsForTheTextileMills");
 
-// What the long text replaces; the rest of the voucher stays short.
+// What the long text replaces; the rest stays short.
 struct Texts {
     QString accName = QStringLiteral("Rent");
     QString lineDesc = QStringLiteral("Shop rent");
+    QString reference = QStringLiteral("GJV 1");
     QString voucherDesc = QStringLiteral("Rent of January");
     QString currencyName = QStringLiteral("Pakistani Rupees");
     QString address = QStringLiteral("12 Mall Road");
@@ -47,6 +64,7 @@ struct Texts {
         switch (column) {
         case Column::AccountName: return accName = text;
         case Column::LineDescription: return lineDesc = text;
+        case Column::VoucherNumber: return reference = text;
         case Column::VoucherDescription: return voucherDesc = text;
         case Column::Address: return address = text;
         case Column::Telephone: return telephone = text;
@@ -54,7 +72,7 @@ struct Texts {
         case Column::CurrencyName:
             currencyName = text;
             // With the words of a large amount.
-            words = vouchers::AmountInWords(data::Money::fromCents(98765432109876)) + QStringLiteral(" only.");
+            words = vouchers::AmountInWords(Money::fromCents(98765432109876)) + QStringLiteral(" only.");
             return currencyName + u' ' + words;
         }
         return {};
@@ -66,15 +84,24 @@ struct Printed {
     report::Pages pages;
 };
 
-// A rent of 40.00 paid in cash: the rent line with the long text, the cash line, on one page.
+const QDate kDay(2025, 1, 15);
+const QString kBusiness = QStringLiteral("Acme Traders");
+const QString kSymbol = QStringLiteral("Rs.");
+
+Printed paginated(report::ReportLayout layout, const report::ReportRow& rows) {
+    Printed p{std::move(layout), {}};
+    p.pages = report::paginate(p.layout, rows, report::ReportContext{kDay});
+    return p;
+}
+
+// A rent of 40.00 paid in cash: the rent line carries the long text.
 Printed print(Layout layout, const Texts& t) {
-    const QDate day(2025, 1, 15);
-    const report::ReportContext context{day};
-    if (layout == Layout::DayBook) {
+    switch (layout) {
+    case Layout::DayBook: {
         vouchers::DayBook book;
         auto& rent = book.rows.emplace_back();
-        rent.tranRefShort = QStringLiteral("GJV 1");
-        rent.tranDate = day;
+        rent.tranRefShort = t.reference;
+        rent.tranDate = kDay;
         rent.accCode = kRent;
         rent.accName = t.accName;
         rent.desc = t.lineDesc;
@@ -85,31 +112,87 @@ Printed print(Layout layout, const Texts& t) {
         cash.desc = QStringLiteral("Till");
         cash.debit.reset();
         cash.credit = cents(4000);
-        const vouchers::GJHeading h{QStringLiteral("Acme Traders"), day, day, QStringLiteral("Rs."), t.userName};
-        Printed p{vouchers::gjLayout(h), {}};
-        p.pages = report::paginate(p.layout, vouchers::gjRows(book), context);
-        return p;
+        return paginated(vouchers::gjLayout({kBusiness, kDay, kDay, kSymbol, t.userName}), vouchers::gjRows(book));
     }
-    vouchers::PrintedVoucher v;
-    v.tranNo = 1;
-    v.docNo = 1;
-    v.tranDate = day;
-    v.desc = t.voucherDesc;
-    v.wordsAmt = t.words;
-    v.tranType = kGJ;
-    v.posted = true;
-    v.lines.push_back({1, kRent, t.accName, 1, t.lineDesc, cents(4000), std::nullopt});
-    v.lines.push_back({2, kCash, QStringLiteral("Cash in hand"), 1, QStringLiteral("Till"), std::nullopt, cents(4000)});
-    const vouchers::VoucherPrintHeading h{QStringLiteral("Acme Traders"), t.address, t.telephone, QStringLiteral("Rs."),
-                                          t.userName, kGJ};
-    Printed p{vouchers::voucherLayout(layout == Layout::Voucher1, h), {}};
-    p.pages = report::paginate(p.layout, vouchers::voucherPrintRows({v}, t.currencyName), context);
-    return p;
+    case Layout::Voucher1:
+    case Layout::Voucher2: {
+        vouchers::PrintedVoucher v;
+        v.tranNo = 1;
+        v.docNo = 1;
+        v.tranDate = kDay;
+        v.desc = t.voucherDesc;
+        v.wordsAmt = t.words;
+        v.tranType = kGJ;
+        v.posted = true;
+        v.lines.push_back({1, kRent, t.accName, 1, t.lineDesc, cents(4000), std::nullopt});
+        v.lines.push_back(
+            {2, kCash, QStringLiteral("Cash in hand"), 1, QStringLiteral("Till"), std::nullopt, cents(4000)});
+        const vouchers::VoucherPrintHeading h{kBusiness, t.address, t.telephone, kSymbol, t.userName, kGJ};
+        return paginated(vouchers::voucherLayout(layout == Layout::Voucher1, h),
+                         vouchers::voucherPrintRows({v}, t.currencyName));
+    }
+    case Layout::AccountLedger: {
+        ledgers::Ledger ledger;
+        auto& rent = ledger.lines.emplace_back();
+        rent.tranDate = kDay;
+        rent.tranRefShort = t.reference;
+        rent.accCode = kRent;
+        rent.desc = t.lineDesc;
+        rent.debit = cents(4000);
+        rent.running = Money::fromCents(4000);
+        ledger.totalDebit = ledger.closing = Money::fromCents(4000);
+        ledgers::AccLedgerHeading h;
+        h.businessName = kBusiness;
+        h.accCode = QString::number(kRent);
+        h.accName = QStringLiteral("Rent");
+        h.today = kDay;
+        h.currencySymbol = kSymbol;
+        h.userName = t.userName;
+        return paginated(ledgers::accLedgerLayout(ledger, h), ledgers::accLedgerRows(ledger));
+    }
+    case Layout::SeveralLedgers: {
+        ledgers::MultiLedgerAccount account;
+        account.accCode = kRent;
+        account.accountName = QStringLiteral("Rent");
+        account.opStatus = account.clStatus = QStringLiteral("Debit");
+        account.clBalance = Money::fromCents(4000);
+        auto& rent = account.lines.emplace_back();
+        rent.tranDate = kDay;
+        rent.tranRefShort = t.reference;
+        rent.desc = t.lineDesc;
+        rent.debit = cents(4000);
+        rent.balance = cents(4000);
+        rent.status = QStringLiteral("Debit");
+        ledgers::AccLedgerMultiHeading h;
+        h.businessName = kBusiness;
+        h.today = kDay;
+        h.currencySymbol = kSymbol;
+        h.userName = t.userName;
+        return paginated(ledgers::accLedgerMultiLayout(h), ledgers::accLedgerMultiRows({account}));
+    }
+    case Layout::JobLedger: {
+        ledgers::JobLedger ledger;
+        auto& rent = ledger.lines.emplace_back();
+        rent.tranDate = kDay;
+        rent.tranRefShort = t.reference;
+        rent.accCode = kRent;
+        rent.accName = t.accName;
+        rent.desc = t.lineDesc;
+        rent.debit = cents(4000);
+        rent.profit = Money::fromCents(-4000);
+        ledger.totalDebit = Money::fromCents(4000);
+        const ledgers::JobLedgerHeading h{kBusiness, QStringLiteral("12 (Shop fit-out)"), kSymbol,
+                                          QStringLiteral("(40.00)"), t.userName};
+        return paginated(ledgers::jobLedgerLayout(h), ledgers::jobLedgerRows(ledger));
+    }
+    }
+    return {};
 }
 
 QRectF inPoints(const QRectF& mm) { return {mm.topLeft() * kPointsPerMm, mm.bottomRight() * kPointsPerMm}; }
 
-// The run of words, in the order they were written, that spells `text` without its blanks; empty when none.
+// The first run of words, in the order they were written, that spells `text` without its blanks; empty when
+// none.
 std::vector<std::size_t> wordsSpelling(const PdfText& pdf, const QString& text) {
     const QString target = unbroken(text);
     for (std::size_t first = 0; first < pdf.words.size(); ++first) {
@@ -172,6 +255,15 @@ private Q_SLOTS:
         QTest::newRow("Voucher2, telephone and fax") << Layout::Voucher2 << Column::Telephone << telephone << QString();
         QTest::newRow("Voucher2, amount in words with a long currency name")
             << Layout::Voucher2 << Column::CurrencyName << currency << QString();
+
+        // The widest reference a voucher number of ten digits makes.
+        const QString reference = QStringLiteral("SRV 8888888888");
+        QTest::newRow("day book, voucher number") << Layout::DayBook << Column::VoucherNumber << reference << forty;
+        QTest::newRow("account ledger, voucher number")
+            << Layout::AccountLedger << Column::VoucherNumber << reference << forty;
+        QTest::newRow("several ledgers, voucher number")
+            << Layout::SeveralLedgers << Column::VoucherNumber << reference << forty;
+        QTest::newRow("job ledger, voucher number") << Layout::JobLedger << Column::VoucherNumber << reference << forty;
     }
     void longTypedTextStaysInItsColumn() {
         QFETCH(Layout, layout);
@@ -187,11 +279,12 @@ private Q_SLOTS:
         const report::Page& page = printed.pages.pages[0];
 
         // On the page: the whole text in lines inside its column and the margins; no other text in its box.
-        const report::PlacedItem* item = nullptr;
-        for (const report::PlacedItem& it : page.items)
-            if (it.kind == report::PlacedItem::Kind::Text && unbroken(it.text) == unbroken(printedText))
-                item = &it;
-        QVERIFY2(item, qPrintable(page.texts().join(u'|')));
+        // (The day book's cash line repeats the voucher's number: the first is the rent line's.)
+        const auto found = std::find_if(page.items.begin(), page.items.end(), [&](const report::PlacedItem& it) {
+            return it.kind == report::PlacedItem::Kind::Text && unbroken(it.text) == unbroken(printedText);
+        });
+        QVERIFY2(found != page.items.end(), qPrintable(page.texts().join(u'|')));
+        const report::PlacedItem* item = &*found;
         QVERIFY(item->text.contains(u'\n'));
         const double left = printed.layout.margins.left();
         QVERIFY(item->rect.left() >= left - 0.01);
@@ -220,19 +313,21 @@ private Q_SLOTS:
             }
         }
 
-        // The amount of the text's row is read whole, inside its own column.
+        // The amounts of the text's row are read whole, each inside its own column.
         if (amount.isEmpty())
             return;
-        const report::PlacedItem* amountItem = nullptr;
-        for (const report::PlacedItem& it : page.items)
-            if (it.text == amount && qAbs(it.rect.top() - item->rect.top()) < 0.01)
-                amountItem = &it;
-        QVERIFY(amountItem);
-        const QRectF amountBox = inPoints(amountItem->rect).adjusted(-1, -1.5, 1, 1.5);
-        const bool readWhole = std::any_of(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) {
-            return w.text == amount && amountBox.contains(w.box);
-        });
-        QVERIFY2(readWhole, qPrintable(pdf.wordsOf(1).join(u' ')));
+        int amounts = 0;
+        for (const report::PlacedItem& it : page.items) {
+            if (it.text != amount || qAbs(it.rect.top() - item->rect.top()) > 0.01)
+                continue;
+            ++amounts;
+            const QRectF amountBox = inPoints(it.rect).adjusted(-1, -1.5, 1, 1.5);
+            const bool readWhole = std::any_of(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) {
+                return w.text == amount && amountBox.contains(w.box);
+            });
+            QVERIFY2(readWhole, qPrintable(pdf.wordsOf(1).join(u' ')));
+        }
+        QVERIFY(amounts > 0);
     }
 };
 

@@ -37,8 +37,7 @@ report::ReportSection ledgerDetail() {
     d.name = QStringLiteral("Section1");
     d.height = 4.6;
     d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy")).size(8);
-    // A voucher number of ten digits breaks under its kind rather than run into the description.
-    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8).grow();
+    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6)).size(8);
     // A long description breaks into more lines rather than run into the amounts or be cut off.
     d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).grow();
     d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);

@@ -14,9 +14,10 @@ using report::frame::kMoneyFormat;
 using Col = report::frame::Column;
 
 // Columns on an A4 page in landscape (267 mm between the margins).
-constexpr Col kDate{0, 18};
-constexpr Col kRef{18, 22};
-constexpr Col kCode{40, 22};
+// The reference is wide enough for the widest a voucher number of ten digits makes ("CRV 8888888888").
+constexpr Col kDate{0, 17};
+constexpr Col kRef{17, 26};
+constexpr Col kCode{43, 20};
 constexpr Col kName{64, 52};
 constexpr Col kDesc{118, 59};
 constexpr Col kDebit{177, 28};
@@ -61,9 +62,9 @@ report::ReportLayout jobLedgerLayout(const JobLedgerHeading& h) {
     d.height = kRowHeight;
     d.addField(QStringLiteral("trandate"), at(kDate, 0, kRowHeight), QStringLiteral("dd-mm-yy"), kCentre)
         .size(8);
-    // Long voucher numbers, names and descriptions break into more lines rather than run into the next column.
-    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, kRowHeight), {}, kCentre).size(8).grow();
+    d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, kRowHeight), {}, kCentre).size(8);
     d.addField(QStringLiteral("acccode"), at(kCode, 0, kRowHeight), {}, kCentre).size(8);
+    // Long names and descriptions break into more lines rather than run into the next column.
     d.addField(QStringLiteral("accname"), at(kName, 0, kRowHeight)).size(8).grow();
     d.addField(QStringLiteral("desc"), at(kDesc, 0, kRowHeight)).size(8).grow();
     d.addField(QStringLiteral("debit"), at(kDebit, 0, kRowHeight), kMoneyFormat, kRight).size(8);

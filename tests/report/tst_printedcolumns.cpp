@@ -6,6 +6,7 @@
 #include "ledgers/JobLedgerReport.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
+#include "report/TextMeasure.h"
 #include "vouchers/AmountInWords.h"
 #include "vouchers/GJReport.h"
 #include "vouchers/VoucherPrint.h"
@@ -256,8 +257,8 @@ private Q_SLOTS:
         QTest::newRow("Voucher2, amount in words with a long currency name")
             << Layout::Voucher2 << Column::CurrencyName << currency << QString();
 
-        // The widest reference a voucher number of ten digits makes.
-        const QString reference = QStringLiteral("SRV 8888888888");
+        // The widest reference a voucher number of ten digits makes: it fits its column on one line.
+        const QString reference = QStringLiteral("CRV 8888888888");
         QTest::newRow("day book, voucher number") << Layout::DayBook << Column::VoucherNumber << reference << forty;
         QTest::newRow("account ledger, voucher number")
             << Layout::AccountLedger << Column::VoucherNumber << reference << forty;
@@ -285,7 +286,9 @@ private Q_SLOTS:
         });
         QVERIFY2(found != page.items.end(), qPrintable(page.texts().join(u'|')));
         const report::PlacedItem* item = &*found;
-        QVERIFY(item->text.contains(u'\n'));
+        report::TextMeasure measure(printed.layout.fontFamily);
+        for (const QString& line : item->text.split(u'\n'))
+            QVERIFY2(measure.wrap(line, item->rect.width(), item->font).size() == 1, qPrintable(line));
         const double left = printed.layout.margins.left();
         QVERIFY(item->rect.left() >= left - 0.01);
         QVERIFY(item->rect.right() <= left + printed.layout.contentWidth() + 0.01);

@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -17,6 +20,7 @@
 #include "report/Paginator.h"
 #include "report/ReportFrame.h"
 #include "report/PreviewDialog.h"
+#include "report/ReportPages.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 
@@ -124,6 +128,51 @@ private Q_SLOTS:
             QVERIFY2(box.left() >= pageLeft - 1 && box.right() <= pageRight + 1, qPrintable(words[i]));
             QVERIFY2(box.bottom() <= titleBox.top() + 1, qPrintable(words[i]));
         }
+    }
+
+    // Korean, Chinese and Japanese letters in the business name print in a font that holds them (a fallback of
+    // the reports' font family, which has none of them), embedded in the PDF, and read back as written: not as
+    // the empty boxes of a font that lacks them.
+    void cjkBusinessNamePrintsInAFontThatHoldsItsLetters() {
+        const QString name = QStringLiteral("한국어 회사 中文公司 日本語かな");
+        ReportLayout l = fixtures::chartLayout();
+        l.reportHeader = frame::reportHeader(l.contentWidth(), name, QStringLiteral("Chart of Accounts"));
+        const Pages pages = paginate(l, fixtures::chartRows(1, 1, 1), fixtures::context());
+        const PlacedItem* coName = pages.pages[0].findNamed(QStringLiteral("CoName"));
+        QVERIFY(coName);
+        QCOMPARE(coName->text, name);
+
+        // The glyphs the name is drawn with: glyph 0 is the box a font draws for a letter it lacks.
+        QTextLayout shaped(name, reportFont(pages.fontFamily, coName->font));
+        shaped.beginLayout();
+        shaped.createLine();
+        shaped.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : shaped.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(family + QStringLiteral(" lacks letters of the name")));
+            families << family;
+        }
+        QVERIFY2(families.size() > 1, qPrintable(families.join(u',')));
+
+        // The PDF embeds each of those fonts and reads back the name's words.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QVERIFY(writePdf(pages, path));
+        const PdfFonts fonts = readPdfFonts(path);
+        QVERIFY2(fonts.problem.isEmpty(), qPrintable(fonts.problem));
+        for (const QString& family : families) {
+            const bool embedded = std::any_of(fonts.fonts.begin(), fonts.fonts.end(), [&](const PdfFont& f) {
+                return f.embedded && f.name.startsWith(unbroken(family));
+            });
+            QVERIFY2(embedded, qPrintable(family));
+        }
+        const PdfText pdf = readPdfText(path);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        const QStringList words = pdf.wordsOf(1);
+        const qsizetype title = words.indexOf(QStringLiteral("Chart"));
+        QVERIFY2(title > 0, qPrintable(words.join(u' ')));
+        QCOMPARE(words.mid(0, title).join(QString()), unbroken(name));
     }
 
     // The longest login name, in wide letters, breaks inside its third of the page footer: clear of the date,

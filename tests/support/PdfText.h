@@ -86,3 +86,40 @@ inline PdfText readPdfText(const QString& path) {
     }
     return out;
 }
+
+// The fonts a PDF uses, as poppler's pdffonts lists them: the name without its subset tag ("DejaVuSans-Bold",
+// "WenQuanYiMicroHei") and whether the file embeds it.
+struct PdfFont {
+    QString name;
+    bool embedded = false;
+};
+
+struct PdfFonts {
+    QString problem; // why the file could not be read; empty when it was
+    std::vector<PdfFont> fonts;
+};
+
+inline PdfFonts readPdfFonts(const QString& path) {
+    PdfFonts out;
+    QProcess reader;
+    reader.start(QStringLiteral("pdffonts"), {path});
+    if (!reader.waitForStarted()) {
+        out.problem = QStringLiteral("pdffonts (poppler-utils) cannot be started: %1").arg(reader.errorString());
+        return out;
+    }
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        out.problem = QStringLiteral("pdffonts failed: %1").arg(QString::fromLocal8Bit(reader.readAllStandardError()));
+        return out;
+    }
+    // Two heading lines, then one line a font: name, type (of one or two words), encoding, and "yes"/"no" for
+    // embedded, subset and unicode, then the object's number and generation.
+    static const QRegularExpression row(
+        QStringLiteral("^(?:[A-Z]{6}\\+)?(\\S+)\\s+.*\\s(yes|no)\\s+(?:yes|no)\\s+(?:yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+    const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch())
+            out.fonts.push_back({m.captured(1), m.captured(2) == QLatin1String("yes")});
+    }
+    return out;
+}

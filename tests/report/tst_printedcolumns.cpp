@@ -95,18 +95,23 @@ Printed paginated(report::ReportLayout layout, const report::ReportRow& rows) {
     return p;
 }
 
+// The rent line of 40.00 as each report's rows have it: dated, numbered and described as the texts say.
+template <typename Line> Line& rentLine(Line& line, const Texts& t) {
+    line.tranDate = kDay;
+    line.tranRefShort = t.reference;
+    line.desc = t.lineDesc;
+    line.debit = cents(4000);
+    return line;
+}
+
 // A rent of 40.00 paid in cash: the rent line carries the long text.
 Printed print(Layout layout, const Texts& t) {
     switch (layout) {
     case Layout::DayBook: {
         vouchers::DayBook book;
-        auto& rent = book.rows.emplace_back();
-        rent.tranRefShort = t.reference;
-        rent.tranDate = kDay;
+        auto& rent = rentLine(book.rows.emplace_back(), t);
         rent.accCode = kRent;
         rent.accName = t.accName;
-        rent.desc = t.lineDesc;
-        rent.debit = cents(4000);
         auto& cash = book.rows.emplace_back(rent);
         cash.accCode = kCash;
         cash.accName = QStringLiteral("Cash in hand");
@@ -134,12 +139,8 @@ Printed print(Layout layout, const Texts& t) {
     }
     case Layout::AccountLedger: {
         ledgers::Ledger ledger;
-        auto& rent = ledger.lines.emplace_back();
-        rent.tranDate = kDay;
-        rent.tranRefShort = t.reference;
+        auto& rent = rentLine(ledger.lines.emplace_back(), t);
         rent.accCode = kRent;
-        rent.desc = t.lineDesc;
-        rent.debit = cents(4000);
         rent.running = Money::fromCents(4000);
         ledger.totalDebit = ledger.closing = Money::fromCents(4000);
         ledgers::AccLedgerHeading h;
@@ -157,11 +158,7 @@ Printed print(Layout layout, const Texts& t) {
         account.accountName = QStringLiteral("Rent");
         account.opStatus = account.clStatus = QStringLiteral("Debit");
         account.clBalance = Money::fromCents(4000);
-        auto& rent = account.lines.emplace_back();
-        rent.tranDate = kDay;
-        rent.tranRefShort = t.reference;
-        rent.desc = t.lineDesc;
-        rent.debit = cents(4000);
+        auto& rent = rentLine(account.lines.emplace_back(), t);
         rent.balance = cents(4000);
         rent.status = QStringLiteral("Debit");
         ledgers::AccLedgerMultiHeading h;
@@ -173,13 +170,9 @@ Printed print(Layout layout, const Texts& t) {
     }
     case Layout::JobLedger: {
         ledgers::JobLedger ledger;
-        auto& rent = ledger.lines.emplace_back();
-        rent.tranDate = kDay;
-        rent.tranRefShort = t.reference;
+        auto& rent = rentLine(ledger.lines.emplace_back(), t);
         rent.accCode = kRent;
         rent.accName = t.accName;
-        rent.desc = t.lineDesc;
-        rent.debit = cents(4000);
         rent.profit = Money::fromCents(-4000);
         ledger.totalDebit = Money::fromCents(4000);
         const ledgers::JobLedgerHeading h{kBusiness, QStringLiteral("12 (Shop fit-out)"), kSymbol,

@@ -169,10 +169,8 @@ private Q_SLOTS:
         }
         const PdfText pdf = readPdfText(path);
         QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
-        const QStringList words = pdf.wordsOf(1);
-        const qsizetype title = words.indexOf(QStringLiteral("Chart"));
-        QVERIFY2(title > 0, qPrintable(words.join(u' ')));
-        QCOMPARE(words.mid(0, title).join(QString()), unbroken(name));
+        const QString text = pdf.wordsOf(1).join(QString());
+        QVERIFY2(text.startsWith(unbroken(name) + QStringLiteral("Chart")), qPrintable(text));
     }
 
     // The longest login name, in wide letters, breaks inside its third of the page footer: clear of the date,

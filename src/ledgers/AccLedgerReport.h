@@ -34,12 +34,13 @@ QString accLedgerPeriodCaption(const AccLedgerHeading& heading);
 // (A4 in portrait, 180 mm between the margins).
 namespace ledgerColumns {
 inline constexpr report::frame::Column kDate{0, 14};
-inline constexpr report::frame::Column kRef{14, 19};
-inline constexpr report::frame::Column kDesc{33, 50};
-inline constexpr report::frame::Column kDebit{83, 26};
-inline constexpr report::frame::Column kCredit{109, 26};
-inline constexpr report::frame::Column kBalance{135, 29};
-inline constexpr report::frame::Column kSide{165, 15};
+// Wide enough for the widest reference a voucher number of ten digits makes ("CRV 8888888888").
+inline constexpr report::frame::Column kRef{14, 26};
+inline constexpr report::frame::Column kDesc{40, 47};
+inline constexpr report::frame::Column kDebit{87, 26};
+inline constexpr report::frame::Column kCredit{113, 26};
+inline constexpr report::frame::Column kBalance{139, 29};
+inline constexpr report::frame::Column kSide{169, 11};
 } // namespace ledgerColumns
 
 // The shaded band "Shape3" with the column captions of the printed ledgers: "Date" (Label7), "Tran. No."

@@ -14,9 +14,10 @@ using report::frame::kMoneyFormat;
 using Col = report::frame::Column;
 
 // Columns on an A4 page in landscape (267 mm between the margins).
-constexpr Col kDate{0, 18};
-constexpr Col kRef{18, 22};
-constexpr Col kCode{40, 22};
+// The reference is wide enough for the widest a voucher number of ten digits makes ("CRV 8888888888").
+constexpr Col kDate{0, 17};
+constexpr Col kRef{17, 26};
+constexpr Col kCode{43, 20};
 constexpr Col kName{64, 52};
 constexpr Col kDesc{118, 59};
 constexpr Col kDebit{177, 28};

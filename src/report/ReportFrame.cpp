@@ -64,7 +64,8 @@ ReportSection businessBlock(double width, const QString& businessName, const QSt
     for (const auto& [name, text] : lines) {
         if (text.isEmpty())
             continue;
-        s.addLabel(text, {0, y, width, 4.5}, alignment).named(name).size(8.5);
+        // An address or a line of telephone numbers as long as the business details take breaks into lines.
+        s.addLabel(text, {0, y, width, 4.5}, alignment).named(name).size(8.5).grow();
         y += 4.5;
     }
     s.height = y + 1;
@@ -77,7 +78,11 @@ ReportSection pageFooter(double width, const QString& userName) {
     s.height = 9;
     s.addRule(1.5, 0, width, 0.3);
     const double third = width / 3;
-    s.addLabel(printedBy(userName), {0, 2.5, third, 5}, kLeft).named(QStringLiteral("PrintByLbl")).size(kFooterFont);
+    // A login name of wide letters can outrun its third of the line: it breaks, and the footer grows upwards.
+    s.addLabel(printedBy(userName), {0, 2.5, third, 5}, kLeft)
+        .named(QStringLiteral("PrintByLbl"))
+        .size(kFooterFont)
+        .grow();
     s.addLabel(kDateText, {third, 2.5, third, 5}, kCentre).named(QStringLiteral("DateLbl")).size(kFooterFont);
     s.addLabel(kPageNumberText, {2 * third, 2.5, third, 5}, kRight)
         .named(QStringLiteral("PageLbl"))
@@ -146,7 +151,10 @@ ReportSection voucherSignatures(double width, const QString& userName) {
         s.addRule(lineY, xs[i], xs[i] + lineWidth, 0.3);
         s.addLabel(captions[i], {xs[i], lineY + 0.5, lineWidth, 5}, kCentre).size(9);
     }
-    s.addLabel(userName, {xs[0], lineY + 5.5, lineWidth, 5}, kCentre).named(QStringLiteral("PrintByLbl")).size(9);
+    s.addLabel(userName, {xs[0], lineY + 5.5, lineWidth, 5}, kCentre)
+        .named(QStringLiteral("PrintByLbl"))
+        .size(9)
+        .grow();
     return s;
 }
 

@@ -66,7 +66,7 @@ ReportSection reportHeader(double width, const QString& businessName, const QStr
                            const QString& subtitleName = QStringLiteral("ReportDate"));
 
 // The business block of the voucher and job card headers: "CoName" (bold) and, one line each, "CoAdd",
-// "CoTel" and "CoEMail"; empty lines take no room.
+// "CoTel" and "CoEMail"; empty lines take no room, and a line too long for the width breaks into more.
 ReportSection businessBlock(double width, const QString& businessName, const QString& address,
                             const QString& telephone, const QString& email = {}, Qt::Alignment alignment = kLeft);
 

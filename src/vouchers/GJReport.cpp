@@ -16,10 +16,11 @@ using Col = report::frame::Column;
 // The totals show a leading minus sign, not parentheses.
 const QString kTotalMoney = data::fmt::Grouped.toString();
 
-// Columns on an A4 page in landscape (267 mm between the margins).
-constexpr Col kRef{0, 24};
-constexpr Col kDate{24, 18};
-constexpr Col kCode{42, 20};
+// Columns on an A4 page in landscape (267 mm between the margins). The reference is wide enough for the
+// widest a voucher number of ten digits makes ("CRV 8888888888").
+constexpr Col kRef{0, 26};
+constexpr Col kDate{26, 17};
+constexpr Col kCode{43, 19};
 constexpr Col kName{63, 62};
 constexpr Col kDesc{126, 79};
 constexpr Col kDebit{205, 31};
@@ -58,8 +59,9 @@ report::ReportLayout gjLayout(const GJHeading& h) {
     d.addField(QStringLiteral("tranrefshort"), at(kRef, 0, 4.6), {}, kCentre).size(8);
     d.addField(QStringLiteral("trandate"), at(kDate, 0, 4.6), QStringLiteral("dd-mm-yy"), kCentre).size(8);
     d.addField(QStringLiteral("acccode"), at(kCode, 0, 4.6), {}, kCentre).size(8);
-    d.addField(QStringLiteral("accname"), at(kName, 0, 4.6)).size(8);
-    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8);
+    // Long names and descriptions break into more lines inside their columns, and the row grows.
+    d.addField(QStringLiteral("accname"), at(kName, 0, 4.6)).size(8).grow();
+    d.addField(QStringLiteral("desc"), at(kDesc, 0, 4.6)).size(8).grow();
     d.addField(QStringLiteral("debit"), at(kDebit, 0, 4.6), kMoneyFormat, kRight).size(8);
     d.addField(QStringLiteral("credit"), at(kCredit, 0, 4.6), kMoneyFormat, kRight).size(8);
 

@@ -72,15 +72,22 @@ report::ReportSection voucherHeader(const VoucherPrintHeading& h, double w) {
 }
 
 report::ReportSection voucherLines(bool firstLayout) {
+    constexpr double kNameHeight = 5.5;
     report::ReportSection d;
     d.name = QStringLiteral("Section1");
-    d.height = firstLayout ? 9.5 : 5.5;
-    d.addField(QStringLiteral("acccode"), at(kCode, 0, 5.5)).named(QStringLiteral("AccCode")).size(9);
-    d.addField(QStringLiteral("accname"), at(kName, 0, 5.5)).named(QStringLiteral("AccName")).size(9);
-    d.addField(QStringLiteral("debit"), at(kDebit, 0, 5.5), kMoneyFormat, kRight).named(QStringLiteral("Debit")).size(9);
-    d.addField(QStringLiteral("credit"), at(kCredit, 0, 5.5), kMoneyFormat, kRight).named(QStringLiteral("Credit")).size(9);
+    d.height = firstLayout ? 9.5 : kNameHeight;
+    d.addField(QStringLiteral("acccode"), at(kCode, 0, kNameHeight)).named(QStringLiteral("AccCode")).size(9);
+    // A long name breaks into lines inside its column; the row grows and the description moves down.
+    d.addField(QStringLiteral("accname"), at(kName, 0, kNameHeight)).named(QStringLiteral("AccName")).size(9).grow();
+    d.addField(QStringLiteral("debit"), at(kDebit, 0, kNameHeight), kMoneyFormat, kRight).named(QStringLiteral("Debit")).size(9);
+    d.addField(QStringLiteral("credit"), at(kCredit, 0, kNameHeight), kMoneyFormat, kRight).named(QStringLiteral("Credit")).size(9);
     if (firstLayout) {
-        d.addField(QStringLiteral("desc"), {kName.x + 3, 5, kName.w - 3, 4}).named(QStringLiteral("LineDesc")).size(7.5).italic().grow();
+        // Under the name's box, not overlapping it, so that it follows the name as the name grows.
+        d.addField(QStringLiteral("desc"), {kName.x + 3, kNameHeight, kName.w - 3, d.height - kNameHeight})
+            .named(QStringLiteral("LineDesc"))
+            .size(7.5)
+            .italic()
+            .grow();
     }
     return d;
 }
@@ -94,11 +101,12 @@ report::ReportSection voucherFooter(const VoucherPrintHeading& h, double w) {
     f.addSum(QStringLiteral("credit"), at(kCredit, 1.5, 6), kMoneyFormat).named(QStringLiteral("CreditTot")).bold().size(9);
     f.addRule(8, 0, w, 0.3).named(QStringLiteral("Line5"));
     f.addLabel(QStringLiteral("Amount in Words :"), {0, 9.5, 36, 5}, Qt::AlignLeft | Qt::AlignTop).bold().size(9);
-    // Room for two lines of words.
+    // Room for two lines of words; a long currency name with the words of a large amount takes more, and
+    // the signatures move down.
     f.addField(QStringLiteral("WordsAmt"), {37, 9.5, w - 37, 9}, {}, Qt::AlignLeft | Qt::AlignTop)
         .named(QStringLiteral("WordsAmt"))
         .size(9)
-        .wrap();
+        .grow();
     f.height = 20;
     f.append(report::frame::voucherSignatures(w, h.userName));
     f.pageBreakAfter = true;

@@ -413,10 +413,16 @@ private Q_SLOTS:
         j.address = QStringLiteral("line\n").repeated(8).trimmed();
         j.remarks = QStringLiteral("remark ").repeated(35).trimmed();
         j.orderRefDate = QStringLiteral("ref ").repeated(60).trimmed();
-        const LoginState state = t.login();
+        LoginState state = t.login();
+        state.BizAdd = QStringLiteral("Plot 12, Block C, Main Boulevard, ").repeated(5).left(150);
         const report::Pages pages = report::paginate(jobCardLayout(state), jobCardRows(j));
         QCOMPARE(pages.count(), 1);
         const report::Page& page = pages.pages[0];
+        // The business's address breaks into lines above the title.
+        const report::PlacedItem* businessAddress = page.findNamed(QStringLiteral("CoAdd"));
+        QVERIFY(businessAddress->text.contains(u'\n'));
+        QVERIFY(businessAddress->rect.bottom() <= page.findNamed(QStringLiteral("CoTel"))->rect.top() + 0.01);
+        QVERIFY(page.findNamed(QStringLiteral("CoTel"))->rect.bottom() <= page.findNamed(QStringLiteral("VLabel"))->rect.top());
         const report::PlacedItem* remarks = page.findNamed(QStringLiteral("Remarks"));
         const report::PlacedItem* address = page.findNamed(QStringLiteral("Address"));
         const report::PlacedItem* footer = page.findNamed(QStringLiteral("PrintByLbl"));

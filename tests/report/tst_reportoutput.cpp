@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -17,6 +20,7 @@
 #include "report/Paginator.h"
 #include "report/ReportFrame.h"
 #include "report/PreviewDialog.h"
+#include "report/ReportPages.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 
@@ -123,6 +127,71 @@ private Q_SLOTS:
             const QRectF box = pdf.words[std::size_t(i)].box;
             QVERIFY2(box.left() >= pageLeft - 1 && box.right() <= pageRight + 1, qPrintable(words[i]));
             QVERIFY2(box.bottom() <= titleBox.top() + 1, qPrintable(words[i]));
+        }
+    }
+
+    // Korean, Chinese and Japanese letters in the business name print in a font that holds them (a fallback of
+    // the reports' font family, which has none of them), embedded in the PDF, and read back as written: not as
+    // the empty boxes of a font that lacks them.
+    void cjkBusinessNamePrintsInAFontThatHoldsItsLetters() {
+        const QString name = QStringLiteral("한국어 회사 中文公司 日本語かな");
+        ReportLayout l = fixtures::chartLayout();
+        l.reportHeader = frame::reportHeader(l.contentWidth(), name, QStringLiteral("Chart of Accounts"));
+        const Pages pages = paginate(l, fixtures::chartRows(1, 1, 1), fixtures::context());
+        const PlacedItem* coName = pages.pages[0].findNamed(QStringLiteral("CoName"));
+        QVERIFY(coName);
+        QCOMPARE(coName->text, name);
+
+        // The glyphs the name is drawn with: glyph 0 is the box a font draws for a letter it lacks.
+        QTextLayout shaped(name, reportFont(pages.fontFamily, coName->font));
+        shaped.beginLayout();
+        shaped.createLine();
+        shaped.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : shaped.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(family + QStringLiteral(" lacks letters of the name")));
+            families << family;
+        }
+        QVERIFY2(families.size() > 1, qPrintable(families.join(u',')));
+
+        // The PDF embeds each of those fonts and reads back the name's words.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QVERIFY(writePdf(pages, path));
+        const PdfFonts fonts = readPdfFonts(path);
+        QVERIFY2(fonts.problem.isEmpty(), qPrintable(fonts.problem));
+        for (const QString& family : families) {
+            const bool embedded = std::any_of(fonts.fonts.begin(), fonts.fonts.end(), [&](const PdfFont& f) {
+                return f.embedded && f.name.startsWith(unbroken(family));
+            });
+            QVERIFY2(embedded, qPrintable(family));
+        }
+        const PdfText pdf = readPdfText(path);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        const QString text = pdf.wordsOf(1).join(QString());
+        QVERIFY2(text.startsWith(unbroken(name) + QStringLiteral("Chart")), qPrintable(text));
+    }
+
+    // The longest login name, in wide letters, breaks inside its third of the page footer: clear of the date,
+    // inside the margins, and the footer grows upwards, clear of the rows above it.
+    void longUserNameStaysInItsThirdOfTheFooter() {
+        ReportLayout l = fixtures::chartLayout();
+        const double w = l.contentWidth();
+        l.pageFooter = frame::pageFooter(w, QString(20, u'W'));
+        const Pages pages = paginate(l, fixtures::chartRows(2, 2, 60), fixtures::context());
+        QVERIFY(pages.count() > 1);
+        for (const Page& page : pages.pages) {
+            const PlacedItem* user = page.findNamed(QStringLiteral("PrintByLbl"));
+            QVERIFY(user);
+            QVERIFY(user->text.contains(u'\n'));
+            QCOMPARE(unbroken(user->text), QStringLiteral("PrintedBy:") + QString(20, u'W'));
+            QVERIFY(user->rect.left() >= l.margins.left() - kTolerance);
+            QVERIFY(user->rect.right() <= l.margins.left() + w / 3 + kTolerance);
+            QVERIFY(user->rect.bottom() <= l.paperSize().height() - l.margins.bottom() + kTolerance);
+            for (const PlacedItem& it : page.items)
+                if (&it != user && it.kind == PlacedItem::Kind::Text)
+                    QVERIFY2(!it.rect.intersects(user->rect), qPrintable(it.text));
         }
     }
 

@@ -52,20 +52,29 @@ inline QString unescapeHtml(QString text) {
     return text;
 }
 
-inline PdfText readPdfText(const QString& path) {
-    PdfText out;
+// What one of poppler's programs writes about a file; `problem` says why it could not, and is empty when it did.
+inline QString popplerOutput(const QString& program, const QStringList& arguments, QString& problem) {
     QProcess reader;
-    // -raw keeps the order the texts were drawn in; -bbox gives each word with its box.
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    reader.start(program, arguments);
     if (!reader.waitForStarted()) {
-        out.problem = QStringLiteral("pdftotext (poppler-utils) cannot be started: %1").arg(reader.errorString());
-        return out;
+        problem = QStringLiteral("%1 (poppler-utils) cannot be started: %2").arg(program, reader.errorString());
+        return {};
     }
     if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
-        out.problem = QStringLiteral("pdftotext failed: %1").arg(QString::fromLocal8Bit(reader.readAllStandardError()));
-        return out;
+        problem = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(reader.readAllStandardError()));
+        return {};
     }
-    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+inline PdfText readPdfText(const QString& path) {
+    PdfText out;
+    // -raw keeps the order the texts were drawn in; -bbox gives each word with its box.
+    const QString html = popplerOutput(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-raw"), QStringLiteral("-bbox"), path, QStringLiteral("-")},
+                                       out.problem);
+    if (!out.problem.isEmpty())
+        return out;
     static const QRegularExpression tag(QString::fromLatin1(
         "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
@@ -83,6 +92,36 @@ inline PdfText readPdfText(const QString& path) {
         w.box = QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
                        QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()));
         out.words.push_back(std::move(w));
+    }
+    return out;
+}
+
+// The fonts a PDF uses, as poppler's pdffonts lists them: the name without its subset tag ("DejaVuSans-Bold",
+// "WenQuanYiMicroHei") and whether the file embeds it.
+struct PdfFont {
+    QString name;
+    bool embedded = false;
+};
+
+struct PdfFonts {
+    QString problem; // why the file could not be read; empty when it was
+    std::vector<PdfFont> fonts;
+};
+
+inline PdfFonts readPdfFonts(const QString& path) {
+    PdfFonts out;
+    const QString listing = popplerOutput(QStringLiteral("pdffonts"), {path}, out.problem);
+    if (!out.problem.isEmpty())
+        return out;
+    // Two heading lines, then one line a font: name, type (of one or two words), encoding, and "yes"/"no" for
+    // embedded, subset and unicode, then the object's number and generation.
+    static const QRegularExpression row(
+        QStringLiteral("^(?:[A-Z]{6}\\+)?(\\S+)\\s+.*\\s(yes|no)\\s+(?:yes|no)\\s+(?:yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+    const QStringList lines = listing.split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch())
+            out.fonts.push_back({m.captured(1), m.captured(2) == QLatin1String("yes")});
     }
     return out;
 }

@@ -1,0 +1,331 @@
+#include "PdfText.h"
+#include "TestBook.h"
+
+#include "ledgers/AccLedgerMultiReport.h"
+#include "ledgers/AccLedgerReport.h"
+#include "ledgers/JobLedgerReport.h"
+#include "report/Paginator.h"
+#include "report/ReportPainter.h"
+#include "report/TextMeasure.h"
+#include "vouchers/AmountInWords.h"
+#include "vouchers/GJReport.h"
+#include "vouchers/VoucherPrint.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using data::Money;
+using namespace testbook;
+
+// Texts the user typed, as long as their boxes take them, printed in the columns of the day book, the two
+// voucher layouts and the ledgers: each breaks into lines inside its own column (inside a word that has no
+// blank), its row grows, and neither the text nor the amounts beside it run into another column or past the
+// margin.
+
+namespace {
+
+enum class Layout { DayBook, Voucher1, Voucher2, AccountLedger, SeveralLedgers, JobLedger };
+enum class Column {
+    AccountName,
+    LineDescription,
+    VoucherNumber, // the kind's short name and the number typed in the voucher window
+    VoucherDescription,
+    CurrencyName,
+    Address,
+    Telephone,
+    UserName,
+};
+
+// The longest account name the chart of accounts takes, with blanks and as one word.
+const QString kNameWithBlanks = QStringLiteral(
+    "Metropolitan Commercial Bank Limited & Co. (Çé) Current Account 100% for Import Letters of Credit, Guarantees "
+    "and Margin Deposits held against Shipments from Karachi, Lahore and Quetta Branches under the Agreement of "
+    "March 2024 with Overseas Suppliers Ltd");
+const QString kNameOneWord = QStringLiteral(
+    "MetropolitanCommercialBankLimited&Co.(Çé)CurrentAccount100%ForImportLettersOfCreditGuaranteesAndMarginDeposits"
+    "HeldAgainstShipmentsFromKarachiLahoreAndQuettaBranchesUnderTheAgreementOfMarch2024WithOverseasSuppliersOf"
+    "MachineryAndSparePartsForTheTextileMills");
+
+// What the long text replaces; the rest stays short.
+struct Texts {
+    QString accName = QStringLiteral("Rent");
+    QString lineDesc = QStringLiteral("Shop rent");
+    QString reference = QStringLiteral("GJV 1");
+    QString voucherDesc = QStringLiteral("Rent of January");
+    QString currencyName = QStringLiteral("Pakistani Rupees");
+    QString address = QStringLiteral("12 Mall Road");
+    QString telephone = QStringLiteral("Tel: 042 111");
+    QString words = QStringLiteral("forty and 00/100 only.");
+    QString userName = QStringLiteral("Administrator");
+
+    // Sets the column's text; returns the text as the page prints it.
+    QString put(Column column, const QString& text) {
+        switch (column) {
+        case Column::AccountName: return accName = text;
+        case Column::LineDescription: return lineDesc = text;
+        case Column::VoucherNumber: return reference = text;
+        case Column::VoucherDescription: return voucherDesc = text;
+        case Column::Address: return address = text;
+        case Column::Telephone: return telephone = text;
+        case Column::UserName: return userName = text;
+        case Column::CurrencyName:
+            currencyName = text;
+            // With the words of a large amount.
+            words = vouchers::AmountInWords(Money::fromCents(98765432109876)) + QStringLiteral(" only.");
+            return currencyName + u' ' + words;
+        }
+        return {};
+    }
+};
+
+struct Printed {
+    report::ReportLayout layout;
+    report::Pages pages;
+};
+
+const QDate kDay(2025, 1, 15);
+const QString kBusiness = QStringLiteral("Acme Traders");
+const QString kSymbol = QStringLiteral("Rs.");
+
+Printed paginated(report::ReportLayout layout, const report::ReportRow& rows) {
+    Printed p{std::move(layout), {}};
+    p.pages = report::paginate(p.layout, rows, report::ReportContext{kDay});
+    return p;
+}
+
+// The rent line of 40.00 as each report's rows have it: dated, numbered and described as the texts say.
+template <typename Line> Line& rentLine(Line& line, const Texts& t) {
+    line.tranDate = kDay;
+    line.tranRefShort = t.reference;
+    line.desc = t.lineDesc;
+    line.debit = cents(4000);
+    return line;
+}
+
+// A rent of 40.00 paid in cash: the rent line carries the long text.
+Printed print(Layout layout, const Texts& t) {
+    switch (layout) {
+    case Layout::DayBook: {
+        vouchers::DayBook book;
+        auto& rent = rentLine(book.rows.emplace_back(), t);
+        rent.accCode = kRent;
+        rent.accName = t.accName;
+        auto& cash = book.rows.emplace_back(rent);
+        cash.accCode = kCash;
+        cash.accName = QStringLiteral("Cash in hand");
+        cash.desc = QStringLiteral("Till");
+        cash.debit.reset();
+        cash.credit = cents(4000);
+        return paginated(vouchers::gjLayout({kBusiness, kDay, kDay, kSymbol, t.userName}), vouchers::gjRows(book));
+    }
+    case Layout::Voucher1:
+    case Layout::Voucher2: {
+        vouchers::PrintedVoucher v;
+        v.tranNo = 1;
+        v.docNo = 1;
+        v.tranDate = kDay;
+        v.desc = t.voucherDesc;
+        v.wordsAmt = t.words;
+        v.tranType = kGJ;
+        v.posted = true;
+        v.lines.push_back({1, kRent, t.accName, 1, t.lineDesc, cents(4000), std::nullopt});
+        v.lines.push_back(
+            {2, kCash, QStringLiteral("Cash in hand"), 1, QStringLiteral("Till"), std::nullopt, cents(4000)});
+        const vouchers::VoucherPrintHeading h{kBusiness, t.address, t.telephone, kSymbol, t.userName, kGJ};
+        return paginated(vouchers::voucherLayout(layout == Layout::Voucher1, h),
+                         vouchers::voucherPrintRows({v}, t.currencyName));
+    }
+    case Layout::AccountLedger: {
+        ledgers::Ledger ledger;
+        auto& rent = rentLine(ledger.lines.emplace_back(), t);
+        rent.accCode = kRent;
+        rent.running = Money::fromCents(4000);
+        ledger.totalDebit = ledger.closing = Money::fromCents(4000);
+        ledgers::AccLedgerHeading h;
+        h.businessName = kBusiness;
+        h.accCode = QString::number(kRent);
+        h.accName = QStringLiteral("Rent");
+        h.today = kDay;
+        h.currencySymbol = kSymbol;
+        h.userName = t.userName;
+        return paginated(ledgers::accLedgerLayout(ledger, h), ledgers::accLedgerRows(ledger));
+    }
+    case Layout::SeveralLedgers: {
+        ledgers::MultiLedgerAccount account;
+        account.accCode = kRent;
+        account.accountName = QStringLiteral("Rent");
+        account.opStatus = account.clStatus = QStringLiteral("Debit");
+        account.clBalance = Money::fromCents(4000);
+        auto& rent = rentLine(account.lines.emplace_back(), t);
+        rent.balance = cents(4000);
+        rent.status = QStringLiteral("Debit");
+        ledgers::AccLedgerMultiHeading h;
+        h.businessName = kBusiness;
+        h.today = kDay;
+        h.currencySymbol = kSymbol;
+        h.userName = t.userName;
+        return paginated(ledgers::accLedgerMultiLayout(h), ledgers::accLedgerMultiRows({account}));
+    }
+    case Layout::JobLedger: {
+        ledgers::JobLedger ledger;
+        auto& rent = rentLine(ledger.lines.emplace_back(), t);
+        rent.accCode = kRent;
+        rent.accName = t.accName;
+        rent.profit = Money::fromCents(-4000);
+        ledger.totalDebit = Money::fromCents(4000);
+        const ledgers::JobLedgerHeading h{kBusiness, QStringLiteral("12 (Shop fit-out)"), kSymbol,
+                                          QStringLiteral("(40.00)"), t.userName};
+        return paginated(ledgers::jobLedgerLayout(h), ledgers::jobLedgerRows(ledger));
+    }
+    }
+    return {};
+}
+
+QRectF inPoints(const QRectF& mm) { return {mm.topLeft() * kPointsPerMm, mm.bottomRight() * kPointsPerMm}; }
+
+// The first run of words, in the order they were written, that spells `text` without its blanks; empty when
+// none.
+std::vector<std::size_t> wordsSpelling(const PdfText& pdf, const QString& text) {
+    const QString target = unbroken(text);
+    for (std::size_t first = 0; first < pdf.words.size(); ++first) {
+        QString spelt;
+        std::vector<std::size_t> run;
+        for (std::size_t i = first; i < pdf.words.size() && spelt.size() < target.size(); ++i) {
+            // Ligatures ("ﬁ" in "fifty") read back as the letters they join.
+            spelt += unbroken(pdf.words[i].text.normalized(QString::NormalizationForm_KC));
+            run.push_back(i);
+            if (!target.startsWith(spelt))
+                break;
+        }
+        if (spelt == target)
+            return run;
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(Column)
+
+class TestPrintedColumns : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void longTypedTextStaysInItsColumn_data() {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("amount"); // printed on the text's row, read whole; empty when none
+
+        const QString forty = QStringLiteral("40.00");
+        const QString remarks = QStringLiteral("Rent of the shop and the store room above it for January, ").repeated(5).left(250);
+        const QString oneWordRemarks = kNameOneWord.left(250);
+        const QString currency = QStringLiteral("Rupees of the Islamic Republic ").repeated(4).left(99) + u'x';
+        const QString address = QStringLiteral("Plot 12, Block C, Main Boulevard, ").repeated(5).left(150);
+        const QString telephone = QStringLiteral("Tel: ") + QStringLiteral("042-111-222-333, ").repeated(6).left(100) +
+                                  QStringLiteral("   Fax: ") + QStringLiteral("042-35761234").repeated(9).left(100);
+
+        QTest::newRow("day book, account name") << Layout::DayBook << Column::AccountName << kNameWithBlanks << forty;
+        QTest::newRow("day book, account name of one word") << Layout::DayBook << Column::AccountName << kNameOneWord << forty;
+        QTest::newRow("day book, description") << Layout::DayBook << Column::LineDescription << remarks << forty;
+        QTest::newRow("day book, description of one word")
+            << Layout::DayBook << Column::LineDescription << oneWordRemarks << forty;
+        QTest::newRow("Voucher1, account name") << Layout::Voucher1 << Column::AccountName << kNameWithBlanks << forty;
+        QTest::newRow("Voucher1, account name of one word")
+            << Layout::Voucher1 << Column::AccountName << kNameOneWord << forty;
+        QTest::newRow("Voucher1, line description of one word")
+            << Layout::Voucher1 << Column::LineDescription << oneWordRemarks << QString();
+        QTest::newRow("Voucher1, voucher description of one word")
+            << Layout::Voucher1 << Column::VoucherDescription << oneWordRemarks << QString();
+        QTest::newRow("Voucher1, address") << Layout::Voucher1 << Column::Address << address << QString();
+        QTest::newRow("Voucher1, login name of wide letters")
+            << Layout::Voucher1 << Column::UserName << QString(20, u'W') << QString();
+        QTest::newRow("Voucher2, account name") << Layout::Voucher2 << Column::AccountName << kNameWithBlanks << forty;
+        QTest::newRow("Voucher2, account name of one word")
+            << Layout::Voucher2 << Column::AccountName << kNameOneWord << forty;
+        QTest::newRow("Voucher2, telephone and fax") << Layout::Voucher2 << Column::Telephone << telephone << QString();
+        QTest::newRow("Voucher2, amount in words with a long currency name")
+            << Layout::Voucher2 << Column::CurrencyName << currency << QString();
+
+        // The widest reference a voucher number of ten digits makes: it fits its column on one line.
+        const QString reference = QStringLiteral("CRV 8888888888");
+        QTest::newRow("day book, voucher number") << Layout::DayBook << Column::VoucherNumber << reference << forty;
+        QTest::newRow("account ledger, voucher number")
+            << Layout::AccountLedger << Column::VoucherNumber << reference << forty;
+        QTest::newRow("several ledgers, voucher number")
+            << Layout::SeveralLedgers << Column::VoucherNumber << reference << forty;
+        QTest::newRow("job ledger, voucher number") << Layout::JobLedger << Column::VoucherNumber << reference << forty;
+    }
+    void longTypedTextStaysInItsColumn() {
+        QFETCH(Layout, layout);
+        QFETCH(Column, column);
+        QFETCH(QString, text);
+        QFETCH(QString, amount);
+        QCOMPARE(kNameWithBlanks.size(), 255);
+        QCOMPARE(kNameOneWord.size(), 255);
+        Texts texts;
+        const QString printedText = texts.put(column, text);
+        const Printed printed = print(layout, texts);
+        QCOMPARE(printed.pages.count(), 1);
+        const report::Page& page = printed.pages.pages[0];
+
+        // On the page: the whole text in lines inside its column and the margins; no other text in its box.
+        // (The day book's cash line repeats the voucher's number: the first is the rent line's.)
+        const auto found = std::find_if(page.items.begin(), page.items.end(), [&](const report::PlacedItem& it) {
+            return it.kind == report::PlacedItem::Kind::Text && unbroken(it.text) == unbroken(printedText);
+        });
+        QVERIFY2(found != page.items.end(), qPrintable(page.texts().join(u'|')));
+        const report::PlacedItem* item = &*found;
+        report::TextMeasure measure(printed.layout.fontFamily);
+        for (const QString& line : item->text.split(u'\n'))
+            QVERIFY2(measure.wrap(line, item->rect.width(), item->font).size() == 1, qPrintable(line));
+        const double left = printed.layout.margins.left();
+        QVERIFY(item->rect.left() >= left - 0.01);
+        QVERIFY(item->rect.right() <= left + printed.layout.contentWidth() + 0.01);
+        for (const report::PlacedItem& it : page.items)
+            if (&it != item && it.kind == report::PlacedItem::Kind::Text)
+                QVERIFY2(!it.rect.intersects(item->rect), qPrintable(it.text));
+
+        // In the PDF: every word of the text inside the column's box, none overprinted by another word.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(report::writePdf(printed.pages, path));
+        const PdfText pdf = readPdfText(path);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        const std::vector<std::size_t> run = wordsSpelling(pdf, printedText);
+        QVERIFY2(!run.empty(), qPrintable(pdf.wordsOf(1).join(u' ')));
+        const QRectF box = inPoints(item->rect).adjusted(-1, -1.5, 1, 1.5);
+        for (std::size_t i : run) {
+            const PdfWord& word = pdf.words[i];
+            QVERIFY2(box.contains(word.box), qPrintable(word.text));
+            for (std::size_t other = 0; other < pdf.words.size(); ++other) {
+                if (std::find(run.begin(), run.end(), other) != run.end())
+                    continue;
+                const QRectF otherBox = pdf.words[other].box.adjusted(0.5, 0.5, -0.5, -0.5);
+                QVERIFY2(!otherBox.intersects(word.box), qPrintable(word.text + u' ' + pdf.words[other].text));
+            }
+        }
+
+        // The amounts of the text's row are read whole, each inside its own column.
+        if (amount.isEmpty())
+            return;
+        int amounts = 0;
+        for (const report::PlacedItem& it : page.items) {
+            if (it.text != amount || qAbs(it.rect.top() - item->rect.top()) > 0.01)
+                continue;
+            ++amounts;
+            const QRectF amountBox = inPoints(it.rect).adjusted(-1, -1.5, 1, 1.5);
+            const bool readWhole = std::any_of(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) {
+                return w.text == amount && amountBox.contains(w.box);
+            });
+            QVERIFY2(readWhole, qPrintable(pdf.wordsOf(1).join(u' ')));
+        }
+        QVERIFY(amounts > 0);
+    }
+};
+
+QTEST_MAIN(TestPrintedColumns)
+#include "tst_printedcolumns.moc"

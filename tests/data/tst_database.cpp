@@ -1,3 +1,4 @@
+#include "SecondProcess.h"
 #include "TestDb.h"
 
 #include "data/AccountList.h"
@@ -8,14 +9,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 using namespace data;
 
@@ -24,20 +22,17 @@ namespace {
 constexpr const char* kHoldLockArgument = "--hold-write-lock";
 
 // Run as a second process of this test: takes the write lock of the database with a change pending, says
-// "locked", holds the lock for `holdMs` (or, when 0, until a line arrives on its input) and commits.
+// "locked", holds the lock for `holdMs` (or, when 0, until the test says to go on) and commits.
 int holdWriteLock(const QString& path, int holdMs) {
     try {
         Database db(path, databaseKey());
         db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         db.exec(QStringLiteral("UPDATE FinancialYear SET Abbreviation = 'held'"));
-        std::fputs("locked\n", stdout);
-        std::fflush(stdout);
+        tellTest("locked");
         if (holdMs > 0) {
             QThread::msleep(static_cast<unsigned long>(holdMs));
-        } else {
-            char line[16];
-            if (!std::fgets(line, sizeof line, stdin))
-                return 2;
+        } else if (!awaitTest()) {
+            return 2;
         }
         db.exec(QStringLiteral("COMMIT"));
         return 0;
@@ -102,13 +97,8 @@ private Q_SLOTS:
         QFETCH(int, timeoutMs);
         QFETCH(bool, opens);
         TestDb t;
-        QProcess writer;
-        writer.start(QCoreApplication::applicationFilePath(),
-                     {QString::fromLatin1(kHoldLockArgument), t.path(), QString::number(holdMs)});
-        QVERIFY(writer.waitForStarted());
-        while (!writer.canReadLine())
-            QVERIFY2(writer.waitForReadyRead(30000), qPrintable(writer.readAllStandardError()));
-        QCOMPARE(writer.readLine().trimmed(), QByteArray("locked"));
+        SecondProcess writer(kHoldLockArgument, {t.path(), QString::number(holdMs)});
+        QCOMPARE(writer.nextLine(), QByteArray("locked"));
 
         const std::chrono::milliseconds timeout(timeoutMs);
         try {
@@ -123,9 +113,8 @@ private Q_SLOTS:
             if (productOpen)
                 QCOMPARE(e.message(), QString("the file is locked by another program"));
         }
-        writer.write("go\n");
-        QVERIFY(writer.waitForFinished(30000));
-        QCOMPARE(writer.exitCode(), 0);
+        writer.go();
+        QCOMPARE(writer.finish(), 0);
         QCOMPARE(openProductDatabase(t.path()).scalar("SELECT Abbreviation FROM FinancialYear").toString(),
                  QString("held"));
     }
@@ -313,8 +302,9 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], kHoldLockArgument) == 0)
-        return holdWriteLock(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if (const auto exitCode = playSecondProcessRole(
+            argc, argv, {{kHoldLockArgument, [](const QStringList& a) { return holdWriteLock(a.value(0), a.value(1).toInt()); }}}))
+        return *exitCode;
     QCoreApplication app(argc, argv);
     TestDatabase test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -25,6 +25,8 @@ OpResult failed(QString reason, QString safetyCopy = {}) { return {Outcome::Fail
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+QString missingData(const QString& live) { return QStringLiteral("your data %1 does not exist").arg(native(live)); }
+
 CopyError unopenable(const QString& live, const data::DbError& e) {
     return CopyError(QStringLiteral("your data in %1 cannot be opened (%2)").arg(native(live), e.message()));
 }
@@ -66,6 +68,8 @@ OpResult BackupOps::backUpTo(const QString& target) const {
     // behind the lock that guards restores.
     if (sameFile(target, live))
         return {Outcome::SameAsLive, {}, {}};
+    if (!QFileInfo::exists(live))
+        return failed(missingData(live));
     // Shared, like the accounting program's: it only reads the live file, but its copy beside the live
     // file must not be taken for one left behind by a copy of this program that was killed.
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Shared);
@@ -80,10 +84,11 @@ OpResult BackupOps::backUpTo(const QString& target) const {
         // for it besides the back-up.
         TemporaryDatabaseFile snapshot(dataFolder(), QString::fromLatin1(kSnapshotTempPrefix), dataFolder());
         try {
-            takeSnapshot(snapshot.path());
+            snapshotDatabase(live, snapshot.path(), progress_);
         } catch (const data::DbError& e) {
             throw unopenable(live, e);
         }
+        snapshotTaken();
         {
             data::Database source = openCopyOfLive(snapshot.path(), live);
             exportCompactedCopy(source, temp.path());
@@ -101,8 +106,7 @@ OpResult BackupOps::backUpTo(const QString& target) const {
     }
 }
 
-void BackupOps::takeSnapshot(const QString& target) const {
-    snapshotDatabase(liveDatabasePath(), target, progress_);
+void BackupOps::snapshotTaken() const {
     if (afterSnapshot_)
         afterSnapshot_();
 }
@@ -113,25 +117,27 @@ QString BackupOps::makeSafetyCopy(WhenDamaged whenDamaged) const {
     QString damage;
     try {
         try {
-            takeSnapshot(snapshot.path());
-            damage = damageOf(snapshot.path());
+            snapshotDatabase(live, snapshot.path(), progress_);
         } catch (const data::DbError& e) {
             if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
                 throw;
             damage = e.message();
-            // A file the engine cannot open at all is copied as it is; the exclusive lock keeps both
-            // programs from writing to it meanwhile.
+            // A file the engine cannot read is copied as it is; the exclusive lock keeps both programs from
+            // writing to it meanwhile.
             if (whenDamaged == WhenDamaged::KeepBytes)
                 copyFileBytes(live, snapshot.path(), progress_);
         }
     } catch (const std::exception& e) {
         throw CopyError(QStringLiteral("the safety copy of your data cannot be made (%1)").arg(reasonOf(e)));
     }
+    snapshotTaken();
+    if (damage.isEmpty())
+        damage = damageOf(snapshot.path());
     if (!damage.isEmpty()) {
         // A compacted copy would lack whatever cannot be read, and nothing would say so.
         if (whenDamaged == WhenDamaged::Refuse)
-            throw CopyError(QStringLiteral("your data is damaged (%1), so it cannot be compacted without losing some "
-                                           "of it. Restore your latest back-up with \"Restore Back-up\"")
+            throw CopyError(QStringLiteral("your data is damaged (%1) and cannot be compacted without losing what "
+                                           "cannot be read. Restore your latest back-up with \"Restore Back-up\"")
                                 .arg(damage));
         // Damaged data is what a restore is for; it is kept byte for byte, so that restoring over it loses
         // nothing that could still be read from it.
@@ -205,7 +211,7 @@ OpResult BackupOps::restoreFrom(const QString& source) const {
 OpResult BackupOps::compactAndRepair() const {
     const QString live = liveDatabasePath();
     if (!QFileInfo::exists(live))
-        return failed(QStringLiteral("your data %1 does not exist").arg(native(live)));
+        return failed(missingData(live));
 
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Exclusive);
     if (auto refusal = lockRefusal(lock))

@@ -49,8 +49,8 @@ public:
     // The name the save dialog proposes for a back-up taken now.
     QString proposedBackupName() const;
 
-    // Told how far a long copy has come, in bytes, from the thread that runs the operation; a window shows
-    // it while the operation runs off its own thread.
+    // Told how far the copy of the live file's bytes has come (the time the accounting program cannot save),
+    // from the thread that runs the operation; a window shows it while the operation runs off its own thread.
     using Progress = std::function<void(qint64 done, qint64 total)>;
     void setProgress(Progress progress) { progress_ = std::move(progress); }
 
@@ -78,9 +78,8 @@ public:
 private:
     enum class WhenDamaged { KeepBytes, Refuse };
     QDateTime now() const;
-    // Copies the live file's bytes into a new temporary file beside it, holding the live file only
-    // meanwhile. Throws DbError when the live file cannot be opened or read, CopyError otherwise.
-    void takeSnapshot(const QString& target) const;
+    // The live file has been copied and let go.
+    void snapshotTaken() const;
     // Keeps a safety copy of the live database in the data folder, under a name no other file has:
     // a compacted copy; for data that cannot be read whole, the bytes as they are, or a refusal.
     QString makeSafetyCopy(WhenDamaged whenDamaged) const;

@@ -54,6 +54,28 @@ QByteArray readRecord(int fd) {
 
 bool removeFile(const QString& path) { return ::unlink(QFile::encodeName(path).constData()) == 0; }
 
+// Removes the temporary file that the record of a run that is gone names, with its journal, if it is one of
+// ours, then the record; adds the files removed to `removed`.
+void cleanUpAfter(const QString& record, int fd, QStringList& removed) {
+    QByteArray line = readRecord(fd);
+    if (line.endsWith('\n'))
+        line.chop(1);
+    const QString temporary = QFile::decodeName(line);
+    const QFileInfo info(temporary);
+    const bool ours =
+        info.isAbsolute() && isOwnTemporaryName(info.fileName()) && !temporary.endsWith(QStringLiteral("-journal"));
+    if (ours) {
+        // A back-up's folder on a drive that is not there now is cleaned at a start that finds it again.
+        if (!QFileInfo(info.absolutePath()).isDir())
+            return;
+        for (const QString& file : {temporary, journalOf(temporary)}) {
+            if (removeFile(file))
+                removed << file;
+        }
+    }
+    removeFile(record);
+}
+
 } // namespace
 
 TemporaryRecord::TemporaryRecord(const QString& recordFolder) : folder_(recordFolder) {
@@ -119,20 +141,8 @@ QStringList removeOrphanedTemporaries(const QString& recordFolder) {
         if (fd < 0)
             continue;
         // A record still locked belongs to a run under way; one removed meanwhile was cleaned by another start.
-        if (lock(fd, LOCK_EX | LOCK_NB) && stillNamed(fd, record)) {
-            QByteArray line = readRecord(fd);
-            if (line.endsWith('\n'))
-                line.chop(1);
-            const QString temporary = QFile::decodeName(line);
-            const QFileInfo info(temporary);
-            if (info.isAbsolute() && isOwnTemporaryName(info.fileName()) && !temporary.endsWith(QStringLiteral("-journal"))) {
-                for (const QString& file : {temporary, journalOf(temporary)}) {
-                    if (removeFile(file))
-                        removed << file;
-                }
-            }
-            removeFile(record);
-        }
+        if (lock(fd, LOCK_EX | LOCK_NB) && stillNamed(fd, record))
+            cleanUpAfter(record, fd, removed);
         ::close(fd);
     }
     return removed;

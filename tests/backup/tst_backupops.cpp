@@ -309,15 +309,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pausedWhile");
         QTest::addColumn<bool>("killed");
         QTest::addColumn<bool>("accountingRunning");
-        QTest::newRow("killed while copying") << "copying" << true << false;
-        QTest::newRow("killed while compacting") << "compacting" << true << false;
-        QTest::newRow("killed, next start beside the accounting program") << "compacting" << true << true;
-        QTest::newRow("still under way") << "compacting" << false << false;
+        QTest::addColumn<bool>("driveAway");
+        QTest::newRow("killed while copying") << "copying" << true << false << false;
+        QTest::newRow("killed while compacting") << "compacting" << true << false << false;
+        QTest::newRow("killed, next start beside the accounting program") << "compacting" << true << true << false;
+        QTest::newRow("killed, the back-up's drive away at the next start") << "compacting" << true << false << true;
+        QTest::newRow("still under way") << "compacting" << false << false << false;
     }
     void killedBackUpLeavesNothingBehind() {
         QFETCH(QString, pausedWhile);
         QFETCH(bool, killed);
         QFETCH(bool, accountingRunning);
+        QFETCH(bool, driveAway);
         TestDb t;
         fill(t, 5);
         t.db().close();
@@ -343,7 +346,18 @@ private Q_SLOTS:
         std::optional<data::DatabaseLock> accounting;
         if (accountingRunning)
             accounting.emplace(t.path(), data::DatabaseLock::Mode::Shared);
-        const QStringList removed = BackupOps(t.folder()).removeLeftTemporaries();
+        QStringList removed;
+        if (driveAway) {
+            // The start that cannot reach the back-up's folder removes what it can and keeps the record of the rest.
+            const QString away = out.path() + "-away";
+            QVERIFY(QDir().rename(out.path(), away));
+            removed = BackupOps(t.folder()).removeLeftTemporaries();
+            QVERIFY(QDir().rename(away, out.path()));
+            QCOMPARE(removed.size(), 1);
+            QVERIFY(temporariesIn(dataFolder).isEmpty());
+            QCOMPARE(filesIn(out.path()).size(), 4);
+        }
+        removed += BackupOps(t.folder()).removeLeftTemporaries();
         if (killed) {
             QCOMPARE(filesIn(out.path()), users);
             verifyNoLeftovers(dataFolder);

@@ -23,8 +23,9 @@ namespace backup {
 
 namespace {
 
-// Large enough that a copy runs at the disk's pace, small enough that its progress moves often.
-constexpr qint64 kCopyPiece = 4 * 1024 * 1024;
+// A piece stays in the processor's cache between its read and its write: larger pieces made the copy of a
+// large book slower and less steady (bench/backup_bench).
+constexpr qint64 kCopyPiece = 256 * 1024;
 
 std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
@@ -162,6 +163,8 @@ void copyFileBytes(const QString& source, const QString& target, const ByteProgr
     const auto unreadable = [&](int err) {
         return CopyError(QStringLiteral("%1 cannot be read (%2)").arg(native(source), systemError(err)));
     };
+    // Closing this handle drops every POSIX lock this process holds on the file: no connection of this
+    // program may have it open meanwhile (none can, since the engine cannot open it).
     const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
     struct stat info{};
     if (in.get() < 0 || ::fstat(in.get(), &info) != 0)

@@ -34,7 +34,7 @@ using ByteProgress = std::function<void(qint64 done, qint64 total)>;
 void snapshotDatabase(const QString& source, const QString& target, const ByteProgress& progress);
 
 // Copies a file's bytes as they are into the empty file `target`, without the engine: for a database file
-// that the engine cannot open. Throws CopyError.
+// that the engine cannot open, and that no connection of this program holds. Throws CopyError.
 void copyFileBytes(const QString& source, const QString& target, const ByteProgress& progress);
 
 // Writes a compacted, encrypted copy of the open database `source` into `target`, which must be an

@@ -87,8 +87,10 @@ TemporaryRecord::TemporaryRecord(const QString& recordFolder) : folder_(recordFo
             throw CopyError(QStringLiteral("a file cannot be created in %1 (%2)")
                                 .arg(QDir::toNativeSeparators(recordFolder), systemError(errno)));
         // A clean-up at another program's start may have found the record empty and unlocked, and removed
-        // it, between its creation and this lock: then it is made again.
-        if (lock(fd, LOCK_EX) && stillNamed(fd, path)) {
+        // it, between its creation and this lock: then it is made again. On a file system that keeps no such
+        // locks the record goes unlocked: no start can lock it either, so none removes it.
+        lock(fd, LOCK_EX);
+        if (stillNamed(fd, path)) {
             path_ = path;
             fd_ = fd;
             return;

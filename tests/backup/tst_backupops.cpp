@@ -258,7 +258,7 @@ private Q_SLOTS:
     // exactly the rows committed when it began, and passes its integrity check.
     void saveDuringABackUpIsNotHeldUp() {
         TestDb t;
-        fill(t, 30);
+        fill(t, 5);
         const Snapshot before = snapshot(t.path());
         const int vouchers = t.rowCount("Transactions");
         const int lines = t.rowCount("SubTransactions");

@@ -8,6 +8,11 @@ namespace backup {
 
 namespace {
 
+// A 64-bit random number takes at most 13 digits in base 36.
+const QString kRandomPart = QStringLiteral("[0-9a-z]{1,13}");
+
+QString escaped(const char* text) { return QRegularExpression::escape(QString::fromLatin1(text)); }
+
 QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 // "hh-mm-ss am/pm", written out rather than left to a locale's am/pm texts.
@@ -36,12 +41,16 @@ QString backupTempPrefix(const QString& targetFileName) {
 }
 
 bool isOwnTemporaryName(const QString& fileName) {
-    // A 64-bit random number takes at most 13 digits in base 36.
     static const QRegularExpression own(QRegularExpression::anchoredPattern(
-        QStringLiteral("(?:%1|%2|\\..+\\.sterrow-)[0-9a-z]{1,13}\\.tmp(?:-journal)?")
-            .arg(QRegularExpression::escape(QString::fromLatin1(kSafetyCopyTempPrefix)),
-                 QRegularExpression::escape(QString::fromLatin1(kNewLiveTempPrefix)))));
+        QStringLiteral("(?:%1|%2|%3|\\..+\\.sterrow-)%4\\.tmp(?:-journal)?")
+            .arg(escaped(kSnapshotTempPrefix), escaped(kSafetyCopyTempPrefix), escaped(kNewLiveTempPrefix), kRandomPart)));
     return own.match(fileName).hasMatch();
+}
+
+bool isTemporaryRecordName(const QString& fileName) {
+    static const QRegularExpression record(QRegularExpression::anchoredPattern(
+        escaped(kTemporaryRecordPrefix) + kRandomPart + escaped(kTemporaryRecordSuffix)));
+    return record.match(fileName).hasMatch();
 }
 
 } // namespace backup

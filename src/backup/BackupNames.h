@@ -19,14 +19,23 @@ QString backupBaseName(const QDateTime& when);
 QString safetyCopyFileName(const QDateTime& when, int attempt = 1);
 
 // The temporary files this program makes: `createUniqueFile` adds a random part in base 36 and ".tmp"
-// to the prefix. Restores and compacts build their safety copy and the new live file beside the live
-// database; a back-up is written beside its target, as a hidden file named after it.
+// to the prefix. Every operation first copies the live file's bytes beside it (the snapshot, read while
+// the live file is held); restores and compacts build their safety copy and the new live file beside the
+// live database too; a back-up is written beside its target, as a hidden file named after it.
+inline constexpr const char* kSnapshotTempPrefix = "Uninstall.MDB.snapshot-";
 inline constexpr const char* kSafetyCopyTempPrefix = "Uninstall.MDB.safety-";
 inline constexpr const char* kNewLiveTempPrefix = "Uninstall.MDB.new-";
 QString backupTempPrefix(const QString& targetFileName);
 
 // True when a file name is one this program alone gives its temporary files (or the engine gives their
-// journals). The live database, its lock and journal, safety copies and back-ups never match.
+// journals). The live database, its lock and journal, safety copies, back-ups and the records below never
+// match.
 bool isOwnTemporaryName(const QString& fileName);
+
+// Every temporary file is named, before it is made, in a record of its own beside the live database (a
+// back-up's lies in another folder), so that what a killed run leaves is found again wherever it is.
+inline constexpr const char* kTemporaryRecordPrefix = "Uninstall.MDB.pending-";
+inline constexpr const char* kTemporaryRecordSuffix = ".record";
+bool isTemporaryRecordName(const QString& fileName);
 
 } // namespace backup

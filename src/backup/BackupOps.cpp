@@ -2,6 +2,7 @@
 
 #include "backup/BackupNames.h"
 #include "backup/DatabaseCopy.h"
+#include "backup/TemporaryFiles.h"
 #include "data/Database.h"
 #include "data/DatabaseFile.h"
 #include "data/DatabaseLock.h"
@@ -24,12 +25,18 @@ OpResult failed(QString reason, QString safetyCopy = {}) { return {Outcome::Fail
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// Opens the live database as one of this system; a failure names the file.
-data::Database openLive(const QString& live) {
+QString missingData(const QString& live) { return QStringLiteral("your data %1 does not exist").arg(native(live)); }
+
+CopyError unopenable(const QString& live, const data::DbError& e) {
+    return CopyError(QStringLiteral("your data in %1 cannot be opened (%2)").arg(native(live), e.message()));
+}
+
+// Opens a copy of the live database as one of this system; a failure names the live file.
+data::Database openCopyOfLive(const QString& copy, const QString& live) {
     try {
-        return data::openProductDatabase(live);
+        return data::openProductDatabase(copy);
     } catch (const data::DbError& e) {
-        throw CopyError(QStringLiteral("your data in %1 cannot be opened (%2)").arg(native(live), e.message()));
+        throw unopenable(live, e);
     }
 }
 
@@ -73,18 +80,30 @@ OpResult BackupOps::backUpTo(const QString& target) const {
     // behind the lock that guards restores.
     if (sameFile(target, live))
         return {Outcome::SameAsLive, {}, {}};
+    if (!QFileInfo::exists(live))
+        return failed(missingData(live));
     const data::DatabaseLock mark = operationMark(live);
-    // Shared, like the accounting program's: it only reads the live file, but its temporary copy must
-    // not be taken for one left behind by a copy of this program that was killed.
+    // Shared, like the accounting program's: it only reads the live file, but its copy beside the live
+    // file must not be taken for one left behind by a copy of this program that was killed.
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Shared);
     if (lock.status() == data::DatabaseLock::Status::Busy)
         return failed(QStringLiteral("your data is being restored or compacted at this moment; try again when "
                                      "that has finished"));
     try {
         const QFileInfo info(target);
-        TemporaryDatabaseFile temp(info.absolutePath(), backupTempPrefix(info.fileName()));
+        TemporaryDatabaseFile temp(info.absolutePath(), backupTempPrefix(info.fileName()), dataFolder());
+        // The snapshot lies beside the live file: copied on the same disk, it holds the live file no longer
+        // than that disk takes, however slow the back-up's medium; and the destination need not have room
+        // for it besides the back-up.
+        TemporaryDatabaseFile snapshot(dataFolder(), QString::fromLatin1(kSnapshotTempPrefix), dataFolder());
+        try {
+            snapshotDatabase(live, snapshot.path(), progress_);
+        } catch (const data::DbError& e) {
+            throw unopenable(live, e);
+        }
+        snapshotTaken();
         {
-            data::Database source = openLive(live);
+            data::Database source = openCopyOfLive(snapshot.path(), live);
             exportCompactedCopy(source, temp.path());
         }
         verifyProductDatabase(temp.path());
@@ -100,32 +119,61 @@ OpResult BackupOps::backUpTo(const QString& target) const {
     }
 }
 
-QString BackupOps::makeSafetyCopy(bool rawCopyOfUnreadableFile) const {
+void BackupOps::snapshotTaken() const {
+    if (afterSnapshot_)
+        afterSnapshot_();
+}
+
+QString BackupOps::makeSafetyCopy(WhenDamaged whenDamaged) const {
     const QString live = liveDatabasePath();
-    TemporaryDatabaseFile temp(dataFolder(), QString::fromLatin1(kSafetyCopyTempPrefix));
+    TemporaryDatabaseFile snapshot(dataFolder(), QString::fromLatin1(kSnapshotTempPrefix), dataFolder());
+    QString damage;
     try {
-        {
-            data::Database source(live, data::databaseKey());
-            exportCompactedCopy(source, temp.path());
+        try {
+            snapshotDatabase(live, snapshot.path(), progress_);
+        } catch (const data::DbError& e) {
+            if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
+                throw;
+            damage = e.message();
+            // A file the engine cannot read is copied as it is; the exclusive lock keeps both programs from
+            // writing to it meanwhile.
+            if (whenDamaged == WhenDamaged::KeepBytes)
+                copyFileBytes(live, snapshot.path(), progress_);
         }
-        // Opened with the key alone: the check holds whatever tables the file has.
-        checkCopyIntegrity(QStringLiteral("the safety copy"),
-                           [&] { return data::Database(temp.path(), data::databaseKey()); });
-    } catch (const data::DbError& e) {
-        // Data that cannot even be read is what a restore is for; it is kept byte for byte instead,
-        // so that restoring over it loses nothing.
-        if (!rawCopyOfUnreadableFile || (e.code() != SQLITE_NOTADB && e.code() != SQLITE_CORRUPT))
-            throw CopyError(QStringLiteral("the safety copy of your data cannot be made (%1)").arg(e.message()));
-        QFile::remove(temp.path());
-        QFile::remove(temp.path() + QStringLiteral("-journal"));
-        if (!QFile::copy(live, temp.path()))
-            throw CopyError(QStringLiteral("the safety copy of your data cannot be made (%1 cannot be copied)").arg(native(live)));
+    } catch (const std::exception& e) {
+        throw CopyError(QStringLiteral("the safety copy of your data cannot be made (%1)").arg(reasonOf(e)));
     }
+    snapshotTaken();
+    if (damage.isEmpty())
+        damage = damageOf(snapshot.path());
+    if (!damage.isEmpty()) {
+        // A compacted copy would lack whatever cannot be read, and nothing would say so.
+        if (whenDamaged == WhenDamaged::Refuse)
+            throw CopyError(QStringLiteral("your data is damaged (%1) and cannot be compacted without losing what "
+                                           "cannot be read. Restore your latest back-up with \"Restore Back-up\"")
+                                .arg(damage));
+        // Damaged data is what a restore is for; it is kept byte for byte, so that restoring over it loses
+        // nothing that could still be read from it.
+        return nameSafetyCopy(snapshot);
+    }
+    TemporaryDatabaseFile compacted(dataFolder(), QString::fromLatin1(kSafetyCopyTempPrefix), dataFolder());
+    try {
+        const data::Database source(snapshot.path(), data::databaseKey());
+        exportCompactedCopy(source, compacted.path());
+    } catch (const data::DbError& e) {
+        throw CopyError(QStringLiteral("the safety copy of your data cannot be made (%1)").arg(e.message()));
+    }
+    // Opened with the key alone: the check holds whatever tables the file has.
+    checkCopyIntegrity(QStringLiteral("the safety copy"), [&] { return data::Database(compacted.path(), data::databaseKey()); });
+    return nameSafetyCopy(compacted);
+}
+
+QString BackupOps::nameSafetyCopy(TemporaryDatabaseFile& copy) const {
     const QDateTime when = now();
     for (int attempt = 1;; ++attempt) {
         const QString name = QDir(dataFolder()).filePath(safetyCopyFileName(when, attempt));
-        if (renameNoReplace(temp.path(), name)) {
-            temp.handedOver();
+        if (renameNoReplace(copy.path(), name)) {
+            copy.handedOver();
             syncFolder(dataFolder());
             return name;
         }
@@ -134,7 +182,7 @@ QString BackupOps::makeSafetyCopy(bool rawCopyOfUnreadableFile) const {
 
 void BackupOps::replaceLiveWithCopyOf(const QString& source) const {
     const QString live = liveDatabasePath();
-    TemporaryDatabaseFile temp(dataFolder(), QString::fromLatin1(kNewLiveTempPrefix));
+    TemporaryDatabaseFile temp(dataFolder(), QString::fromLatin1(kNewLiveTempPrefix), dataFolder());
     {
         data::Database from = data::openProductDatabase(source);
         exportCompactedCopy(from, temp.path());
@@ -166,7 +214,7 @@ OpResult BackupOps::restoreFrom(const QString& source) const {
     try {
         // With no live file there is nothing to keep: restoring is how lost data comes back.
         if (QFileInfo::exists(live))
-            safety = makeSafetyCopy(/*rawCopyOfUnreadableFile*/ true);
+            safety = makeSafetyCopy(WhenDamaged::KeepBytes);
         replaceLiveWithCopyOf(source);
         return done(safety);
     } catch (const std::exception& e) {
@@ -177,7 +225,7 @@ OpResult BackupOps::restoreFrom(const QString& source) const {
 OpResult BackupOps::compactAndRepair() const {
     const QString live = liveDatabasePath();
     if (!QFileInfo::exists(live))
-        return failed(QStringLiteral("your data %1 does not exist").arg(native(live)));
+        return failed(missingData(live));
 
     data::DatabaseLock mark = operationMark(live);
     const data::DatabaseLock lock(live, data::DatabaseLock::Mode::Exclusive);
@@ -186,8 +234,7 @@ OpResult BackupOps::compactAndRepair() const {
 
     QString safety;
     try {
-        openLive(live).close();
-        safety = makeSafetyCopy(/*rawCopyOfUnreadableFile*/ false);
+        safety = makeSafetyCopy(WhenDamaged::Refuse);
         // The new live file is compacted from the safety copy, so the two hold the same data for sure.
         replaceLiveWithCopyOf(safety);
         return done(safety);
@@ -199,10 +246,11 @@ OpResult BackupOps::compactAndRepair() const {
 QStringList BackupOps::removeLeftTemporaries() const {
     if (!QFileInfo::exists(dataFolder()))
         return {};
+    // What a killed run recorded goes as soon as that run is gone, whoever holds the data now.
+    QStringList removed = removeOrphanedTemporaries(dataFolder());
     const data::DatabaseLock lock(liveDatabasePath(), data::DatabaseLock::Mode::Exclusive);
     if (!lock.isHeld())
-        return {};
-    QStringList removed;
+        return removed;
     const QDir dir(dataFolder());
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (isOwnTemporaryName(name) && QFile::remove(dir.filePath(name)))

@@ -8,6 +8,8 @@
 
 namespace backup {
 
+class TemporaryDatabaseFile;
+
 // How an operation ended.
 enum class Outcome {
     Done,
@@ -25,10 +27,14 @@ struct OpResult {
     bool ok() const { return outcome == Outcome::Done; }
 };
 
-// The three operations on the database file, without any window. Every copy is a compacted encrypted
-// copy. Restore and compact never leave the program folder without a sound live database: they build
-// the new database under a temporary name beside the live one, check it, and only then rename it over
-// the live file, after a complete safety copy has been kept.
+// The three operations on the database file, without any window; each may run on a thread of its own.
+// Every operation first copies the live file's bytes beside it, holding the live file (so that the
+// accounting program cannot save) only while the bytes are copied; it compacts and checks that copy
+// afterwards, with nothing held. Every copy it hands over is a compacted encrypted copy. Restore and
+// compact never leave the program folder without a sound live database: they build the new database
+// under a temporary name beside the live one, check it, and only then rename it over the live file,
+// after a complete safety copy has been kept. Every temporary file is recorded before it is made, so
+// that nothing of a killed run stays behind once the program has started again.
 class BackupOps {
 public:
     using Clock = std::function<QDateTime()>;
@@ -44,36 +50,49 @@ public:
     // The name the save dialog proposes for a back-up taken now.
     QString proposedBackupName() const;
 
-    // Told how far a long copy has come, in bytes, from the thread that runs the operation; a window shows
-    // it while the operation runs off its own thread.
+    // Told how far the copy of the live file's bytes has come (the time the accounting program cannot save),
+    // from the thread that runs the operation; a window shows it while the operation runs off its own thread.
     using Progress = std::function<void(qint64 done, qint64 total)>;
     void setProgress(Progress progress) { progress_ = std::move(progress); }
+
+    // Told, on the thread that runs the operation, as soon as the live file has been copied and let go,
+    // before that copy is checked and compacted: tests act there while an operation is under way.
+    void setAfterSnapshot(std::function<void()> hook) { afterSnapshot_ = std::move(hook); }
 
     // Writes a compacted copy of the live database to `target`; an existing file there is replaced
     // only once the new copy is complete and checked.
     OpResult backUpTo(const QString& target) const;
     // Replaces the live database with a compacted copy of the back-up `source`, after keeping a safety
-    // copy of the live one.
+    // copy of the live one: a compacted copy, or the live file byte for byte when it cannot be read whole.
     OpResult restoreFrom(const QString& source) const;
-    // Replaces the live database with a compacted copy of itself, after keeping a safety copy.
+    // Replaces the live database with a compacted copy of itself, after keeping a safety copy. Refuses
+    // data that cannot be read whole: its compacted copy would lack what cannot be read.
     OpResult compactAndRepair() const;
 
     // Removes the temporary files that a run of this program, killed in the middle of an operation, left
-    // beside the live database: only files named as this program alone names them, and only while it
-    // holds the exclusive lock, so that no operation on this database is under way. Gives the files
-    // removed (none when the lock is not to be had).
+    // behind: those its records name, wherever they are, as soon as that run is gone; and, while this
+    // program holds the exclusive lock (so that no operation on this database is under way), any left
+    // beside the live database. Only files named as this program alone names them are removed. Gives
+    // the files removed.
     QStringList removeLeftTemporaries() const;
 
 private:
+    enum class WhenDamaged { KeepBytes, Refuse };
     QDateTime now() const;
-    // Keeps a safety copy of the live database in the data folder, under a name no other file has.
-    QString makeSafetyCopy(bool rawCopyOfUnreadableFile) const;
+    // The live file has been copied and let go.
+    void snapshotTaken() const;
+    // Keeps a safety copy of the live database in the data folder, under a name no other file has:
+    // a compacted copy; for data that cannot be read whole, the bytes as they are, or a refusal.
+    QString makeSafetyCopy(WhenDamaged whenDamaged) const;
+    // Gives a finished safety copy its name.
+    QString nameSafetyCopy(TemporaryDatabaseFile& copy) const;
     // Writes a compacted copy of the database `source`, checks it and renames it over the live database.
     void replaceLiveWithCopyOf(const QString& source) const;
 
     QString folder_;
     Clock clock_;
     Progress progress_;
+    std::function<void()> afterSnapshot_;
 };
 
 } // namespace backup

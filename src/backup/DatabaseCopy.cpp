@@ -2,29 +2,115 @@
 
 #include "data/DatabaseFile.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace backup {
 
 namespace {
 
-QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+// A piece stays in the processor's cache between its read and its write: larger pieces made the copy of a
+// large book slower and less steady (bench/backup_bench).
+constexpr qint64 kCopyPiece = 256 * 1024;
 
 std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
-QString journalOf(const QString& databasePath) { return databasePath + QStringLiteral("-journal"); }
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failure to write the last of it is seen; false (with errno set) when it is.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Fills `into` with `size` bytes from `offset` of the source, or throws.
+using PieceReader = std::function<void(char* into, qint64 size, qint64 offset)>;
+
+// The copy is private and short-lived: it is not synced, so that nothing it holds waits on the disk.
+void copyPieces(qint64 total, const PieceReader& read, const QString& target, const ByteProgress& progress) {
+    const auto unwritable = [&](int err) {
+        return CopyError(QStringLiteral("a copy of your data cannot be written in %1 (%2)")
+                             .arg(native(QFileInfo(target).absolutePath()), systemError(err)));
+    };
+    FileDescriptor out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (out.get() < 0)
+        throw unwritable(errno);
+    std::vector<char> piece(static_cast<std::size_t>(std::clamp<qint64>(total, 1, kCopyPiece)));
+    if (progress)
+        progress(0, total);
+    for (qint64 done = 0; done < total;) {
+        const qint64 size = std::min(kCopyPiece, total - done);
+        read(piece.data(), size, done);
+        if (!writeFully(out.get(), piece.data(), size))
+            throw unwritable(errno);
+        done += size;
+        if (progress)
+            progress(done, total);
+    }
+    if (!out.close())
+        throw unwritable(errno);
+}
+
+QStringList integrityProblems(const data::Database& db) {
+    data::Statement check = db.prepare(QStringLiteral("PRAGMA integrity_check"));
+    QStringList problems;
+    while (check.next())
+        problems << check.textAt(0);
+    if (problems == QStringList{QStringLiteral("ok")})
+        return {};
+    return problems;
+}
 
 } // namespace
+
+QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+QString journalOf(const QString& databasePath) { return databasePath + QStringLiteral("-journal"); }
+
+bool writeFully(int fd, const char* bytes, qint64 size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, static_cast<size_t>(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes += n;
+        size -= n;
+    }
+    return true;
+}
 
 CopyError::CopyError(const QString& reason) : std::runtime_error(reason.toStdString()), reason_(reason) {}
 
@@ -34,6 +120,70 @@ QString reasonOf(const std::exception& e) {
     if (const auto* db = dynamic_cast<const data::DbError*>(&e))
         return db->message();
     return QString::fromLocal8Bit(e.what());
+}
+
+void snapshotDatabase(const QString& source, const QString& target, const ByteProgress& progress) {
+    const data::Database db(source, data::databaseKey());
+    db.exec(QStringLiteral("BEGIN"));
+    try {
+        // The first read takes the engine's shared lock, after rolling back a journal that a killed writer
+        // left; until the transaction ends no other program can commit.
+        db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // The bytes are read through the engine's own handle of the file. A second handle would have to be
+        // closed, and closing any handle of the file drops the engine's locks on it, which are POSIX
+        // record locks held by the whole process.
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(db.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+            !file->pMethods)
+            throw data::DbError(SQLITE_ERROR, QStringLiteral("the database file cannot be read"), source);
+        const auto failed = [&](int rc) { return data::DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), source); };
+        sqlite3_int64 size = 0;
+        if (const int rc = file->pMethods->xFileSize(file, &size); rc != SQLITE_OK)
+            throw failed(rc);
+        copyPieces(
+            size,
+            [&](char* into, qint64 pieceSize, qint64 offset) {
+                if (const int rc = file->pMethods->xRead(file, into, static_cast<int>(pieceSize), offset); rc != SQLITE_OK)
+                    throw failed(rc);
+            },
+            target, progress);
+    } catch (...) {
+        try {
+            if (db.inTransaction())
+                db.exec(QStringLiteral("ROLLBACK"));
+        } catch (const data::DbError&) {
+            // The first failure is the one to report; closing the connection ends the transaction.
+        }
+        throw;
+    }
+    db.exec(QStringLiteral("COMMIT"));
+}
+
+void copyFileBytes(const QString& source, const QString& target, const ByteProgress& progress) {
+    const auto unreadable = [&](int err) {
+        return CopyError(QStringLiteral("%1 cannot be read (%2)").arg(native(source), systemError(err)));
+    };
+    // Closing this handle drops every POSIX lock this process holds on the file: no connection of this
+    // program may have it open meanwhile (none can, since the engine cannot open it).
+    const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat info{};
+    if (in.get() < 0 || ::fstat(in.get(), &info) != 0)
+        throw unreadable(errno);
+    copyPieces(
+        info.st_size,
+        [&](char* into, qint64 size, qint64 offset) {
+            while (size > 0) {
+                const ssize_t n = ::pread(in.get(), into, static_cast<size_t>(size), offset);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    throw unreadable(n == 0 ? EIO : errno);
+                into += n;
+                offset += n;
+                size -= n;
+            }
+        },
+        target, progress);
 }
 
 void exportCompactedCopy(const data::Database& source, const QString& target) {
@@ -73,15 +223,21 @@ QString productDatabaseProblem(const QString& path) {
 
 void checkCopyIntegrity(const QString& what, const std::function<data::Database()>& open) {
     try {
-        data::Database db = open();
-        data::Statement check = db.prepare(QStringLiteral("PRAGMA integrity_check"));
-        QStringList problems;
-        while (check.next())
-            problems << check.textAt(0);
-        if (problems != QStringList{QStringLiteral("ok")})
+        const data::Database db = open();
+        if (const QStringList problems = integrityProblems(db); !problems.isEmpty())
             throw CopyError(QStringLiteral("%1 failed the integrity check (%2)").arg(what, problems.join(QStringLiteral("; "))));
     } catch (const data::DbError& e) {
         throw CopyError(QStringLiteral("%1 cannot be read back (%2)").arg(what, e.message()));
+    }
+}
+
+QString damageOf(const QString& path) {
+    try {
+        const data::Database db(path, data::databaseKey());
+        const QStringList problems = integrityProblems(db);
+        return problems.isEmpty() ? QString() : problems.first();
+    } catch (const data::DbError& e) {
+        return e.message();
     }
 }
 
@@ -95,11 +251,13 @@ bool sameFile(const QString& a, const QString& b) {
     return !ec && same;
 }
 
-QString createUniqueFile(const QString& folder, const QString& prefix) {
+QString createUniqueFile(const QString& folder, const QString& prefix, const QString& suffix,
+                         const std::function<void(const QString&)>& naming) {
     const QDir dir(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = dir.filePath(prefix + QString::number(QRandomGenerator::global()->generate64(), 36) +
-                                          QStringLiteral(".tmp"));
+        const QString path = dir.filePath(prefix + QString::number(QRandomGenerator::global()->generate64(), 36) + suffix);
+        if (naming)
+            naming(path);
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
@@ -155,16 +313,6 @@ void syncFolder(const QString& folder) noexcept {
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-TemporaryDatabaseFile::TemporaryDatabaseFile(const QString& folder, const QString& prefix)
-    : path_(createUniqueFile(folder, prefix)) {}
-
-TemporaryDatabaseFile::~TemporaryDatabaseFile() {
-    if (path_.isEmpty())
-        return;
-    QFile::remove(path_);
-    QFile::remove(journalOf(path_));
 }
 
 } // namespace backup

@@ -1,17 +1,22 @@
 #include "BackupTestSupport.h"
+#include "SecondProcess.h"
 #include "TestDb.h"
 
 #include "backup/BackupNames.h"
 #include "backup/BackupOps.h"
 #include "backup/DatabaseCopy.h"
 #include "data/DatabaseLock.h"
+#include "data/Dates.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -41,8 +46,95 @@ QStringList safetyCopies(const QString& folder) {
     return out;
 }
 
+// The second processes of these tests (SecondProcess.h).
+constexpr const char* kSaveVoucherArgument = "--save-voucher";
+constexpr const char* kBackUpArgument = "--back-up-and-pause";
+
+// Plays the accounting program saving a voucher of 20 lines, on a connection that waits `waitMs` for another
+// program's lock: says "ready" once connected, saves when told to, then says "saved" or why it was refused.
+int saveVoucher(const QString& path, int waitMs) {
+    try {
+        const data::Database db(path, data::databaseKey(), data::Database::Mode::Existing, std::chrono::milliseconds(waitMs));
+        tellTest("ready");
+        if (!awaitTest())
+            return 2;
+        data::Transaction tx(db);
+        const QString now = data::toIsoDateTime(QDateTime::currentDateTime());
+        db.run("INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, UserAdded, "
+               "TimeAdded, UserEdited, TimeEdited, Cancel, Posted) "
+               "VALUES (9001, '2024-08-01', 'saved during a back-up', 41, 1000, '', 0, 1, 1, ?1, 1, ?1, 0, 1)",
+               {now});
+        const qint64 tranNo = db.lastInsertId();
+        for (int line = 0; line < 20; ++line)
+            db.run("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit, Balance, Status) "
+                   "VALUES (?1, 10101001, 'Cash in hand', 'line', ?2, ?3, 0, '')",
+                   {tranNo, line % 2 == 0 ? QVariant(100) : QVariant(), line % 2 == 1 ? QVariant(100) : QVariant()});
+        tx.commit();
+        tellTest("saved");
+        return 0;
+    } catch (const data::DbError& e) {
+        tellTest(qPrintable("refused: " + e.message()));
+        return 1;
+    }
+}
+
+// Plays this program backing up to `target`, paused where `pauseWhile` says ("copying": as the live file's
+// bytes are being copied; "compacting": once they are, before the copy is compacted) until told to go on.
+int backUpAndPause(const QString& programFolder, const QString& target, const QString& pauseWhile) {
+    BackupOps ops(programFolder);
+    const auto pause = [] {
+        tellTest("paused");
+        awaitTest();
+    };
+    if (pauseWhile == "copying")
+        ops.setProgress([&, paused = false](qint64, qint64) mutable {
+            if (!std::exchange(paused, true))
+                pause();
+        });
+    else
+        ops.setAfterSnapshot(pause);
+    const auto result = ops.backUpTo(target);
+    tellTest(result.ok() ? "saved" : qPrintable("failed: " + result.reason));
+    return result.ok() ? 0 : 1;
+}
+
+// Damages a database file as a failing disk or an interrupted copy may: random bytes over its first page
+// (the header) or over the first page of a table ("Transactions", "SubTransactions"), or its second half
+// cut off ("truncated").
+void damage(const QString& path, const QString& how) {
+    int pageSize = 0;
+    qint64 page = 1;
+    {
+        const data::Database db(path, data::databaseKey());
+        pageSize = db.scalar("PRAGMA page_size").toInt();
+        if (how != "header" && how != "truncated")
+            page = db.scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1", {how}).toLongLong();
+    }
+    QVERIFY(pageSize > 0 && page > 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (how == "truncated") {
+        QVERIFY(file.resize(file.size() / 2));
+        return;
+    }
+    QByteArray noise(pageSize, Qt::Uninitialized);
+    QRandomGenerator random(21);
+    for (char& byte : noise)
+        byte = static_cast<char>(random.bounded(256));
+    QVERIFY(file.seek((page - 1) * pageSize));
+    QCOMPARE(file.write(noise), qint64(pageSize));
+}
+
+QStringList temporariesIn(const QString& folder) {
+    QStringList out;
+    for (const QString& name : filesIn(folder))
+        if (backup::isOwnTemporaryName(name))
+            out << name;
+    return out;
+}
+
 // What may be in the data folder after an operation: the live file, its lock files and safety copies;
-// never a temporary file or a journal.
+// never a temporary file, a record of one or a journal.
 void verifyNoLeftovers(const QString& folder) {
     for (const QString& name : filesIn(folder)) {
         if (name == "Uninstall.MDB" || name.startsWith("Uninstall.MDB.lock") || name.startsWith("Quorin Accounting Data Back-Up"))
@@ -159,6 +251,131 @@ private Q_SLOTS:
         QCOMPARE(fileHash(t.path()), before);
     }
 
+    // The accounting program saves a voucher while a back-up is under way. The back-up holds the live file
+    // only while it copies its bytes, so the save, started once they are copied, commits at once, within a
+    // wait far shorter than the accounting program's, although the back-up is paused before its compacting
+    // step until the save has answered (as if compacting took longer than that wait). The back-up holds
+    // exactly the rows committed when it began, and passes its integrity check.
+    void saveDuringABackUpIsNotHeldUp() {
+        TestDb t;
+        fill(t, 5);
+        const Snapshot before = snapshot(t.path());
+        const int vouchers = t.rowCount("Transactions");
+        const int lines = t.rowCount("SubTransactions");
+        SecondProcess corvane(kSaveVoucherArgument, {t.path(), "1000"});
+        QCOMPARE(corvane.nextLine(), QByteArray("ready"));
+
+        BackupOps ops(t.folder());
+        QByteArray answer;
+        ops.setAfterSnapshot([&] {
+            corvane.go();
+            answer = corvane.nextLine();
+        });
+        QTemporaryDir out;
+        const QString target = out.filePath("b.mdb");
+        const auto result = ops.backUpTo(target);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(answer, QByteArray("saved"));
+        QCOMPARE(corvane.finish(), 0);
+
+        QCOMPARE(snapshot(target), before);
+        QCOMPARE(t.rowCount("Transactions"), vouchers + 1);
+        QCOMPARE(t.rowCount("SubTransactions"), lines + 20);
+        backup::checkCopyIntegrity("the back-up", [&] { return data::openProductDatabase(target); });
+        QCOMPARE(filesIn(out.path()), QStringList{"b.mdb"});
+        verifyNoLeftovers(QFileInfo(t.path()).absolutePath());
+    }
+
+    // A window shows how far the copy of the live file has come: from nothing to all of its bytes.
+    void backUpTellsHowFarTheCopyHasCome() {
+        TestDb t;
+        fill(t, 5);
+        BackupOps ops(t.folder());
+        QList<std::pair<qint64, qint64>> told;
+        ops.setProgress([&](qint64 done, qint64 total) { told << std::pair{done, total}; });
+        QTemporaryDir out;
+        QVERIFY(ops.backUpTo(out.filePath("b.mdb")).ok());
+        const qint64 size = QFileInfo(t.path()).size();
+        QVERIFY(told.size() >= 2);
+        QCOMPARE(told.first(), (std::pair<qint64, qint64>{0, size}));
+        QCOMPARE(told.last(), (std::pair<qint64, qint64>{size, size}));
+    }
+
+    // A back-up killed in the middle leaves its temporary copies, one beside the back-up and one beside the
+    // live file, each as large as the data. The next start of this program removes them, even while the
+    // accounting program runs; but never those of a back-up still under way, nor a file of the user's that
+    // is named like one of them.
+    void killedBackUpLeavesNothingBehind_data() {
+        QTest::addColumn<QString>("pausedWhile");
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<bool>("accountingRunning");
+        QTest::addColumn<bool>("driveAway");
+        QTest::newRow("killed while copying") << "copying" << true << false << false;
+        QTest::newRow("killed while compacting") << "compacting" << true << false << false;
+        QTest::newRow("killed, next start beside the accounting program") << "compacting" << true << true << false;
+        QTest::newRow("killed, the back-up's drive away at the next start") << "compacting" << true << false << true;
+        QTest::newRow("still under way") << "compacting" << false << false << false;
+    }
+    void killedBackUpLeavesNothingBehind() {
+        QFETCH(QString, pausedWhile);
+        QFETCH(bool, killed);
+        QFETCH(bool, accountingRunning);
+        QFETCH(bool, driveAway);
+        TestDb t;
+        fill(t, 5);
+        t.db().close();
+        const QString dataFolder = QFileInfo(t.path()).absolutePath();
+        QTemporaryDir out;
+        const QStringList users = {".b.mdb.sterrow-abc.tmp", "b.mdb"};
+        for (const QString& name : users)
+            writeFile(out.filePath(name), "the user's");
+
+        SecondProcess run(kBackUpArgument, {t.folder(), out.filePath("b.mdb"), pausedWhile});
+        QCOMPARE(run.nextLine(), QByteArray("paused"));
+        QStringList inOut = filesIn(out.path());
+        QCOMPARE(inOut.size(), 3);
+        QCOMPARE(temporariesIn(dataFolder).size(), 1);
+        if (killed) {
+            // What the engine leaves of an unfinished write into the back-up's temporary copy.
+            inOut.removeAll(users[0]);
+            inOut.removeAll(users[1]);
+            writeFile(out.filePath(inOut.first() + "-journal"), QByteArray(4096, 'j'));
+            run.kill();
+        }
+
+        std::optional<data::DatabaseLock> accounting;
+        if (accountingRunning)
+            accounting.emplace(t.path(), data::DatabaseLock::Mode::Shared);
+        QStringList removed;
+        if (driveAway) {
+            // The start that cannot reach the back-up's folder removes what it can and keeps the record of the rest.
+            const QString away = out.path() + "-away";
+            QVERIFY(QDir().rename(out.path(), away));
+            removed = BackupOps(t.folder()).removeLeftTemporaries();
+            QVERIFY(QDir().rename(away, out.path()));
+            QCOMPARE(removed.size(), 1);
+            QVERIFY(temporariesIn(dataFolder).isEmpty());
+            QCOMPARE(filesIn(out.path()).size(), 4);
+        }
+        removed += BackupOps(t.folder()).removeLeftTemporaries();
+        if (killed) {
+            QCOMPARE(filesIn(out.path()), users);
+            verifyNoLeftovers(dataFolder);
+            QCOMPARE(removed.size(), 3); // the two copies and the journal
+        } else {
+            QVERIFY(removed.isEmpty());
+            QCOMPARE(filesIn(out.path()).size(), 3);
+            QCOMPARE(temporariesIn(dataFolder).size(), 1);
+            run.go();
+            QCOMPARE(run.nextLine(), QByteArray("saved"));
+            QCOMPARE(run.finish(), 0);
+            QCOMPARE(filesIn(out.path()), users);
+            QCOMPARE(snapshot(out.filePath("b.mdb")), snapshot(t.path()));
+            verifyNoLeftovers(dataFolder);
+        }
+        QCOMPARE(fileHash(out.filePath(users[0])), QCryptographicHash::hash("the user's", QCryptographicHash::Sha256));
+    }
+
     // The restored database holds the back-up's data; the data it replaced survives in the safety copy.
     void restoreBringsBackTheBackUp() {
         TestDb t;
@@ -171,6 +388,7 @@ private Q_SLOTS:
         const Snapshot backedUp = snapshot(other.path());
         QVERIFY(!(current == backedUp));
         t.db().close();
+        const QByteArray currentBytes = fileHash(t.path());
 
         const auto result = BackupOps(t.folder(), [] { return kAfternoon; }).restoreFrom(out.filePath("b.mdb"));
         QVERIFY2(result.ok(), qPrintable(result.reason));
@@ -179,6 +397,8 @@ private Q_SLOTS:
         QCOMPARE(result.safetyCopy, folder + "/Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm).MDB");
         QCOMPARE(safetyCopies(folder), QStringList{QFileInfo(result.safetyCopy).fileName()});
         QCOMPARE(snapshot(result.safetyCopy), current);
+        // Sound data is kept compacted, not byte for byte.
+        QVERIFY(fileHash(result.safetyCopy) != currentBytes);
         verifyNoLeftovers(folder);
         // The back-up itself is only read.
         QCOMPARE(snapshot(out.filePath("b.mdb")), backedUp);
@@ -330,6 +550,59 @@ private Q_SLOTS:
         verifyNoLeftovers(QFileInfo(t.path()).absolutePath());
     }
 
+    // Data with a damaged page is what a restore is for: it is kept byte for byte as the safety copy, and
+    // the back-up's rows take its place. Compacting it would lose what cannot be read: it is refused with
+    // the way out, and nothing is changed.
+    void restoreOverADamagedPage_data() {
+        QTest::addColumn<QString>("damaged");
+        QTest::newRow("header page") << "header";
+        QTest::newRow("a page of Transactions") << "Transactions";
+        QTest::newRow("a page of SubTransactions") << "SubTransactions";
+        QTest::newRow("truncated file") << "truncated";
+    }
+    void restoreOverADamagedPage() {
+        QFETCH(QString, damaged);
+        TestDb t;
+        fill(t, 60);
+        TestDb other;
+        fill(other, 4, "backed up ");
+        t.db().close();
+        other.db().close();
+        damage(t.path(), damaged);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray damagedBytes = fileHash(t.path());
+
+        const auto result = BackupOps(t.folder()).restoreFrom(other.path());
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(snapshot(t.path()), snapshot(other.path()));
+        QCOMPARE(fileHash(result.safetyCopy), damagedBytes);
+        verifyNoLeftovers(QFileInfo(t.path()).absolutePath());
+    }
+
+    void compactRefusesADamagedPage_data() { restoreOverADamagedPage_data(); }
+    void compactRefusesADamagedPage() {
+        QFETCH(QString, damaged);
+        TestDb t;
+        fill(t, 60);
+        t.db().close();
+        damage(t.path(), damaged);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray damagedBytes = fileHash(t.path());
+
+        const auto result = BackupOps(t.folder()).compactAndRepair();
+        QCOMPARE(result.outcome, Outcome::Failed);
+        QVERIFY2(result.reason.startsWith("your data is damaged (") &&
+                     result.reason.endsWith(") and cannot be compacted without losing what cannot be read. Restore your "
+                                            "latest back-up with \"Restore Back-up\""),
+                 qPrintable(result.reason));
+        QCOMPARE(fileHash(t.path()), damagedBytes);
+        const QString folder = QFileInfo(t.path()).absolutePath();
+        QVERIFY(safetyCopies(folder).isEmpty());
+        verifyNoLeftovers(folder);
+    }
+
     // With the database file lost, restoring brings it back; no safety copy is needed, and the journal
     // the lost file left behind is not taken for one of the restored file.
     void restoreAfterTheDatabaseWasLost_data() {
@@ -360,6 +633,7 @@ private Q_SLOTS:
     void ownTemporaryNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("own");
+        QTest::newRow("snapshot of the live file") << "Uninstall.MDB.snapshot-0k1.tmp" << true;
         QTest::newRow("safety copy in the making") << "Uninstall.MDB.safety-3k2j9x1q0p.tmp" << true;
         QTest::newRow("new live file in the making") << "Uninstall.MDB.new-z.tmp" << true;
         QTest::newRow("its journal") << "Uninstall.MDB.new-1a2b3c4d5e6f7.tmp-journal" << true;
@@ -368,6 +642,7 @@ private Q_SLOTS:
         QTest::newRow("live journal") << "Uninstall.MDB-journal" << false;
         QTest::newRow("lock file") << "Uninstall.MDB.lock" << false;
         QTest::newRow("operations' lock file") << "Uninstall.MDB.lock.sterrow" << false;
+        QTest::newRow("record of a temporary file") << "Uninstall.MDB.pending-9a8b.record" << false;
         QTest::newRow("safety copy") << "Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm).MDB" << false;
         QTest::newRow("second safety copy") << "Quorin Accounting Data Back-Up (Date 09-12-26) (Time 03-07-09 pm) (2).MDB"
                                             << false;
@@ -390,14 +665,24 @@ private Q_SLOTS:
     // The names the copy steps really make are the ones recognised as this program's own.
     void madeTemporariesAreRecognised() {
         QTemporaryDir dir;
-        for (const QString& prefix : {QString::fromLatin1(backup::kSafetyCopyTempPrefix),
-                                      QString::fromLatin1(backup::kNewLiveTempPrefix), backup::backupTempPrefix("b.mdb")}) {
+        for (const QString& prefix :
+             {QString::fromLatin1(backup::kSnapshotTempPrefix), QString::fromLatin1(backup::kSafetyCopyTempPrefix),
+              QString::fromLatin1(backup::kNewLiveTempPrefix), backup::backupTempPrefix("b.mdb")}) {
             for (int i = 0; i < 20; ++i) {
                 const QString path = backup::createUniqueFile(dir.path(), prefix);
                 QVERIFY2(backup::isOwnTemporaryName(QFileInfo(path).fileName()), qPrintable(path));
                 QVERIFY2(backup::isOwnTemporaryName(QFileInfo(path).fileName() + "-journal"), qPrintable(path));
+                QVERIFY(!backup::isTemporaryRecordName(QFileInfo(path).fileName()));
                 QVERIFY(QFile::remove(path));
             }
+        }
+        // Records of temporary files are told apart from the files themselves.
+        for (int i = 0; i < 20; ++i) {
+            const QString path =
+                backup::createUniqueFile(dir.path(), backup::kTemporaryRecordPrefix, backup::kTemporaryRecordSuffix);
+            QVERIFY2(backup::isTemporaryRecordName(QFileInfo(path).fileName()), qPrintable(path));
+            QVERIFY2(!backup::isOwnTemporaryName(QFileInfo(path).fileName()), qPrintable(path));
+            QVERIFY(QFile::remove(path));
         }
     }
 
@@ -469,5 +754,15 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackupOps)
+int main(int argc, char** argv) {
+    if (const auto exitCode = playSecondProcessRole(
+            argc, argv,
+            {{kSaveVoucherArgument, [](const QStringList& a) { return saveVoucher(a.value(0), a.value(1).toInt()); }},
+             {kBackUpArgument, [](const QStringList& a) { return backUpAndPause(a.value(0), a.value(1), a.value(2)); }}}))
+        return *exitCode;
+    QCoreApplication app(argc, argv);
+    TestBackupOps test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_backupops.moc"

@@ -169,6 +169,7 @@ QString BackupOps::makeSafetyCopy(WhenDamaged whenDamaged) const {
 }
 
 QString BackupOps::nameSafetyCopy(TemporaryDatabaseFile& copy) const {
+    syncFile(copy.path());
     const QDateTime when = now();
     for (int attempt = 1;; ++attempt) {
         const QString name = QDir(dataFolder()).filePath(safetyCopyFileName(when, attempt));

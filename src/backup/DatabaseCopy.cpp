@@ -295,7 +295,11 @@ bool renameNoReplace(const QString& from, const QString& to) {
 
 void removeJournal(const QString& databasePath) {
     const QByteArray journal = QFile::encodeName(journalOf(databasePath));
-    if (::unlink(journal.constData()) != 0 && errno != ENOENT)
+    if (::unlink(journal.constData()) == 0) {
+        syncFolder(QFileInfo(databasePath).absolutePath());
+        return;
+    }
+    if (errno != ENOENT)
         throw CopyError(QStringLiteral("the old journal %1 cannot be removed (%2)")
                             .arg(QDir::toNativeSeparators(journalOf(databasePath)), systemError(errno)));
 }
@@ -313,6 +317,16 @@ void syncFolder(const QString& folder) noexcept {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+void syncFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int err = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        throw CopyError(QStringLiteral("%1 cannot be written to the disk (%2)").arg(native(path), systemError(err)));
 }
 
 } // namespace backup

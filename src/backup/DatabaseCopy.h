@@ -72,8 +72,9 @@ void replaceFile(const QString& from, const QString& to);
 // Renames `from` to `to` in one step unless `to` exists; false when it does. Throws CopyError on other failures.
 bool renameNoReplace(const QString& from, const QString& to);
 
-// Removes a rollback journal left beside a database file. A journal must never outlive the file it
-// was written for: beside a replacement it would be "rolled back" into data it does not belong to.
+// Removes a rollback journal left beside a database file, and syncs the folder when there was one, so that
+// the removal is on the disk before the file is replaced. A journal must never outlive the file it was
+// written for: beside a replacement it would be "rolled back" into data it does not belong to.
 // Throws CopyError when one is there and cannot be removed.
 void removeJournal(const QString& databasePath);
 
@@ -85,6 +86,10 @@ void copyPermissions(const QString& from, const QString& to) noexcept;
 
 // Writes a folder's entries to disk, so that a rename in it survives a power cut.
 void syncFolder(const QString& folder) noexcept;
+
+// Writes a file's bytes to disk before it is given a name that promises them (a safety copy copied byte for
+// byte is written without syncs, as the engine's copies are not). Throws CopyError.
+void syncFile(const QString& path);
 
 // Writes all of `size` bytes at the file offset of `fd`; false (with errno set) when the system refuses.
 bool writeFully(int fd, const char* bytes, qint64 size);

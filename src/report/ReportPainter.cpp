@@ -1,9 +1,12 @@
 #include "report/ReportPainter.h"
 
+#include "report/TextMeasure.h"
+
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -20,11 +23,23 @@ struct DeviceScale {
     QPointF point(const QPointF& mm) const { return {mm.x() * x, mm.y() * y}; }
 };
 
-int textFlags(const PlacedItem& it) {
-    int flags = static_cast<int>(it.alignment) | Qt::TextDontClip;
-    if (!it.text.contains(u'\n'))
-        flags |= Qt::TextSingleLine;
-    return flags;
+// A text broken into lines is drawn line by line at the line spacing it was measured with. Left to the
+// painter, the lines would follow the device's own spacing, which the screen's whole pixels make taller: in
+// the preview the last lines would run into the row under them.
+void drawLines(QPainter& painter, const DeviceScale& px, const PlacedItem& it, double lineHeight) {
+    const QStringList lines = it.text.split(u'\n');
+    const double block = lines.size() * lineHeight;
+    double top = it.rect.top();
+    if (it.alignment & Qt::AlignVCenter)
+        top += (it.rect.height() - block) / 2;
+    else if (it.alignment & Qt::AlignBottom)
+        top += it.rect.height() - block;
+    const int flags = static_cast<int>(it.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter |
+                      Qt::TextSingleLine | Qt::TextDontClip;
+    for (const QString& line : lines) {
+        painter.drawText(px.rect({it.rect.left(), top, it.rect.width(), lineHeight}), flags, line);
+        top += lineHeight;
+    }
 }
 
 } // namespace
@@ -67,6 +82,7 @@ void paintPage(QPainter& painter, const Pages& pages, const Page& page) {
         painter.setPen(pen);
         painter.drawLine(px.point(it.line.p1()), px.point(it.line.p2()));
     }
+    TextMeasure measure(pages.fontFamily);
     QColor pen(Qt::black);
     painter.setPen(pen);
     QFont current;
@@ -85,7 +101,11 @@ void paintPage(QPainter& painter, const Pages& pages, const Page& page) {
             pen = it.textColor;
             painter.setPen(pen);
         }
-        painter.drawText(px.rect(it.rect), textFlags(it), it.text);
+        if (it.text.contains(u'\n'))
+            drawLines(painter, px, it, measure.lineHeight(it.font));
+        else
+            painter.drawText(px.rect(it.rect), static_cast<int>(it.alignment) | Qt::TextSingleLine | Qt::TextDontClip,
+                             it.text);
     }
     painter.restore();
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QTextLayout>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 #include <QToolBar>
 
 #include "PdfText.h"
@@ -193,6 +195,61 @@ private Q_SLOTS:
                 if (&it != user && it.kind == PlacedItem::Kind::Text)
                     QVERIFY2(!it.rect.intersects(user->rect), qPrintable(it.text));
         }
+    }
+
+    // A text broken into many lines is painted within the height it was measured at, whatever the resolution
+    // of the page: the preview's, where the screen's rounded line spacing is taller than the measured one, a
+    // printer's and the PDF's. So the row under it starts below its last line, on the screen as on paper.
+    void brokenTextStaysInItsMeasuredHeight_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("dpi");
+        const QString words = QStringLiteral("Long Account Name With Many Words For Testing The Wrapping Of Columns ")
+                                  .repeated(4)
+                                  .left(255);
+        const QString unbrokenWord = QStringLiteral("Unbrokenaccountnamewithoutanyspaces").repeated(8).left(255);
+        for (int dpi : {60, 72, 96, 102, 116, 151, 172, 300, 600, 1200}) {
+            QTest::addRow("words at %d dpi", dpi) << words << dpi;
+            QTest::addRow("one word at %d dpi", dpi) << unbrokenWord << dpi;
+        }
+    }
+    void brokenTextStaysInItsMeasuredHeight() {
+        QFETCH(QString, text);
+        QFETCH(int, dpi);
+        ReportLayout l;
+        l.detail.height = 5;
+        l.detail.addField(QStringLiteral("accname"), {20, 0, 60, 5}).grow().named(QStringLiteral("AccName"));
+        ReportRow root;
+        root.addChild({{QStringLiteral("accname"), text}});
+        Pages pages = paginate(l, root, fixtures::context());
+        const PlacedItem* name = pages.pages[0].findNamed(QStringLiteral("AccName"));
+        QVERIFY(name);
+        QVERIFY2(name->text.count(u'\n') >= 5, qPrintable(name->text));
+        const PlacedItem item = *name;
+        pages.pages = {Page{{item}}};
+
+        const double pxPerMm = dpi / 25.4;
+        QImage image(qCeil(l.paperSize().width() * pxPerMm), qCeil(l.paperSize().height() * pxPerMm),
+                     QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(pxPerMm * 1000));
+        image.setDotsPerMeterY(qRound(pxPerMm * 1000));
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            paintPage(painter, pages, 0);
+        }
+        int lowestInk = -1;
+        for (int y = image.height() - 1; y >= 0 && lowestInk < 0; --y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(line[x]) < 128) {
+                    lowestInk = y;
+                    break;
+                }
+        }
+        QVERIFY(lowestInk >= 0);
+        const double bottom = item.rect.bottom() * pxPerMm;
+        QVERIFY2(lowestInk <= bottom + 1,
+                 qPrintable(QStringLiteral("ink down to %1 px, the measured text ends at %2 px").arg(lowestInk).arg(bottom)));
     }
 
     void pdfToAFolderThatDoesNotExistFails() {

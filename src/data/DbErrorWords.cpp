@@ -51,8 +51,8 @@ QString DbErrorWords::text() const {
     return paragraphs({kept.isEmpty() ? happened : happened + u' ' + kept, advice, detail});
 }
 
-QString DbErrorWords::textUnder(const QString& heading, const QString& question) const {
-    return paragraphs({heading, happened, advice, question, detail});
+QString DbErrorWords::textUnder(const QString& heading, const QString& closing) const {
+    return paragraphs({heading, happened, advice, closing, detail});
 }
 
 DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& databaseFile) {

@@ -15,8 +15,8 @@ struct DbErrorWords {
     // Everything, as a message box shows it.
     QString text() const;
     // Under a heading of the caller's, before anything was typed: what happened, the advice, then a closing
-    // question when one is given, and the detail last.
-    QString textUnder(const QString& heading, const QString& question = {}) const;
+    // closing line when one is given (a question, or what the program does next), and the detail last.
+    QString textUnder(const QString& heading, const QString& closing = {}) const;
 };
 
 // The one translation of the engine's result codes into plain words. Extended codes are taken by their

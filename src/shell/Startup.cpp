@@ -6,6 +6,11 @@
 
 namespace shell {
 
+namespace {
+// The start-up box has only OK, which ends the program: "try again" there means starting it again.
+const QString kClosesNow = QStringLiteral("Corvane closes now; start it again to try once more.");
+} // namespace
+
 QString startupDatabasePath(const QString& folder) {
     return QDir(folder).absoluteFilePath(QString::fromLatin1(data::kDatabaseRelativePath));
 }
@@ -17,7 +22,7 @@ std::optional<data::Database> openStartupDatabase(const QString& path, QString& 
     try {
         db = data::openProductDatabase(path, busyTimeout);
     } catch (const data::DbError& e) {
-        failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be opened.").arg(file));
+        failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be opened.").arg(file), kClosesNow);
         return std::nullopt;
     }
     // Found now rather than at the first save, where it would show as the engine's words.
@@ -32,7 +37,7 @@ std::optional<data::Database> openStartupDatabase(const QString& path, QString& 
         }
     } catch (const data::DbError& e) {
         // Not a matter of rights: a full disk is named as such, not sent after permissions.
-        failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be written.").arg(file));
+        failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be written.").arg(file), kClosesNow);
         return std::nullopt;
     }
     return db;

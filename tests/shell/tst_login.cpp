@@ -523,6 +523,9 @@ private Q_SLOTS:
             qPrintable(failure));
         QVERIFY2(failure.contains(QStringLiteral("Free some space on that disk")), qPrintable(failure));
         QVERIFY2(!failure.contains(QStringLiteral("writable")), qPrintable(failure));
+        // Its only button ends the program, so the advice to try again says how.
+        QVERIFY2(failure.contains(QStringLiteral("Corvane closes now; start it again to try once more.")),
+                 qPrintable(failure));
         QVERIFY2(failure.endsWith(QStringLiteral("Detail: database or disk is full (error 13)")),
                  qPrintable(failure));
         // Nothing was changed, and with room again the same file opens.

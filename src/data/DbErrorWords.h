@@ -14,7 +14,7 @@ struct DbErrorWords {
 
     // Everything, as a message box shows it.
     QString text() const;
-    // Under a heading of the caller's, before anything was typed: what happened, the advice, then a closing
+    // Under a heading of the caller's, before anything was typed: what happened, the advice, then a
     // closing line when one is given (a question, or what the program does next), and the detail last.
     QString textUnder(const QString& heading, const QString& closing = {}) const;
 };

@@ -584,7 +584,8 @@ private Q_SLOTS:
     void compactRefusesADamagedPage() {
         QFETCH(QString, damaged);
         TestDb t;
-        fill(t, 60);
+        // Enough pages that the damage leaves the integrity check a report of many lines.
+        fill(t, 300);
         t.db().close();
         damage(t.path(), damaged);
         if (QTest::currentTestFailed())
@@ -597,6 +598,9 @@ private Q_SLOTS:
                      result.reason.endsWith(") and cannot be compacted without losing what cannot be read. Restore your "
                                             "latest back-up with \"Restore Back-up\""),
                  qPrintable(result.reason));
+        // The engine's account of the damage is a detail: one line of it, not the header of its report.
+        const QString detail = result.reason.section(u'(', 1).section(u')', 0, -2);
+        QVERIFY2(!detail.isEmpty() && !detail.contains(u'\n') && !detail.startsWith("***"), qPrintable(result.reason));
         QCOMPARE(fileHash(t.path()), damagedBytes);
         const QString folder = QFileInfo(t.path()).absolutePath();
         QVERIFY(safetyCopies(folder).isEmpty());

@@ -286,19 +286,34 @@ private Q_SLOTS:
         verifyNoLeftovers(QFileInfo(t.path()).absolutePath());
     }
 
-    // A window shows how far the copy of the live file has come: from nothing to all of its bytes.
-    void backUpTellsHowFarTheCopyHasCome() {
+    // A window shows how far the copy of the live file has come: from nothing to all of its bytes. The
+    // compaction and the checks that follow, which take far longer, cannot be measured: that is told too,
+    // lest the window show a full bar while the operation goes on.
+    void operationTellsHowFarTheCopyHasCome_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("back-up") << "back-up";
+        QTest::newRow("restore") << "restore";
+        QTest::newRow("compact") << "compact";
+    }
+    void operationTellsHowFarTheCopyHasCome() {
+        QFETCH(QString, operation);
         TestDb t;
         fill(t, 5);
+        TestDb other;
+        fill(other, 2);
         BackupOps ops(t.folder());
         QList<std::pair<qint64, qint64>> told;
         ops.setProgress([&](qint64 done, qint64 total) { told << std::pair{done, total}; });
-        QTemporaryDir out;
-        QVERIFY(ops.backUpTo(out.filePath("b.mdb")).ok());
         const qint64 size = QFileInfo(t.path()).size();
-        QVERIFY(told.size() >= 2);
+        QTemporaryDir out;
+        const backup::OpResult result = operation == "back-up" ? ops.backUpTo(out.filePath("b.mdb"))
+                                : operation == "restore" ? ops.restoreFrom(other.path())
+                                                         : ops.compactAndRepair();
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QVERIFY(told.size() >= 3);
         QCOMPARE(told.first(), (std::pair<qint64, qint64>{0, size}));
-        QCOMPARE(told.last(), (std::pair<qint64, qint64>{size, size}));
+        QCOMPARE(told[told.size() - 2], (std::pair<qint64, qint64>{size, size}));
+        QCOMPARE(told.last(), (std::pair<qint64, qint64>{0, 0}));
     }
 
     // A back-up killed in the middle leaves its temporary copies, one beside the back-up and one beside the

@@ -159,6 +159,11 @@ void BackUp::showWorking(bool working) {
 }
 
 void BackUp::showProgress(int percent) {
+    // Busy again once the measured part is over: a full bar would say the operation had ended.
+    if (percent == OperationRunner::kUnmeasured) {
+        progress_->setRange(0, 0);
+        return;
+    }
     progress_->setRange(0, 100);
     progress_->setValue(percent);
 }

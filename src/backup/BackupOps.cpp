@@ -120,6 +120,8 @@ OpResult BackupOps::backUpTo(const QString& target) const {
 }
 
 void BackupOps::snapshotTaken() const {
+    if (progress_)
+        progress_(0, 0);
     if (afterSnapshot_)
         afterSnapshot_();
 }

@@ -52,6 +52,8 @@ public:
 
     // Told how far the copy of the live file's bytes has come (the time the accounting program cannot save),
     // from the thread that runs the operation; a window shows it while the operation runs off its own thread.
+    // Once the live file has been copied and let go, a total of 0 tells that how long the rest (the far
+    // longer compaction and checks) takes cannot be told.
     using Progress = std::function<void(qint64 done, qint64 total)>;
     void setProgress(Progress progress) { progress_ = std::move(progress); }
 

@@ -80,11 +80,18 @@ void copyPieces(qint64 total, const PieceReader& read, const QString& target, co
         throw unwritable(errno);
 }
 
+// The problems the engine's integrity check finds, one a line. Its report of a damaged page can be a single
+// text of up to a hundred lines under a heading that names the database; no message box shows that much, so
+// a user is told the first problem alone.
 QStringList integrityProblems(const data::Database& db) {
     data::Statement check = db.prepare(QStringLiteral("PRAGMA integrity_check"));
     QStringList problems;
-    while (check.next())
-        problems << check.textAt(0);
+    while (check.next()) {
+        for (const QString& line : check.textAt(0).split(u'\n', Qt::SkipEmptyParts)) {
+            if (!line.startsWith(QStringLiteral("*** in database ")))
+                problems << line.trimmed();
+        }
+    }
     if (problems == QStringList{QStringLiteral("ok")})
         return {};
     return problems;
@@ -225,7 +232,7 @@ void checkCopyIntegrity(const QString& what, const std::function<data::Database(
     try {
         const data::Database db = open();
         if (const QStringList problems = integrityProblems(db); !problems.isEmpty())
-            throw CopyError(QStringLiteral("%1 failed the integrity check (%2)").arg(what, problems.join(QStringLiteral("; "))));
+            throw CopyError(QStringLiteral("%1 failed the integrity check (%2)").arg(what, problems.first()));
     } catch (const data::DbError& e) {
         throw CopyError(QStringLiteral("%1 cannot be read back (%2)").arg(what, e.message()));
     }

@@ -16,7 +16,7 @@ OperationRunner::~OperationRunner() {
 bool OperationRunner::start(std::function<OpResult()> operation) {
     if (thread_)
         return false;
-    lastPercent_ = -1;
+    lastPercent_ = kUnmeasured;
     thread_.reset(QThread::create([this, operation = std::move(operation)] { result_ = operation(); }));
     // Emitted on the operation's thread, so delivered here through this object's event queue, after every
     // progress report the operation sent.
@@ -27,9 +27,7 @@ bool OperationRunner::start(std::function<OpResult()> operation) {
 
 BackupOps::Progress OperationRunner::progressReport() {
     return [this](qint64 done, qint64 total) {
-        if (total <= 0)
-            return;
-        const int percent = static_cast<int>(std::clamp<qint64>(done * 100 / total, 0, 100));
+        const int percent = total > 0 ? static_cast<int>(std::clamp<qint64>(done * 100 / total, 0, 100)) : kUnmeasured;
         // A copy reports often; the window hears of a new figure only.
         if (lastPercent_.exchange(percent) == percent)
             return;

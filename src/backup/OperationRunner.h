@@ -18,6 +18,9 @@ namespace backup {
 class OperationRunner final : public QObject {
     Q_OBJECT
 public:
+    // What progressed() tells while how far the operation has come cannot be measured (also before its first report).
+    static constexpr int kUnmeasured = -1;
+
     explicit OperationRunner(QObject* parent = nullptr);
     // Waits for a running operation: ended half way, it would leave its temporary copies, and a restore
     // or a compact its data folder without the safety copy it was making.
@@ -31,7 +34,8 @@ public:
     BackupOps::Progress progressReport();
 
 Q_SIGNALS:
-    // How far the running operation has come, in whole percent; told only when the figure changes.
+    // How far the running operation has come, in whole percent, or kUnmeasured while that cannot be told;
+    // told only when the figure changes.
     void progressed(int percent);
     // The operation has ended, and its thread with it.
     void finished(const backup::OpResult& result);
@@ -41,7 +45,7 @@ private:
 
     std::unique_ptr<QThread> thread_;
     OpResult result_;
-    std::atomic<int> lastPercent_{-1};
+    std::atomic<int> lastPercent_{kUnmeasured};
 };
 
 } // namespace backup

@@ -286,19 +286,34 @@ private Q_SLOTS:
         verifyNoLeftovers(QFileInfo(t.path()).absolutePath());
     }
 
-    // A window shows how far the copy of the live file has come: from nothing to all of its bytes.
-    void backUpTellsHowFarTheCopyHasCome() {
+    // A window shows how far the copy of the live file has come: from nothing to all of its bytes. The
+    // compaction and the checks that follow, which take far longer, cannot be measured: that is told too,
+    // lest the window show a full bar while the operation goes on.
+    void operationTellsHowFarTheCopyHasCome_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("back-up") << "back-up";
+        QTest::newRow("restore") << "restore";
+        QTest::newRow("compact") << "compact";
+    }
+    void operationTellsHowFarTheCopyHasCome() {
+        QFETCH(QString, operation);
         TestDb t;
         fill(t, 5);
+        TestDb other;
+        fill(other, 2);
         BackupOps ops(t.folder());
         QList<std::pair<qint64, qint64>> told;
         ops.setProgress([&](qint64 done, qint64 total) { told << std::pair{done, total}; });
-        QTemporaryDir out;
-        QVERIFY(ops.backUpTo(out.filePath("b.mdb")).ok());
         const qint64 size = QFileInfo(t.path()).size();
-        QVERIFY(told.size() >= 2);
+        QTemporaryDir out;
+        const backup::OpResult result = operation == "back-up" ? ops.backUpTo(out.filePath("b.mdb"))
+                                : operation == "restore" ? ops.restoreFrom(other.path())
+                                                         : ops.compactAndRepair();
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QVERIFY(told.size() >= 3);
         QCOMPARE(told.first(), (std::pair<qint64, qint64>{0, size}));
-        QCOMPARE(told.last(), (std::pair<qint64, qint64>{size, size}));
+        QCOMPARE(told[told.size() - 2], (std::pair<qint64, qint64>{size, size}));
+        QCOMPARE(told.last(), (std::pair<qint64, qint64>{0, 0}));
     }
 
     // A back-up killed in the middle leaves its temporary copies, one beside the back-up and one beside the
@@ -584,7 +599,8 @@ private Q_SLOTS:
     void compactRefusesADamagedPage() {
         QFETCH(QString, damaged);
         TestDb t;
-        fill(t, 60);
+        // Enough pages that the damage leaves the integrity check a report of many lines.
+        fill(t, 300);
         t.db().close();
         damage(t.path(), damaged);
         if (QTest::currentTestFailed())
@@ -597,6 +613,9 @@ private Q_SLOTS:
                      result.reason.endsWith(") and cannot be compacted without losing what cannot be read. Restore your "
                                             "latest back-up with \"Restore Back-up\""),
                  qPrintable(result.reason));
+        // The engine's account of the damage is a detail: one line of it, not the header of its report.
+        const QString detail = result.reason.section(u'(', 1).section(u')', 0, -2);
+        QVERIFY2(!detail.isEmpty() && !detail.contains(u'\n') && !detail.startsWith("***"), qPrintable(result.reason));
         QCOMPARE(fileHash(t.path()), damagedBytes);
         const QString folder = QFileInfo(t.path()).absolutePath();
         QVERIFY(safetyCopies(folder).isEmpty());

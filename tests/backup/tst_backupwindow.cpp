@@ -574,7 +574,7 @@ private Q_SLOTS:
     }
 
     // An operation runs off the window's thread: the window keeps painting and shows that it works (the
-    // buttons disabled, the hourglass, a busy bar, then the percentage once the operation tells it),
+    // buttons disabled, the hourglass, a busy bar, the percentage while the operation tells it),
     // starts no second operation and does not close; after the end all is as before.
     void windowAnswersWhileAnOperationRuns() {
         Harness h;
@@ -602,6 +602,11 @@ private Q_SLOTS:
         std::thread([report = runner->progressReport()] { report(21, 50); }).join();
         QTRY_COMPARE(bar->value(), 42);
         QCOMPARE(bar->maximum(), 100);
+        // Busy again once the rest cannot be measured, rather than full while the operation goes on.
+        std::thread([report = runner->progressReport()] { report(0, 0); }).join();
+        QCoreApplication::sendPostedEvents(); // the report's queued call, while the operation still waits
+        QVERIFY(runner->isRunning());
+        QCOMPARE(bar->maximum(), 0);
 
         QTest::mouseClick(h.window->Op1(0), Qt::LeftButton);
         h.window->backUpData();

@@ -201,7 +201,10 @@ void BackUp::reportBackUp(const OpResult& result) {
                           QStringLiteral("Your back-up cannot be saved over your current data. Please select another location."));
         break;
     default:
-        messages_->inform(this, QStringLiteral("Back-Up Failed"), QStringLiteral("Your back-up could not be saved: %1.").arg(result.reason));
+        messages_->inform(this, QStringLiteral("Back-Up Failed"),
+                          QStringLiteral("Your back-up could not be saved: %1. Your current data has not been changed. "
+                                         "Please check the selected location, or select another one, and try again.")
+                              .arg(result.reason));
         break;
     }
 }

@@ -452,6 +452,9 @@ private Q_SLOTS:
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices[0].title, title);
         QVERIFY2(notices[0].text.startsWith(textStart), qPrintable(notices[0].text));
+        // A failure says what was kept, not only what went wrong; a refusal says what to do instead.
+        if (title.endsWith("Failed"))
+            QVERIFY2(notices[0].text.contains("Your current data has not been changed"), qPrintable(notices[0].text));
         QCOMPARE(fileHash(h.t.path()), before);
         QCOMPARE(h.safetyCopies(), 0);
         QVERIFY(h.window->isVisible());

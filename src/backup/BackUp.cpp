@@ -143,8 +143,14 @@ void BackUp::run(std::function<OpResult()> operation, Report report) {
 void BackUp::operationEnded(const OpResult& result) {
     // The hourglass is gone before the message shows.
     showWorking(false);
-    (this->*std::exchange(report_, nullptr))(result);
+    if (waitNoticeOpen_) {
+        endedUnderNotice_ = result;
+        return;
+    }
+    reportEnd(result);
 }
+
+void BackUp::reportEnd(const OpResult& result) { (this->*std::exchange(report_, nullptr))(result); }
 
 void BackUp::showWorking(bool working) {
     for (QPushButton* button : buttons_)
@@ -172,9 +178,13 @@ void BackUp::closeEvent(QCloseEvent* event) {
     // Closing ends the program, which would end the operation half way.
     if (runner_.isRunning()) {
         event->ignore();
+        waitNoticeOpen_ = true;
         messages_->inform(this, QStringLiteral("Please Wait"),
                           QStringLiteral("A back-up, restore or compact of your data is under way. Please wait until it "
                                          "has finished, then close the window."));
+        waitNoticeOpen_ = false;
+        if (endedUnderNotice_)
+            reportEnd(*std::exchange(endedUnderNotice_, std::nullopt));
         return;
     }
     QWidget::closeEvent(event);

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QProgressBar;
 class QPushButton;
@@ -57,6 +58,8 @@ private:
     // Starts `operation` off the window's thread; `report` tells its end once it is over.
     void run(std::function<OpResult()> operation, Report report);
     void operationEnded(const OpResult& result);
+    // Shows how the operation ended, in the box its `report` gives.
+    void reportEnd(const OpResult& result);
     void showWorking(bool working);
     void showProgress(int percent);
     void reportBackUp(const OpResult& result);
@@ -68,6 +71,10 @@ private:
     // so that it is destroyed first and waits for a running one.
     OperationRunner runner_;
     Report report_ = nullptr;
+    // While the "Please Wait" notice is open, an operation's end is told only once the notice is closed, so
+    // that its box does not open under the notice's.
+    bool waitNoticeOpen_ = false;
+    std::optional<OpResult> endedUnderNotice_;
     QString dialogFolder_;
     std::unique_ptr<FileDialogs> ownDialogs_;
     std::unique_ptr<Messages> ownMessages_;

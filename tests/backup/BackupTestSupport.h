@@ -15,6 +15,8 @@
 #include <QVariant>
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 // Everything a copy must carry over: the schema (without page numbers), every row of every table in
 // stored order (row ids may be renumbered by compaction) and the header's user_version.
@@ -112,7 +114,14 @@ public:
     std::deque<bool> answers;
     QList<Shown> shown;
 
-    void inform(QWidget*, const QString& title, const QString& text) override { shown << Shown{title, text, false}; }
+    // Runs once while the next notice is open, as a user who leaves it open while other things happen.
+    std::function<void()> whileInforming;
+
+    void inform(QWidget*, const QString& title, const QString& text) override {
+        shown << Shown{title, text, false};
+        if (whileInforming)
+            std::exchange(whileInforming, nullptr)();
+    }
     bool confirm(QWidget*, const QString& title, const QString& text, Default byDefault) override {
         shown << Shown{title, text, true, byDefault};
         if (answers.empty())

@@ -637,6 +637,30 @@ private Q_SLOTS:
         QVERIFY(h.window->isVisible());
         QVERIFY(h.window->close()); // and closes again
     }
+
+    // An operation that ends while the "Please Wait" notice is open tells its end once the notice is closed,
+    // not in a box under it.
+    void endWaitsForThePleaseWaitNotice() {
+        Harness h;
+        h.messages.answers = {true};
+        WriteTransaction saving(h.t.db());
+        QTest::mouseClick(h.window->Op1(2), Qt::LeftButton);
+        QTRY_VERIFY(operationUnderWay(h.t.path()));
+        bool endedWhileOpen = false;
+        h.messages.whileInforming = [&] {
+            saving.end();
+            endedWhileOpen = operationEnded(*h.window);
+            QCOMPARE(h.messages.notices().size(), 1);
+        };
+        QVERIFY(!h.window->close());
+        QVERIFY(endedWhileOpen);
+        const auto notices = h.messages.notices();
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices[0].title, QString("Please Wait"));
+        QCOMPARE(notices[1].title, QString("Data Compacted"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(h.window->close());
+    }
 };
 
 QTEST_MAIN(TestBackUpWindow)

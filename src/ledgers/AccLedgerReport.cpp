@@ -80,7 +80,8 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
     ph.addLabel(bf ? kBroughtForwardCaption : QString(), at(kDesc, 7.5, 5)).named(QStringLiteral("Bal1")).size(8);
     ph.addLabel(bf ? ledger.broughtForward->abs().format(data::fmt::Grouped) : QString(), at(kBalance, 7.5, 5), kRight)
         .named(QStringLiteral("Bal2"))
-        .size(8);
+        .size(8)
+        .shrink();
     ph.addLabel(bf ? sideText(*ledger.broughtForward) : QString(), at(kSide, 7.5, 5)).named(QStringLiteral("Bal3")).size(8);
 
     l.detail = ledgerDetail();
@@ -92,7 +93,8 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
     f.addLabel(ledger.closingBalance().format(data::fmt::Grouped), at(kBalance, 1.5, 5.5), kRight)
         .named(QStringLiteral("Total1"))
         .bold()
-        .size(8);
+        .size(8)
+        .shrink();
     f.addLabel(ledger.closingStatus(), at(kSide, 1.5, 5.5)).named(QStringLiteral("Total2")).bold().size(8);
     return l;
 }

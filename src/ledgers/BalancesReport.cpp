@@ -127,7 +127,7 @@ report::ReportSection totalsFooter(double width, BalanceColumns columns, const B
     // A balance total's amount and side stand where the rows have theirs.
     const auto balanceTotal = [&](const QString& total, Col amount, Col side, const QString& name) {
         const auto [amountText, sideText] = amountAndSide(total);
-        s.addLabel(amountText, at(amount, 2.5, 5.5), kRight).named(name).bold().size(kRowFont);
+        s.addLabel(amountText, at(amount, 2.5, 5.5), kRight).named(name).bold().size(kRowFont).shrink();
         s.addLabel(sideText, at({side.x + 1.5, side.w - 1.5}, 2.5, 5.5))
             .named(name + QStringLiteral("Side"))
             .bold()

@@ -80,7 +80,8 @@ report::ReportLayout jobLedgerLayout(const JobLedgerHeading& h) {
     l.reportFooter.addLabel(h.finalProfit, at(kProfit, 1.5, 5.5), kRight)
         .named(QStringLiteral("Total1"))
         .bold()
-        .size(8);
+        .size(8)
+        .shrink();
     return l;
 }
 

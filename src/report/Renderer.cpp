@@ -10,6 +10,12 @@
 
 namespace report {
 
+namespace {
+
+constexpr double kShrunkAmountGap = 1.0; // mm
+
+} // namespace
+
 bool grows(const ReportSection& s) {
     return std::any_of(s.items.begin(), s.items.end(), [](const ReportItem& it) { return it.visible && it.canGrow; });
 }
@@ -98,8 +104,14 @@ Band Renderer::render(const ReportSection& section, int depth) {
                     lines.resize(room);
             }
             p.text = lines.join(u'\n');
-        } else if (p.text.contains(u'\n')) {
-            p.text.replace(u'\n', u' ');
+        } else {
+            if (p.text.contains(u'\n'))
+                p.text.replace(u'\n', u' ');
+            // Shrunk, an amount keeps a gap from the column beside it, so that two amounts side by side
+            // still read as two.
+            if (printsAmount(it) && measure_.width(p.text, it.font) > it.rect.width())
+                p.font.pointSize = measure_.fittingPointSize(p.text, it.rect.width() - kShrunkAmountGap,
+                                                             it.font, kSmallestAmountPoints);
         }
         band.items.push_back(std::move(p));
     }
@@ -230,6 +242,12 @@ void Renderer::grow(Band& band, double designHeight, const Growths& growths) {
     }
     const double pad = std::max(0.0, designHeight - designBottom);
     band.height = std::max(designHeight, bottom + pad);
+}
+
+bool Renderer::printsAmount(const ReportItem& it) {
+    if (it.shrinkToFit || it.kind == ItemKind::Sum)
+        return true;
+    return it.kind == ItemKind::Field && moneyOf(lookup(it.field)).has_value();
 }
 
 QVariant Renderer::lookup(const QString& field) {

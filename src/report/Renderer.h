@@ -90,6 +90,8 @@ private:
     template <typename Growths>
     static void grow(Band& band, double designHeight, const Growths& growths);
 
+    // Whether the item prints an amount, which shrinks rather than run out of its box.
+    bool printsAmount(const ReportItem& it);
     QVariant lookup(const QString& field);
     data::Money sum(const ReportItem& it, int depth);
     void addUp(const ReportRow& row, int depth, const QString& field, data::Money& total);

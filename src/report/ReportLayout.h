@@ -83,6 +83,10 @@ struct ReportItem {
     bool visible = true;
     bool wordWrap = false; // long text breaks into lines within the width (the height stays)
     bool canGrow = false;  // long text breaks into lines and the item and its section grow to show them
+    // An amount wider than its box prints on one line, keeping its alignment, in a font made just small
+    // enough to fit it with a little room beside it (down to kSmallestAmountPoints). Sums and fields that
+    // hold money do so without the flag; set it on a label that shows an amount already formatted.
+    bool shrinkToFit = false;
     SumScope sumScope = SumScope::Section;
     double penWidth = 0.25;                // mm: lines, and the border of a band (0 = no border)
     QColor fill = QColor(0xD9, 0xD9, 0xD9); // band colour
@@ -97,12 +101,17 @@ struct ReportItem {
     ReportItem& size(double points) { font.pointSize = points; return *this; }
     ReportItem& wrap(bool on = true) { wordWrap = on; return *this; }
     ReportItem& grow(bool on = true) { canGrow = on; return *this; }
+    ReportItem& shrink(bool on = true) { shrinkToFit = on; return *this; }
     ReportItem& hidden(bool on = true) { visible = !on; return *this; }
     ReportItem& pen(double mm) { penWidth = mm; return *this; }
     ReportItem& filled(const QColor& c) { fill = c; return *this; }
     ReportItem& colored(const QColor& c) { textColor = c; return *this; }
     ReportItem& scope(SumScope s) { sumScope = s; return *this; }
 };
+
+// The smallest font an amount is shrunk to, still readable on paper; an amount too wide even at this size
+// prints at it, whole.
+inline constexpr double kSmallestAmountPoints = 5.0;
 
 inline constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 inline constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;

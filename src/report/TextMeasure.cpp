@@ -2,6 +2,9 @@
 
 #include "report/ReportPages.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -12,6 +15,10 @@ constexpr int kMeasureDpi = 1200;
 } // namespace
 
 double TextMeasure::lineHeight(const ReportFont& font) { return metrics(font).lineSpacing() * mmPerPixel(); }
+
+double TextMeasure::width(const QString& text, const ReportFont& font) {
+    return advance(metrics(font), font, text) * mmPerPixel();
+}
 
 QStringList TextMeasure::wrap(const QString& text, double widthMm, const ReportFont& font) {
     const QFontMetricsF& fm = metrics(font);
@@ -28,6 +35,22 @@ QStringList TextMeasure::wrap(const QString& text, double widthMm, const ReportF
     QStringList lines = breakLines(fm, text, width);
     known.insert(text, lines);
     return lines;
+}
+
+double TextMeasure::fittingPointSize(const QString& text, double widthMm, const ReportFont& font,
+                                     double smallest) {
+    const double width = widthMm / mmPerPixel();
+    const double natural = advance(metrics(font), font, text);
+    if (natural <= width)
+        return font.pointSize;
+    // Advances scale with the size, so the proportional size nearly fits; quarter points keep the fonts of a
+    // column of large amounts few, and a step down makes up for the rounding of the glyphs.
+    constexpr double kStep = 0.25;
+    ReportFont smaller = font;
+    smaller.pointSize = std::floor(font.pointSize * width / natural / kStep) * kStep;
+    while (smaller.pointSize > smallest && advance(metrics(smaller), smaller, text) > width)
+        smaller.pointSize -= kStep;
+    return std::max(smaller.pointSize, smallest);
 }
 
 QHash<QString, QStringList>& TextMeasure::brokenTexts(const ReportFont& font, double widthMm) {

@@ -22,8 +22,13 @@ public:
     explicit TextMeasure(QString family) : family_(std::move(family)) {}
 
     double lineHeight(const ReportFont& font);
+    // The width of the text on one line.
+    double width(const QString& text, const ReportFont& font);
     // The text broken into the lines that fit `widthMm`: at spaces where it can, inside a word where it must.
     QStringList wrap(const QString& text, double widthMm, const ReportFont& font);
+    // The point size at which the text fits `widthMm` on one line: the font's own when it fits, else the
+    // largest quarter point that fits, but never below `smallest`.
+    double fittingPointSize(const QString& text, double widthMm, const ReportFont& font, double smallest);
 
 private:
     struct BrokenKey {

@@ -3,10 +3,15 @@
 
 #include "ledgers/AccLedgerMultiReport.h"
 #include "ledgers/AccLedgerReport.h"
+#include "ledgers/AccountBalancesQuery.h"
+#include "ledgers/BalancesReport.h"
 #include "ledgers/JobLedgerReport.h"
+#include "openings/AccOBReport.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
 #include "report/TextMeasure.h"
+#include "statements/BalSheetReport.h"
+#include "statements/IncStatementReport.h"
 #include "vouchers/AmountInWords.h"
 #include "vouchers/GJReport.h"
 #include "vouchers/VoucherPrint.h"
@@ -22,11 +27,24 @@ using namespace testbook;
 // Texts the user typed, as long as their boxes take them, printed in the columns of the day book, the two
 // voucher layouts and the ledgers: each breaks into lines inside its own column (inside a word that has no
 // blank), its row grows, and neither the text nor the amounts beside it run into another column or past the
-// margin.
+// margin. The largest amounts, and totals beyond them, print whole inside their columns in every layout with
+// amount columns.
 
 namespace {
 
-enum class Layout { DayBook, Voucher1, Voucher2, AccountLedger, SeveralLedgers, JobLedger };
+enum class Layout {
+    DayBook,
+    Voucher1,
+    Voucher2,
+    AccountLedger,
+    SeveralLedgers,
+    JobLedger,
+    Balances,     // grouped, six columns
+    TrialBalance, // grouped, two columns
+    OpeningBalances,
+    BalanceSheet,
+    IncomeStatement,
+};
 enum class Column {
     AccountName,
     LineDescription,
@@ -59,6 +77,14 @@ struct Texts {
     QString telephone = QStringLiteral("Tel: 042 111");
     QString words = QStringLiteral("forty and 00/100 only.");
     QString userName = QStringLiteral("Administrator");
+    // The rent lines: how many, each of `amount`, and the balance the ledger brings forward.
+    int rentLines = 1;
+    Money amount = Money::fromCents(4000);
+    std::optional<Money> broughtForward;
+
+    Money total() const { return Money::fromCents(amount.cents() * rentLines); }
+    // After the first `line` rent lines.
+    Money runningTotal(int line) const { return Money::fromCents(amount.cents() * line); }
 
     // Sets the column's text; returns the text as the page prints it.
     QString put(Column column, const QString& text) {
@@ -95,29 +121,74 @@ Printed paginated(report::ReportLayout layout, const report::ReportRow& rows) {
     return p;
 }
 
-// The rent line of 40.00 as each report's rows have it: dated, numbered and described as the texts say.
+// A rent line as each report's rows have it: dated, numbered and described as the texts say.
 template <typename Line> Line& rentLine(Line& line, const Texts& t) {
     line.tranDate = kDay;
     line.tranRefShort = t.reference;
     line.desc = t.lineDesc;
-    line.debit = cents(4000);
+    line.debit = t.amount;
     return line;
 }
 
-// A rent of 40.00 paid in cash: the rent line carries the long text.
+// An account of the balances reports: its opening balance and its period's debits are one rent line each.
+ledgers::AccountBalance balanceOf(qint64 accCode, const QString& name, const Texts& t) {
+    ledgers::AccountBalance a;
+    a.accCode = accCode;
+    a.accName = name;
+    a.level1Id = accCode / 1000000;
+    a.level2Id = accCode / 1000;
+    a.sums.openingDebits = t.amount;
+    a.sums.closingDebits = t.amount + t.amount;
+    return a;
+}
+
+Printed printBalances(bool six, const Texts& t) {
+    const auto columns = six ? ledgers::BalanceColumns::Six : ledgers::BalanceColumns::Two;
+    ledgers::PrintedSubType sub;
+    sub.level2Id = kRent / 1000;
+    sub.name = QStringLiteral("Rent");
+    sub.typeId = kRent / 1000000;
+    for (int i = 0; i < t.rentLines; ++i)
+        sub.accounts.push_back(balanceOf(kRent + i, t.accName, t));
+    Money opening;
+    for (const ledgers::AccountBalance& a : sub.accounts) {
+        sub.sums.debits += a.sums.closingDebits;
+        opening += a.openingDiff();
+    }
+    ledgers::PrintedMainType type;
+    type.typeId = sub.typeId;
+    type.name = QStringLiteral("Expenses");
+    type.sums = sub.sums;
+    type.subTypes.push_back(sub);
+    ledgers::BalancesReportHeading h;
+    h.businessName = kBusiness;
+    h.allAccounts = true;
+    h.from = h.to = kDay;
+    h.openBalance = ledgers::balanceTotalText(opening);
+    h.closeBalance = ledgers::balanceTotalText(sub.sums.diff());
+    h.currencySymbol = kSymbol;
+    h.userName = t.userName;
+    return paginated(ledgers::balancesLayout(false, columns, h),
+                     ledgers::groupedBalanceRows({type}, columns));
+}
+
+// Rent paid in cash, in as many rent lines as the texts say: the first rent line carries the long text.
 Printed print(Layout layout, const Texts& t) {
     switch (layout) {
     case Layout::DayBook: {
         vouchers::DayBook book;
-        auto& rent = rentLine(book.rows.emplace_back(), t);
-        rent.accCode = kRent;
-        rent.accName = t.accName;
-        auto& cash = book.rows.emplace_back(rent);
-        cash.accCode = kCash;
-        cash.accName = QStringLiteral("Cash in hand");
-        cash.desc = QStringLiteral("Till");
-        cash.debit.reset();
-        cash.credit = cents(4000);
+        for (int i = 0; i < t.rentLines; ++i) {
+            auto& rent = rentLine(book.rows.emplace_back(), t);
+            rent.accCode = kRent;
+            rent.accName = t.accName;
+            auto& cash = book.rows.emplace_back(rent);
+            cash.accCode = kCash;
+            cash.accName = QStringLiteral("Cash in hand");
+            cash.desc = QStringLiteral("Till");
+            cash.debit.reset();
+            cash.credit = t.amount;
+        }
+        book.debitTotal = book.creditTotal = t.total();
         return paginated(vouchers::gjLayout({kBusiness, kDay, kDay, kSymbol, t.userName}), vouchers::gjRows(book));
     }
     case Layout::Voucher1:
@@ -130,19 +201,25 @@ Printed print(Layout layout, const Texts& t) {
         v.wordsAmt = t.words;
         v.tranType = kGJ;
         v.posted = true;
-        v.lines.push_back({1, kRent, t.accName, 1, t.lineDesc, cents(4000), std::nullopt});
-        v.lines.push_back(
-            {2, kCash, QStringLiteral("Cash in hand"), 1, QStringLiteral("Till"), std::nullopt, cents(4000)});
+        for (int i = 0; i < t.rentLines; ++i)
+            v.lines.push_back({i + 1, kRent, t.accName, 1, t.lineDesc, t.amount, std::nullopt});
+        v.lines.push_back({t.rentLines + 1, kCash, QStringLiteral("Cash in hand"), 1, QStringLiteral("Till"),
+                           std::nullopt, t.total()});
         const vouchers::VoucherPrintHeading h{kBusiness, t.address, t.telephone, kSymbol, t.userName, kGJ};
         return paginated(vouchers::voucherLayout(layout == Layout::Voucher1, h),
                          vouchers::voucherPrintRows({v}, t.currencyName));
     }
     case Layout::AccountLedger: {
         ledgers::Ledger ledger;
-        auto& rent = rentLine(ledger.lines.emplace_back(), t);
-        rent.accCode = kRent;
-        rent.running = Money::fromCents(4000);
-        ledger.totalDebit = ledger.closing = Money::fromCents(4000);
+        ledger.broughtForward = t.broughtForward;
+        const Money start = t.broughtForward.value_or(Money());
+        for (int i = 1; i <= t.rentLines; ++i) {
+            auto& rent = rentLine(ledger.lines.emplace_back(), t);
+            rent.accCode = kRent;
+            rent.running = start + t.runningTotal(i);
+        }
+        ledger.totalDebit = t.total();
+        ledger.closing = start + t.total();
         ledgers::AccLedgerHeading h;
         h.businessName = kBusiness;
         h.accCode = QString::number(kRent);
@@ -157,10 +234,12 @@ Printed print(Layout layout, const Texts& t) {
         account.accCode = kRent;
         account.accountName = QStringLiteral("Rent");
         account.opStatus = account.clStatus = QStringLiteral("Debit");
-        account.clBalance = Money::fromCents(4000);
-        auto& rent = rentLine(account.lines.emplace_back(), t);
-        rent.balance = cents(4000);
-        rent.status = QStringLiteral("Debit");
+        account.clBalance = t.total();
+        for (int i = 1; i <= t.rentLines; ++i) {
+            auto& rent = rentLine(account.lines.emplace_back(), t);
+            rent.balance = t.runningTotal(i);
+            rent.status = QStringLiteral("Debit");
+        }
         ledgers::AccLedgerMultiHeading h;
         h.businessName = kBusiness;
         h.today = kDay;
@@ -170,20 +249,76 @@ Printed print(Layout layout, const Texts& t) {
     }
     case Layout::JobLedger: {
         ledgers::JobLedger ledger;
-        auto& rent = rentLine(ledger.lines.emplace_back(), t);
-        rent.accCode = kRent;
-        rent.accName = t.accName;
-        rent.profit = Money::fromCents(-4000);
-        ledger.totalDebit = Money::fromCents(4000);
+        for (int i = 1; i <= t.rentLines; ++i) {
+            auto& rent = rentLine(ledger.lines.emplace_back(), t);
+            rent.accCode = kRent;
+            rent.accName = t.accName;
+            rent.profit = -t.runningTotal(i);
+        }
+        ledger.totalDebit = t.total();
         const ledgers::JobLedgerHeading h{kBusiness, QStringLiteral("12 (Shop fit-out)"), kSymbol,
-                                          QStringLiteral("(40.00)"), t.userName};
+                                          ledger.profit().format(data::fmt::Grid), t.userName};
         return paginated(ledgers::jobLedgerLayout(h), ledgers::jobLedgerRows(ledger));
+    }
+    case Layout::Balances:
+    case Layout::TrialBalance:
+        return printBalances(layout == Layout::Balances, t);
+    case Layout::OpeningBalances: {
+        openings::ReportSubType sub;
+        sub.level2Id = kRent / 1000;
+        sub.level1Id = kRent / 1000000;
+        sub.name = QStringLiteral("Rent");
+        for (int i = 0; i < t.rentLines; ++i)
+            sub.lines.push_back({kRent + i, t.accName, t.amount, std::nullopt, sub.level2Id});
+        sub.balance = openings::GroupBalance::of(t.total(), std::nullopt);
+        openings::ReportMainType type{sub.level1Id, QStringLiteral("Expenses"), sub.balance, {sub}};
+        return paginated(openings::accOBLayout({kBusiness, kDay, kSymbol, t.userName}),
+                         openings::accOBRows({type}));
+    }
+    case Layout::BalanceSheet: {
+        statements::BalanceSheetSide assets{{1, QStringLiteral("Assets")}, {}};
+        auto& nature = assets.natures.emplace_back();
+        nature.nature = {20, QStringLiteral("Current Assets"), 1};
+        for (int i = 0; i < t.rentLines; ++i)
+            nature.rows.push_back({201 + i, 20, QStringLiteral("Prepaid rent"), t.amount});
+        return paginated(statements::balSheetLayout(
+                             {kBusiness, QStringLiteral("As On  January 15, 2025"), kSymbol, t.userName}),
+                         statements::balSheetRows({assets}));
+    }
+    case Layout::IncomeStatement: {
+        statements::IncomeStatementFigures figures;
+        auto& expenses = figures.sections.emplace_back();
+        expenses.section = {4, QStringLiteral("Expenses")};
+        auto& nature = expenses.natures.emplace_back();
+        nature.nature = {55, QStringLiteral("Operating Expenses"), 4};
+        for (int i = 0; i < t.rentLines; ++i)
+            nature.rows.push_back({751 + i, QStringLiteral("Rent"), 55, -t.amount});
+        return paginated(statements::incStatementLayout(
+                             {kBusiness, QStringLiteral("For The Period Ended On  January 15, 2025"), kSymbol,
+                              t.userName}),
+                         statements::incStatementRows(figures));
     }
     }
     return {};
 }
 
 QRectF inPoints(const QRectF& mm) { return {mm.topLeft() * kPointsPerMm, mm.bottomRight() * kPointsPerMm}; }
+
+// The pages written to a PDF and read back.
+PdfText readBack(const report::Pages& pages) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    if (!report::writePdf(pages, path))
+        return {QStringLiteral("the PDF was not written"), {}, {}};
+    return readPdfText(path);
+}
+
+// Whether the PDF holds the item's text as one word inside the item's box.
+bool readWholeIn(const PdfText& pdf, const report::PlacedItem& item) {
+    const QRectF box = inPoints(item.rect).adjusted(-1, -1.5, 1, 1.5);
+    return std::any_of(pdf.words.begin(), pdf.words.end(),
+                       [&](const PdfWord& w) { return w.text == item.text && box.contains(w.box); });
+}
 
 // The first run of words, in the order they were written, that spells `text` without its blanks; empty when
 // none.
@@ -290,10 +425,7 @@ private Q_SLOTS:
                 QVERIFY2(!it.rect.intersects(item->rect), qPrintable(it.text));
 
         // In the PDF: every word of the text inside the column's box, none overprinted by another word.
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-        QVERIFY(report::writePdf(printed.pages, path));
-        const PdfText pdf = readPdfText(path);
+        const PdfText pdf = readBack(printed.pages);
         QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
         const std::vector<std::size_t> run = wordsSpelling(pdf, printedText);
         QVERIFY2(!run.empty(), qPrintable(pdf.wordsOf(1).join(u' ')));
@@ -317,13 +449,78 @@ private Q_SLOTS:
             if (it.text != amount || qAbs(it.rect.top() - item->rect.top()) > 0.01)
                 continue;
             ++amounts;
-            const QRectF amountBox = inPoints(it.rect).adjusted(-1, -1.5, 1, 1.5);
-            const bool readWhole = std::any_of(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) {
-                return w.text == amount && amountBox.contains(w.box);
-            });
-            QVERIFY2(readWhole, qPrintable(pdf.wordsOf(1).join(u' ')));
+            QVERIFY2(readWholeIn(pdf, it), qPrintable(pdf.wordsOf(1).join(u' ')));
         }
         QVERIFY(amounts > 0);
+    }
+
+    void largestAmountsStayInTheirColumns_data() {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QStringList>("amounts"); // each printed at least once
+
+        // Two rent lines of the largest amount the lines grid takes, and a balance of one brought forward.
+        const QString one = QStringLiteral("99,999,999,999.99");
+        const QString two = QStringLiteral("199,999,999,999.98");
+        const QString three = QStringLiteral("299,999,999,999.97");
+        const QString four = QStringLiteral("399,999,999,999.96");
+        const QString twoUngrouped = QStringLiteral("199999999999.98");
+        const QString fourUngrouped = QStringLiteral("399999999999.96");
+        const auto negative = [](const QString& amount) { return u'(' + amount + u')'; };
+
+        QTest::newRow("day book") << Layout::DayBook << QStringList{one, two};
+        QTest::newRow("Voucher1") << Layout::Voucher1 << QStringList{one, two};
+        QTest::newRow("Voucher2") << Layout::Voucher2 << QStringList{one, two};
+        QTest::newRow("account ledger") << Layout::AccountLedger << QStringList{one, two, three};
+        QTest::newRow("several ledgers") << Layout::SeveralLedgers << QStringList{one, two, twoUngrouped};
+        QTest::newRow("job ledger") << Layout::JobLedger
+                                    << QStringList{one, two, negative(one), negative(two),
+                                                   negative(twoUngrouped)};
+        QTest::newRow("balances, six columns")
+            << Layout::Balances << QStringList{one, two, four, twoUngrouped, fourUngrouped};
+        QTest::newRow("trial balance") << Layout::TrialBalance << QStringList{two, four};
+        QTest::newRow("opening balances") << Layout::OpeningBalances << QStringList{one, two};
+        QTest::newRow("balance sheet")
+            << Layout::BalanceSheet
+            << QStringList{QStringLiteral("100,000,000,000"), QStringLiteral("200,000,000,000")};
+        QTest::newRow("income statement")
+            << Layout::IncomeStatement
+            << QStringList{QStringLiteral("(100,000,000,000)"), QStringLiteral("(200,000,000,000)")};
+    }
+    void largestAmountsStayInTheirColumns() {
+        QFETCH(Layout, layout);
+        QFETCH(QStringList, amounts);
+        Texts texts;
+        texts.rentLines = 2;
+        texts.amount = Money::fromCents(9999999999999);
+        texts.broughtForward = texts.amount;
+        const Printed printed = print(layout, texts);
+        QCOMPARE(printed.pages.count(), 1);
+        const report::Page& page = printed.pages.pages[0];
+        const PdfText pdf = readBack(printed.pages);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+
+        // Each amount on one line within its column's width, inside the margins and clear of the other texts,
+        // and read back from the PDF whole inside its column.
+        report::TextMeasure measure(printed.layout.fontFamily);
+        const double left = printed.layout.margins.left();
+        for (const QString& amount : amounts) {
+            int printedAmounts = 0;
+            for (const report::PlacedItem& it : page.items) {
+                if (it.kind != report::PlacedItem::Kind::Text || it.text != amount)
+                    continue;
+                ++printedAmounts;
+                QVERIFY2(measure.wrap(it.text, it.rect.width(), it.font).size() == 1,
+                         qPrintable(it.name + u' ' + amount));
+                QVERIFY(it.font.pointSize >= report::kSmallestAmountPoints);
+                QVERIFY(it.rect.left() >= left - 0.01);
+                QVERIFY(it.rect.right() <= left + printed.layout.contentWidth() + 0.01);
+                for (const report::PlacedItem& other : page.items)
+                    if (&other != &it && other.kind == report::PlacedItem::Kind::Text)
+                        QVERIFY2(!other.rect.intersects(it.rect), qPrintable(amount + u' ' + other.text));
+                QVERIFY2(readWholeIn(pdf, it), qPrintable(amount + u' ' + pdf.wordsOf(1).join(u' ')));
+            }
+            QVERIFY2(printedAmounts > 0, qPrintable(amount + u' ' + page.texts().join(u'|')));
+        }
     }
 };
 

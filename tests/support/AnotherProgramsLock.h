@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QProcess>
+#include "SecondProcess.h"
+
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 // Another program holding the write lock of a database, as Sterrow or a second Corvane does while it
 // writes: a process of its own (hold_write_lock), so that the lock is met exactly as in use. Its change
@@ -24,6 +26,6 @@ public:
     QString error() const { return error_; }
 
 private:
-    QProcess process_;
+    std::optional<SecondProcess> program_;
     QString error_;
 };

@@ -30,8 +30,11 @@ bool awaitTest() {
     return std::fgets(line, sizeof line, stdin) != nullptr;
 }
 
-SecondProcess::SecondProcess(const char* role, const QStringList& arguments) {
-    process_.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(role)} + arguments);
+SecondProcess::SecondProcess(const char* role, const QStringList& arguments)
+    : SecondProcess(TestProgram{QCoreApplication::applicationFilePath()}, QStringList{QString::fromLatin1(role)} + arguments) {}
+
+SecondProcess::SecondProcess(const TestProgram& program, const QStringList& arguments) {
+    process_.start(program.path, arguments);
     process_.waitForStarted();
 }
 
@@ -64,4 +67,7 @@ void SecondProcess::kill() {
     process_.waitForFinished();
 }
 
-QByteArray SecondProcess::errors() { return process_.readAllStandardError(); }
+QByteArray SecondProcess::errors() {
+    const QByteArray said = process_.readAllStandardError();
+    return said.isEmpty() && process_.error() == QProcess::FailedToStart ? process_.errorString().toLocal8Bit() : said;
+}

@@ -27,10 +27,17 @@ void tellTest(const char* line);
 // In the second process: waits for the test's word to go on; false when the test closed the channel.
 bool awaitTest();
 
-// In the test: this binary started again in a role, killed at the end of the test if it is still running.
+// A program of the tests' own, built beside them (such as hold_write_lock).
+struct TestProgram {
+    QString path;
+};
+
+// In the test: this binary started again in a role, or a program of the tests' own, killed at the end of the
+// test if it is still running.
 class SecondProcess {
 public:
     SecondProcess(const char* role, const QStringList& arguments);
+    SecondProcess(const TestProgram& program, const QStringList& arguments);
     ~SecondProcess();
     SecondProcess(const SecondProcess&) = delete;
     SecondProcess& operator=(const SecondProcess&) = delete;
@@ -41,6 +48,7 @@ public:
     void go();
     // Waits for its end: its exit code, or -1 when it did not end on its own within `timeoutMs`.
     int finish(int timeoutMs = 30000);
+    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
     // Ends it at once, as a crash or a power switch would (SIGKILL), and waits until it is gone.
     void kill();
     // What it wrote to its error output.

@@ -109,7 +109,7 @@ Band Renderer::render(const ReportSection& section, int depth) {
                 p.text.replace(u'\n', u' ');
             // Shrunk, an amount keeps a gap from the column beside it, so that two amounts side by side
             // still read as two.
-            if (printsAmount(it) && measure_.width(p.text, it.font) > it.rect.width())
+            if (printsAmount(it) && !measure_.fitsOnOneLine(p.text, it.rect.width(), it.font))
                 p.font.pointSize = measure_.fittingPointSize(p.text, it.rect.width() - kShrunkAmountGap,
                                                              it.font, kSmallestAmountPoints);
         }

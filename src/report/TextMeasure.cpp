@@ -11,13 +11,20 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr int kMeasureDpi = 1200;
+// Every character a printed amount is written with.
+constexpr QStringView kAmountCharacters = u"0123456789,.()- ";
 
 } // namespace
 
 double TextMeasure::lineHeight(const ReportFont& font) { return metrics(font).lineSpacing() * mmPerPixel(); }
 
-double TextMeasure::width(const QString& text, const ReportFont& font) {
-    return advance(metrics(font), font, text) * mmPerPixel();
+bool TextMeasure::fitsOnOneLine(const QString& text, double widthMm, const ReportFont& font) {
+    const double width = widthMm / mmPerPixel();
+    const bool amountCharactersOnly =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return kAmountCharacters.contains(c); });
+    if (amountCharactersOnly && text.size() * widestAmountCharacter(font) <= width)
+        return true;
+    return advance(metrics(font), font, text) <= width;
 }
 
 QStringList TextMeasure::wrap(const QString& text, double widthMm, const ReportFont& font) {
@@ -106,6 +113,18 @@ double TextMeasure::advance(const QFontMetricsF& fm, const ReportFont& font, con
     const double w = fm.horizontalAdvance(text);
     widths->insert(text, w);
     return w;
+}
+
+double TextMeasure::widestAmountCharacter(const ReportFont& font) {
+    for (const auto& [key, widest] : widestAmountCharacters_) {
+        if (key == font)
+            return widest;
+    }
+    const QFontMetricsF& fm = metrics(font);
+    double widest = 0;
+    for (const QChar c : kAmountCharacters)
+        widest = std::max(widest, fm.horizontalAdvance(c));
+    return widestAmountCharacters_.emplace_back(font, widest).second;
 }
 
 const QFontMetricsF& TextMeasure::metrics(const ReportFont& font) {

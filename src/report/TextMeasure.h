@@ -22,8 +22,10 @@ public:
     explicit TextMeasure(QString family) : family_(std::move(family)) {}
 
     double lineHeight(const ReportFont& font);
-    // The width of the text on one line.
-    double width(const QString& text, const ReportFont& font);
+    // Whether the text fits `widthMm` on one line. An amount is decided by its length alone where that settles
+    // it: every amount of a long report is a different text, and measuring (and remembering) each one would
+    // cost every page.
+    bool fitsOnOneLine(const QString& text, double widthMm, const ReportFont& font);
     // The text broken into the lines that fit `widthMm`: at spaces where it can, inside a word where it must.
     QStringList wrap(const QString& text, double widthMm, const ReportFont& font);
     // The point size at which the text fits `widthMm` on one line: the font's own when it fits, else the
@@ -41,12 +43,15 @@ private:
     double mmPerPixel() const;
     double advance(const QFontMetricsF& fm, const ReportFont& font, const QString& text);
     const QFontMetricsF& metrics(const ReportFont& font);
+    // The widest of the characters an amount is written with, in pixels of the measuring device.
+    double widestAmountCharacter(const ReportFont& font);
 
     QString family_;
     QImage device_;
     std::vector<std::pair<ReportFont, QFontMetricsF>> cache_;
     std::vector<std::pair<ReportFont, QHash<QString, double>>> widths_;
     std::vector<std::pair<BrokenKey, QHash<QString, QStringList>>> broken_;
+    std::vector<std::pair<ReportFont, double>> widestAmountCharacters_;
 };
 
 } // namespace report

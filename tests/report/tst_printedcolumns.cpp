@@ -373,6 +373,9 @@ private Q_SLOTS:
             << Layout::Voucher1 << Column::AccountName << kNameOneWord << forty;
         QTest::newRow("Voucher1, line description of one word")
             << Layout::Voucher1 << Column::LineDescription << oneWordRemarks << QString();
+        // The line description prints in italic: in letters, not boxes, in a script the italic face lacks.
+        QTest::newRow("Voucher1, line description in Arabic")
+            << Layout::Voucher1 << Column::LineDescription << QStringLiteral("وصف عربي") << QString();
         QTest::newRow("Voucher1, voucher description of one word")
             << Layout::Voucher1 << Column::VoucherDescription << oneWordRemarks << QString();
         QTest::newRow("Voucher1, address") << Layout::Voucher1 << Column::Address << address << QString();

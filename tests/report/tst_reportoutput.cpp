@@ -15,6 +15,8 @@
 #include <QtMath>
 #include <QToolBar>
 
+#include <utility>
+
 #include "PdfText.h"
 #include "PreviewRecorder.h"
 #include "ReportFixtures.h"
@@ -173,6 +175,78 @@ private Q_SLOTS:
         QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
         const QString text = pdf.wordsOf(1).join(QString());
         QVERIFY2(text.startsWith(unbroken(name) + QStringLiteral("Chart")), qPrintable(text));
+    }
+
+    // A text prints with its own letters in every type style the layouts use, in every script that prints
+    // upright: where the face of a style lacks a script (DejaVu Sans Oblique has no Arabic), its letters are not
+    // the empty boxes of that face, and the text stays in its style. The PDF reads the text back.
+    void everyScriptPrintsInEveryStyle_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        const std::pair<const char*, QString> scripts[] = {
+            {"Arabic", QStringLiteral("وصف عربي")},
+            {"Hebrew", QStringLiteral("תיאור בעברית")},
+            {"Chinese", QStringLiteral("中文说明")},
+            {"Japanese", QStringLiteral("日本語の説明")},
+            {"Korean", QStringLiteral("한국어 설명")},
+            {"Cyrillic", QStringLiteral("Описание строки")},
+            {"Greek", QStringLiteral("Περιγραφή γραμμής")},
+            {"Latin", QStringLiteral("Shop rent")},
+        };
+        const struct {
+            const char* name;
+            bool bold;
+            bool italic;
+        } styles[] = {{"upright", false, false}, {"italic", false, true}, {"bold", true, false}, {"bold italic", true, true}};
+        for (const auto& [script, text] : scripts)
+            for (const auto& style : styles)
+                QTest::addRow("%s, %s", script, style.name) << text << style.bold << style.italic;
+    }
+    void everyScriptPrintsInEveryStyle() {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        ReportLayout l;
+        l.name = QStringLiteral("Scripts");
+        l.reportHeader.height = 10;
+        l.reportHeader.addLabel(text, {0, 1, l.contentWidth(), 8}).bold(bold).italic(italic).size(11);
+        const Pages pages = paginate(l, ReportRow(), fixtures::context());
+        QCOMPARE(pages.count(), 1);
+        const PlacedItem* printed = pages.pages[0].findText(text);
+        QVERIFY(printed);
+
+        // Drawn through the painter's font: glyph 0 is the box a face draws for a letter it lacks.
+        QTextLayout shaped(text, reportFont(pages.fontFamily, printed->font));
+        shaped.beginLayout();
+        shaped.createLine();
+        shaped.endLayout();
+        const QList<QGlyphRun> runs = shaped.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs) {
+            const QRawFont face = run.rawFont();
+            const QString name = face.familyName() + u' ' + face.styleName();
+            QVERIFY2(!run.glyphIndexes().isEmpty() && !run.glyphIndexes().contains(0),
+                     qPrintable(name + QStringLiteral(" lacks letters of the text")));
+            QVERIFY2((face.style() != QFont::StyleNormal) == italic, qPrintable(name));
+            QVERIFY2((face.weight() >= QFont::Bold) == bold, qPrintable(name));
+        }
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scripts.pdf"));
+        QVERIFY(writePdf(pages, path));
+        const PdfText pdf = readPdfText(path);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        // Arabic reads back in the forms its letters take in a word, and right-to-left letters in marks of their
+        // direction and one word each: the letters, not their forms or words, are compared.
+        const auto letters = [](const QString& words) {
+            QString out;
+            for (const QChar c : unbroken(words).normalized(QString::NormalizationForm_KC))
+                if (c.category() != QChar::Other_Format)
+                    out += c;
+            return out;
+        };
+        QCOMPARE(letters(pdf.wordsOf(1).join(QString())), letters(text));
     }
 
     // The longest login name, in wide letters, breaks inside its third of the page footer: clear of the date,

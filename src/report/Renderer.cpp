@@ -12,7 +12,48 @@ namespace report {
 
 namespace {
 
-constexpr double kShrunkAmountGap = 1.0; // mm
+// What an amount keeps from the next column's text, so that two amounts side by side read as two.
+constexpr double kAmountGap = 1.0; // mm
+
+// The sides of its box an amount reaches towards as it grows: the left for one aligned right, the right for
+// one aligned left, both for one centred.
+struct Reach {
+    bool left = false;
+    bool right = false;
+    int sides() const { return int(left) + int(right); }
+};
+
+Reach reachOf(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter)
+        return {true, true};
+    if (alignment & Qt::AlignRight)
+        return {true, false};
+    return {false, true};
+}
+
+// The width an amount may fill in its box: all of it on a side where the nearest text of its line in the
+// section stands a millimetre or more beyond the box, less what that millimetre lacks where one stands closer.
+double roomForAmount(const ReportSection& section, const ReportItem& amount, Reach reach) {
+    const QRectF box = amount.rect;
+    double left = 0;
+    double right = 0;
+    for (const ReportItem& other : section.items) {
+        if (&other == &amount || !other.visible || other.kind == ItemKind::Line || other.kind == ItemKind::Band)
+            continue;
+        const QRectF r = other.rect;
+        if (r.bottom() <= box.top() + kEpsilon || r.top() >= box.bottom() - kEpsilon)
+            continue;
+        if (r.center().x() < box.center().x())
+            left = std::max(left, kAmountGap - (box.left() - r.right()));
+        else
+            right = std::max(right, kAmountGap - (r.left() - box.right()));
+    }
+    left = std::min(left, kAmountGap);
+    right = std::min(right, kAmountGap);
+    if (reach.left && reach.right)
+        return box.width() - 2 * std::max(left, right);
+    return box.width() - (reach.left ? left : right);
+}
 
 } // namespace
 
@@ -107,11 +148,8 @@ Band Renderer::render(const ReportSection& section, int depth) {
         } else {
             if (p.text.contains(u'\n'))
                 p.text.replace(u'\n', u' ');
-            // Shrunk, an amount keeps a gap from the column beside it, so that two amounts side by side
-            // still read as two.
-            if (printsAmount(it) && !measure_.fitsOnOneLine(p.text, it.rect.width(), it.font))
-                p.font.pointSize = measure_.fittingPointSize(p.text, it.rect.width() - kShrunkAmountGap,
-                                                             it.font, kSmallestAmountPoints);
+            if (printsAmount(it))
+                fitAmount(p, it, section);
         }
         band.items.push_back(std::move(p));
     }
@@ -242,6 +280,16 @@ void Renderer::grow(Band& band, double designHeight, const Growths& growths) {
     }
     const double pad = std::max(0.0, designHeight - designBottom);
     band.height = std::max(designHeight, bottom + pad);
+}
+
+void Renderer::fitAmount(PlacedItem& p, const ReportItem& it, const ReportSection& section) {
+    // Most amounts leave the gap inside their own box, and whatever stands beside it is not looked at.
+    const Reach reach = reachOf(it.alignment);
+    const double inside = it.rect.width() - reach.sides() * kAmountGap;
+    if (measure_.fitsOnOneLine(p.text, inside, it.font) ||
+        measure_.fitsOnOneLine(p.text, roomForAmount(section, it, reach), it.font))
+        return;
+    p.font.pointSize = measure_.fittingPointSize(p.text, inside, it.font, kSmallestAmountPoints);
 }
 
 bool Renderer::printsAmount(const ReportItem& it) {

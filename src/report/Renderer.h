@@ -92,6 +92,10 @@ private:
 
     // Whether the item prints an amount, which shrinks rather than run out of its box.
     bool printsAmount(const ReportItem& it);
+    // An amount that would come within a millimetre of the next column's text prints in a font just small
+    // enough to leave that millimetre inside its box, on the side it reaches towards; one that stands clear
+    // prints at its own size.
+    void fitAmount(PlacedItem& p, const ReportItem& it, const ReportSection& section);
     QVariant lookup(const QString& field);
     data::Money sum(const ReportItem& it, int depth);
     void addUp(const ReportRow& row, int depth, const QString& field, data::Money& total);

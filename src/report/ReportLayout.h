@@ -83,9 +83,10 @@ struct ReportItem {
     bool visible = true;
     bool wordWrap = false; // long text breaks into lines within the width (the height stays)
     bool canGrow = false;  // long text breaks into lines and the item and its section grow to show them
-    // An amount wider than its box prints on one line, keeping its alignment, in a font made just small
-    // enough to fit it with a little room beside it (down to kSmallestAmountPoints). Sums and fields that
-    // hold money do so without the flag; set it on a label that shows an amount already formatted.
+    // An amount that would come within a millimetre of the next column's text prints on one line, keeping
+    // its alignment, in a font made just small enough to leave that millimetre inside its box (down to
+    // kSmallestAmountPoints). Sums and fields that hold money do so without the flag; set it on a label that
+    // shows an amount already formatted.
     bool shrinkToFit = false;
     SumScope sumScope = SumScope::Section;
     double penWidth = 0.25;                // mm: lines, and the border of a band (0 = no border)
@@ -110,8 +111,10 @@ struct ReportItem {
 };
 
 // The smallest font an amount is shrunk to, still readable on paper; an amount too wide even at this size
-// prints at it, whole.
-inline constexpr double kSmallestAmountPoints = 5.0;
+// prints at it, whole. At this size the largest amount the books hold (17 digits before the point) fits the
+// narrowest amount column of the product's layouts with its millimetre beside it, so that no amount runs
+// into the next column's.
+inline constexpr double kSmallestAmountPoints = 4.0;
 
 inline constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 inline constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;

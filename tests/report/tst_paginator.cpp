@@ -6,6 +6,7 @@
 #include "data/Money.h"
 #include "report/Paginator.h"
 #include "report/ReportFrame.h"
+#include "report/TextMeasure.h"
 
 using namespace report;
 
@@ -61,7 +62,23 @@ ReportRow numberedRows(int n) {
     return root;
 }
 
+// The narrowest width, to a hundredth of a millimetre, that holds the text on one line.
+double widthOf(TextMeasure& measure, const QString& text, const ReportFont& font) {
+    double fits = 200;
+    double tooNarrow = 0;
+    while (fits - tooNarrow > 0.005) {
+        const double mid = (fits + tooNarrow) / 2;
+        (measure.fitsOnOneLine(text, mid, font) ? fits : tooNarrow) = mid;
+    }
+    return fits;
+}
+
+// Where the next column's text stands beside an amount's box.
+enum class Beside { Left, Right, LineAbove };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Beside)
 
 class TestPaginator : public QObject {
     Q_OBJECT
@@ -407,6 +424,75 @@ private Q_SLOTS:
         const Pages pages = paginate(l, fixtures::chartRows(1, 2, 1), fixtures::context());
         QVERIFY(textsOfSection(pages, "Section9").isEmpty());
         QCOMPARE(textsOfSection(pages, "Section1").size(), 8);
+    }
+
+    // An amount keeps a millimetre from the next column's text: closer, it prints smaller, leaving that
+    // millimetre inside its box on the side it reaches towards; clear of it, it prints at its own size.
+    void amountKeepsAMillimetreFromTheNextColumn_data() {
+        QTest::addColumn<Qt::Alignment>("alignment");
+        QTest::addColumn<double>("room");   // mm the box holds beyond the amount's width
+        QTest::addColumn<Beside>("beside"); // where the next column's text stands
+        QTest::addColumn<double>("apart");  // mm between the box and the next column's box
+        QTest::addColumn<bool>("shrinks");
+
+        QTest::newRow("filling its box, the next column touching the side it reaches")
+            << kRight << 0.0 << Beside::Left << 0.0 << true;
+        QTest::newRow("filling its box, the next column half a millimetre away")
+            << kRight << 0.0 << Beside::Left << 0.5 << true;
+        QTest::newRow("nearly filling its box, the next column touching") << kRight << 0.6 << Beside::Left << 0.0 << true;
+        QTest::newRow("aligned left, filling its box, the next column touching on the right")
+            << kLeft << 0.0 << Beside::Right << 0.0 << true;
+        QTest::newRow("wider than its box, the next column far away") << kRight << -3.0 << Beside::Left << 20.0 << true;
+        QTest::newRow("filling its box, the next column a millimetre away")
+            << kRight << 0.0 << Beside::Left << 1.0 << false;
+        QTest::newRow("filling its box, the next column touching the side it stands on")
+            << kRight << 0.0 << Beside::Right << 0.0 << false;
+        QTest::newRow("aligned left, filling its box, the next column touching on the left")
+            << kLeft << 0.0 << Beside::Left << 0.0 << false;
+        QTest::newRow("filling its box, touching text on the line above")
+            << kRight << 0.0 << Beside::LineAbove << 0.0 << false;
+        QTest::newRow("leaving a millimetre in its box, the next column touching")
+            << kRight << 1.05 << Beside::Left << 0.0 << false;
+    }
+    void amountKeepsAMillimetreFromTheNextColumn() {
+        QFETCH(Qt::Alignment, alignment);
+        QFETCH(double, room);
+        QFETCH(Beside, beside);
+        QFETCH(double, apart);
+        QFETCH(bool, shrinks);
+        const data::Money amount = data::Money::fromCents(30005918381408);
+        const QString text = QStringLiteral("300,059,183,814.08");
+        const ReportFont font{8.0, true};
+        TextMeasure measure(QStringLiteral("DejaVu Sans"));
+        const double width = widthOf(measure, text, font) + room;
+
+        ReportLayout l = flatLayout(10);
+        const QRectF box(60, 5, width, 5);
+        l.detail.addSum(QStringLiteral("amount"), box, frame::kMoneyFormat, SumScope::Report, alignment)
+            .named(QStringLiteral("Amount"))
+            .bold()
+            .size(font.pointSize);
+        const QRectF next = beside == Beside::Left    ? QRectF(box.left() - apart - 40, 5, 40, 5)
+                            : beside == Beside::Right ? QRectF(box.right() + apart, 5, 40, 5)
+                                                      : QRectF(box.left() - 40, 0, 40, 5);
+        l.detail.addLabel(QStringLiteral("Next column"), next).named(QStringLiteral("Next"));
+        ReportRow root;
+        root.addChild({{QStringLiteral("n"), 1}, {QStringLiteral("amount"), ReportRow::money(amount)}});
+        const Pages pages = paginate(l, root, fixtures::context());
+
+        const PlacedItem* printed = pages.pages[0].findNamed(QStringLiteral("Amount"));
+        QVERIFY(printed);
+        QCOMPARE(printed->text, text);
+        if (!shrinks) {
+            QCOMPARE(printed->font, font);
+            return;
+        }
+        QVERIFY2(printed->font.pointSize < font.pointSize, qPrintable(QString::number(printed->font.pointSize)));
+        // Just small enough: the millimetre is left inside the box, and a quarter point more would not leave it.
+        QVERIFY(measure.fitsOnOneLine(text, width - 1.0, printed->font));
+        ReportFont larger = printed->font;
+        larger.pointSize += 0.25;
+        QVERIFY(!measure.fitsOnOneLine(text, width - 1.0, larger));
     }
 
     void landscapePages() {

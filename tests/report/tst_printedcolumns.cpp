@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 using data::Money;
 using namespace testbook;
@@ -28,7 +30,7 @@ using namespace testbook;
 // voucher layouts and the ledgers: each breaks into lines inside its own column (inside a word that has no
 // blank), its row grows, and neither the text nor the amounts beside it run into another column or past the
 // margin. The largest amounts, and totals beyond them, print whole inside their columns in every layout with
-// amount columns.
+// amount columns, each read as a word of its own a millimetre or more from the next column's text.
 
 namespace {
 
@@ -41,6 +43,8 @@ enum class Layout {
     JobLedger,
     Balances,     // grouped, six columns
     TrialBalance, // grouped, two columns
+    RangeBalances,    // accounts balances for a range of codes, six columns
+    RangeBalancesTwo, // the same, two columns
     OpeningBalances,
     BalanceSheet,
     IncomeStatement,
@@ -81,10 +85,16 @@ struct Texts {
     int rentLines = 1;
     Money amount = Money::fromCents(4000);
     std::optional<Money> broughtForward;
+    // Rent refunded, each of `amount`, after the rent lines: lines on the credit side, or accounts in credit in
+    // the balances, so that amounts stand in the credit column beside those of the debit column.
+    int refundLines = 0;
 
     Money total() const { return Money::fromCents(amount.cents() * rentLines); }
+    Money refunds() const { return Money::fromCents(amount.cents() * refundLines); }
     // After the first `line` rent lines.
     Money runningTotal(int line) const { return Money::fromCents(amount.cents() * line); }
+    // After every rent line and the first `line` refunds.
+    Money afterRefunds(int line) const { return total() - Money::fromCents(amount.cents() * line); }
 
     // Sets the column's text; returns the text as the page prints it.
     QString put(Column column, const QString& text) {
@@ -130,6 +140,14 @@ template <typename Line> Line& rentLine(Line& line, const Texts& t) {
     return line;
 }
 
+// A refund line: a rent line on the credit side.
+template <typename Line> Line& refundLine(Line& line, const Texts& t) {
+    rentLine(line, t);
+    line.debit.reset();
+    line.credit = t.amount;
+    return line;
+}
+
 // An account of the balances reports: its opening balance and its period's debits are one rent line each.
 ledgers::AccountBalance balanceOf(qint64 accCode, const QString& name, const Texts& t) {
     ledgers::AccountBalance a;
@@ -142,7 +160,15 @@ ledgers::AccountBalance balanceOf(qint64 accCode, const QString& name, const Tex
     return a;
 }
 
-Printed printBalances(bool six, const Texts& t) {
+// An account in credit: the rent refunded before the period and in it.
+ledgers::AccountBalance creditBalanceOf(qint64 accCode, const QString& name, const Texts& t) {
+    ledgers::AccountBalance a = balanceOf(accCode, name, t);
+    std::swap(a.sums.openingDebits, a.sums.openingCredits);
+    std::swap(a.sums.closingDebits, a.sums.closingCredits);
+    return a;
+}
+
+Printed printBalances(bool six, bool range, const Texts& t) {
     const auto columns = six ? ledgers::BalanceColumns::Six : ledgers::BalanceColumns::Two;
     ledgers::PrintedSubType sub;
     sub.level2Id = kRent / 1000;
@@ -150,9 +176,12 @@ Printed printBalances(bool six, const Texts& t) {
     sub.typeId = kRent / 1000000;
     for (int i = 0; i < t.rentLines; ++i)
         sub.accounts.push_back(balanceOf(kRent + i, t.accName, t));
+    for (int i = 0; i < t.refundLines; ++i)
+        sub.accounts.push_back(creditBalanceOf(kRent + t.rentLines + i, t.accName, t));
     Money opening;
     for (const ledgers::AccountBalance& a : sub.accounts) {
         sub.sums.debits += a.sums.closingDebits;
+        sub.sums.credits += a.sums.closingCredits;
         opening += a.openingDiff();
     }
     ledgers::PrintedMainType type;
@@ -168,8 +197,9 @@ Printed printBalances(bool six, const Texts& t) {
     h.closeBalance = ledgers::balanceTotalText(sub.sums.diff());
     h.currencySymbol = kSymbol;
     h.userName = t.userName;
-    return paginated(ledgers::balancesLayout(false, columns, h),
-                     ledgers::groupedBalanceRows({type}, columns));
+    if (range)
+        return paginated(ledgers::balancesLayout(true, columns, h), ledgers::rangeBalanceRows(sub.accounts, columns));
+    return paginated(ledgers::balancesLayout(false, columns, h), ledgers::groupedBalanceRows({type}, columns));
 }
 
 // Rent paid in cash, in as many rent lines as the texts say: the first rent line carries the long text.
@@ -218,8 +248,14 @@ Printed print(Layout layout, const Texts& t) {
             rent.accCode = kRent;
             rent.running = start + t.runningTotal(i);
         }
+        for (int i = 1; i <= t.refundLines; ++i) {
+            auto& refund = refundLine(ledger.lines.emplace_back(), t);
+            refund.accCode = kRent;
+            refund.running = start + t.afterRefunds(i);
+        }
         ledger.totalDebit = t.total();
-        ledger.closing = start + t.total();
+        ledger.totalCredit = t.refunds();
+        ledger.closing = start + t.total() - t.refunds();
         ledgers::AccLedgerHeading h;
         h.businessName = kBusiness;
         h.accCode = QString::number(kRent);
@@ -234,11 +270,16 @@ Printed print(Layout layout, const Texts& t) {
         account.accCode = kRent;
         account.accountName = QStringLiteral("Rent");
         account.opStatus = account.clStatus = QStringLiteral("Debit");
-        account.clBalance = t.total();
+        account.clBalance = t.total() - t.refunds();
         for (int i = 1; i <= t.rentLines; ++i) {
             auto& rent = rentLine(account.lines.emplace_back(), t);
             rent.balance = t.runningTotal(i);
             rent.status = QStringLiteral("Debit");
+        }
+        for (int i = 1; i <= t.refundLines; ++i) {
+            auto& refund = refundLine(account.lines.emplace_back(), t);
+            refund.balance = t.afterRefunds(i);
+            refund.status = QStringLiteral("Debit");
         }
         ledgers::AccLedgerMultiHeading h;
         h.businessName = kBusiness;
@@ -255,14 +296,24 @@ Printed print(Layout layout, const Texts& t) {
             rent.accName = t.accName;
             rent.profit = -t.runningTotal(i);
         }
+        for (int i = 1; i <= t.refundLines; ++i) {
+            auto& refund = refundLine(ledger.lines.emplace_back(), t);
+            refund.accCode = kRent;
+            refund.accName = t.accName;
+            refund.profit = -t.afterRefunds(i);
+        }
         ledger.totalDebit = t.total();
+        ledger.totalCredit = t.refunds();
         const ledgers::JobLedgerHeading h{kBusiness, QStringLiteral("12 (Shop fit-out)"), kSymbol,
                                           ledger.profit().format(data::fmt::Grid), t.userName};
         return paginated(ledgers::jobLedgerLayout(h), ledgers::jobLedgerRows(ledger));
     }
     case Layout::Balances:
     case Layout::TrialBalance:
-        return printBalances(layout == Layout::Balances, t);
+    case Layout::RangeBalances:
+    case Layout::RangeBalancesTwo:
+        return printBalances(layout == Layout::Balances || layout == Layout::RangeBalances,
+                             layout == Layout::RangeBalances || layout == Layout::RangeBalancesTwo, t);
     case Layout::OpeningBalances: {
         openings::ReportSubType sub;
         sub.level2Id = kRent / 1000;
@@ -270,7 +321,10 @@ Printed print(Layout layout, const Texts& t) {
         sub.name = QStringLiteral("Rent");
         for (int i = 0; i < t.rentLines; ++i)
             sub.lines.push_back({kRent + i, t.accName, t.amount, std::nullopt, sub.level2Id});
-        sub.balance = openings::GroupBalance::of(t.total(), std::nullopt);
+        for (int i = 0; i < t.refundLines; ++i)
+            sub.lines.push_back({kRent + t.rentLines + i, t.accName, std::nullopt, t.amount, sub.level2Id});
+        sub.balance = openings::GroupBalance::of(t.total(), t.refundLines > 0 ? std::optional(t.refunds())
+                                                                               : std::nullopt);
         openings::ReportMainType type{sub.level1Id, QStringLiteral("Expenses"), sub.balance, {sub}};
         return paginated(openings::accOBLayout({kBusiness, kDay, kSymbol, t.userName}),
                          openings::accOBRows({type}));
@@ -318,6 +372,32 @@ bool readWholeIn(const PdfText& pdf, const report::PlacedItem& item) {
     const QRectF box = inPoints(item.rect).adjusted(-1, -1.5, 1, 1.5);
     return std::any_of(pdf.words.begin(), pdf.words.end(),
                        [&](const PdfWord& w) { return w.text == item.text && box.contains(w.box); });
+}
+
+// Whether a printed text is an amount of at least ten digits: the ones wide enough to fill their column.
+bool isLargeAmount(const QString& text) {
+    static const QRegularExpression amount(QStringLiteral("^\\(?[0-9][0-9,]*(\\.[0-9]+)?\\)?$"));
+    return amount.match(text).hasMatch() &&
+           std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) >= 10;
+}
+
+// How far the word stands from the nearest other word on its line, in points: the words whose boxes share at
+// least a quarter of the lower one's height. Negative when another word overlaps it; `nearest` names it.
+double roomBeside(const PdfText& pdf, const PdfWord& word, QString& nearest) {
+    double room = std::numeric_limits<double>::max();
+    for (const PdfWord& other : pdf.words) {
+        if (&other == &word || other.page != word.page)
+            continue;
+        const double shared = std::min(word.box.bottom(), other.box.bottom()) - std::max(word.box.top(), other.box.top());
+        if (shared < 0.25 * std::min(word.box.height(), other.box.height()))
+            continue;
+        const double apart = std::max(other.box.left() - word.box.right(), word.box.left() - other.box.right());
+        if (apart < room) {
+            room = apart;
+            nearest = other.text;
+        }
+    }
+    return room;
 }
 
 // The first run of words, in the order they were written, that spells `text` without its blanks; empty when
@@ -524,6 +604,70 @@ private Q_SLOTS:
             }
             QVERIFY2(printedAmounts > 0, qPrintable(amount + u' ' + page.texts().join(u'|')));
         }
+    }
+
+    // Amounts of every length from the largest the lines grid takes to the largest the books hold, so that
+    // in each column one of them fills its box, whether it prints at its own size or shrunk.
+    void amountsStandApartFromTheirNeighbours_data() {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<int>("digits"); // of each amount's whole units
+
+        const std::vector<std::pair<Layout, const char*>> layouts{
+            {Layout::DayBook, "day book"},
+            {Layout::Voucher1, "Voucher1"},
+            {Layout::Voucher2, "Voucher2"},
+            {Layout::AccountLedger, "account ledger"},
+            {Layout::SeveralLedgers, "several ledgers"},
+            {Layout::JobLedger, "job ledger"},
+            {Layout::Balances, "balances, six columns"},
+            {Layout::TrialBalance, "trial balance"},
+            {Layout::RangeBalances, "balances of a range of codes, six columns"},
+            {Layout::RangeBalancesTwo, "balances of a range of codes, two columns"},
+            {Layout::OpeningBalances, "opening balances"},
+            {Layout::BalanceSheet, "balance sheet"},
+            {Layout::IncomeStatement, "income statement"},
+        };
+        for (const auto& [layout, name] : layouts)
+            for (int digits = 11; digits <= 17; ++digits)
+                QTest::addRow("%s, %d digits", name, digits) << layout << digits;
+    }
+    void amountsStandApartFromTheirNeighbours() {
+        QFETCH(Layout, layout);
+        QFETCH(int, digits);
+        // Two rent lines and a refund, each of 2 followed by zeros, and a balance of one brought forward: the
+        // sums and balances of up to four of them keep the same number of digits, and the largest of 17 digits
+        // still fits the books.
+        qint64 units = 2;
+        for (int i = 1; i < digits; ++i)
+            units *= 10;
+        Texts texts;
+        texts.rentLines = 2;
+        texts.refundLines = 1;
+        texts.amount = Money::fromCents(units * 100 + 12);
+        texts.broughtForward = texts.amount;
+        const Printed printed = print(layout, texts);
+        QCOMPARE(printed.pages.count(), 1);
+        const PdfText pdf = readBack(printed.pages);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+
+        // Each amount is a word of its own, at least a millimetre from the next word on its line.
+        int amounts = 0;
+        for (const report::PlacedItem& it : printed.pages.pages[0].items) {
+            if (it.kind != report::PlacedItem::Kind::Text || !isLargeAmount(it.text))
+                continue;
+            ++amounts;
+            const QRectF box = inPoints(it.rect).adjusted(-1, -1.5, 1, 1.5);
+            const auto word = std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) {
+                return w.text == it.text && box.contains(w.box.center());
+            });
+            QVERIFY2(word != pdf.words.end(), qPrintable(it.text + QStringLiteral(" is not a word of its own: ") +
+                                                         pdf.wordsOf(1).join(u' ')));
+            QString nearest;
+            const double room = roomBeside(pdf, *word, nearest);
+            QVERIFY2(room >= kPointsPerMm - 0.01,
+                     qPrintable(QStringLiteral("%1 stands %2 pt from %3").arg(it.text).arg(room).arg(nearest)));
+        }
+        QVERIFY2(amounts > 0, qPrintable(printed.pages.pages[0].texts().join(u'|')));
     }
 };
 

@@ -198,7 +198,9 @@ void Jobs::buildWindow() {
     page->addWidget(Grid, 1);
     page->addWidget(JobID);
 
-    resize(1000, 720);
+    // Within the smallest screen (1024 x 768) under its title bar, the buttons in view; the list shows
+    // fewer rows.
+    resize(1000, 630);
 }
 
 // ---------------------------------------------------------------------------------------------------

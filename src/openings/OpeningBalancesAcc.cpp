@@ -171,7 +171,8 @@ void OpeningBalancesAcc::buildWindow() {
     connect(CA, &QPushButton::clicked, this, &OpeningBalancesAcc::newAccount);
     connect(FindBttn, &QPushButton::clicked, this, &OpeningBalancesAcc::findNext);
 
-    resize(970, 660);
+    // With its frame it fits the work area of the smallest screen (1024 x 768), its buttons in view.
+    resize(970, 600);
     // The window opens at the top left corner of the main window's work area.
     ui::openAtTopLeft(this);
 }

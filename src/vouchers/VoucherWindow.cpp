@@ -286,7 +286,8 @@ void VoucherWindow::buildWindow() {
     connect(PostBttn, &QPushButton::clicked, this, &VoucherWindow::togglePosted);
 
     setCancelled(false);
-    resize(910, 700);
+    // With its frame it fits the work area of the smallest screen (1024 x 768), its buttons in view.
+    resize(910, 600);
     // The window opens at the top left corner of the main window's work area.
     ui::openAtTopLeft(this);
 }

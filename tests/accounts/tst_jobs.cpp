@@ -115,11 +115,11 @@ private Q_SLOTS:
     // The grid shows the job list's columns and nothing else: no column of row numbers before them; its
     // first column starts at the grid's left edge. At the window's opening size all the columns fit, with
     // the vertical scroll bar of a long list too: no horizontal scroll bar, and the last column reaches
-    // the grid's right edge.
+    // the grid's right edge. The grid shows ten jobs at that size without a scroll bar.
     void gridShowsOnlyItsColumns_data() {
         QTest::addColumn<int>("jobs");
         QTest::newRow("one job") << 1;
-        QTest::newRow("a dozen jobs") << 12;
+        QTest::newRow("as many jobs as the grid shows") << 10;
         QTest::newRow("more jobs than the grid shows") << 60;
     }
     void gridShowsOnlyItsColumns() {
@@ -138,11 +138,11 @@ private Q_SLOTS:
         const int last = JobsModel::ColumnCount - 1;
         // The layout follows in passes of posted events: the checks below hold once the scroll bar has come
         // or gone and the last column has reached the grid's right edge.
-        QTRY_VERIFY_WITH_TIMEOUT(grid->verticalScrollBar()->isVisible() == (jobs > 12) &&
+        QTRY_VERIFY_WITH_TIMEOUT(grid->verticalScrollBar()->isVisible() == (jobs > 10) &&
                                      grid->columnViewportPosition(last) + grid->columnWidth(last) ==
                                          grid->viewport()->width(),
                                  10000);
-        QCOMPARE(grid->verticalScrollBar()->isVisible(), jobs > 12);
+        QCOMPARE(grid->verticalScrollBar()->isVisible(), jobs > 10);
         QVERIFY(!grid->horizontalScrollBar()->isVisible());
         QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());

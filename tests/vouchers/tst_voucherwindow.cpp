@@ -890,6 +890,44 @@ private Q_SLOTS:
         QVERIFY(f.w->addingVoucher());
     }
 
+    // A save that went through is not unsaid by a failure after it: when the next new voucher cannot be read
+    // (here the jobs, refused to the window's connection from the save's commit on), the box says the change
+    // stays in the books, and the voucher is there.
+    void failureAfterASaveSaysTheSaveStays() {
+        Fixture f;
+        f.open();
+        f.box("Desc")->setText(QStringLiteral("Saved before the failure"));
+        f.enterLines();
+        static bool committed;
+        committed = false;
+        sqlite3* handle = f.t.db().handle();
+        sqlite3_commit_hook(
+            handle, [](void*) { return committed = true, 0; }, nullptr);
+        sqlite3_set_authorizer(
+            handle,
+            [](void*, int action, const char* table, const char*, const char*, const char*) {
+                return committed && action == SQLITE_READ && qstricmp(table, "Jobs") == 0 ? SQLITE_DENY
+                                                                                           : SQLITE_OK;
+            },
+            nullptr);
+        f.messages.clear();
+        f.click("SaveBttn");
+        sqlite3_set_authorizer(handle, nullptr, nullptr);
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
+        const QString text = f.messages.lastText();
+        QVERIFY2(text.contains(QStringLiteral(" Your change went through and stays in the books; only what was to "
+                                              "follow it could not be done.\n\n")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Nothing")), qPrintable(text));
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.stored(f.lastTranNo(), "Desc").toString(), QStringLiteral("Saved before the failure"));
+        // The buttons come back, so the user can go on.
+        QVERIFY(f.buttonsEnabled());
+    }
+
     // Print stores the voucher at once and shows it one second later, once: the buttons stay disabled and
     // nothing saves again until the preview has closed and a new voucher is shown.
     void printOncePerSave() {

@@ -344,7 +344,7 @@ void Jobs::saveJob() {
         return;
     }
     JobSaveResult result;
-    if (!ui::guardDb(this, [&] { result = store_.save(job); }))
+    if (!ui::guardDb(this, data::Attempt::Save, [&] { result = store_.save(job); }))
         return;
     if (!result.ok()) {
         ui::inform(this, result.refusal->title, result.refusal->message);
@@ -353,7 +353,7 @@ void Jobs::saveJob() {
     }
     adding_ = false;
     setBrowsing(true);
-    ui::guardDb(this, [&] { loadJobs(result.jobId); });
+    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadJobs(result.jobId); });
 }
 
 void Jobs::cancelJob() {

@@ -476,14 +476,14 @@ void ModifyAccounts::saveMainType() {
     edit.codeText = MainCode->text();
     edit.name = CatCodeTxt->text();
     ChartSaveResult result;
-    if (!ui::guardDb(this, [&] { result = store_.saveMainType(edit); }))
+    if (!ui::guardDb(this, data::Attempt::Save, [&] { result = store_.saveMainType(edit); }))
         return;
     if (!result.ok()) {
         refuse(*result.refusal);
         return;
     }
     addingMain_ = false;
-    ui::guardDb(this, [&] { loadMainTypes(static_cast<int>(result.code)); });
+    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadMainTypes(static_cast<int>(result.code)); });
     updateFrames();
     L1List->setFocus();
 }
@@ -501,7 +501,7 @@ void ModifyAccounts::cancelMainType() {
 void ModifyAccounts::deleteMainType() {
     const std::optional<int> typeId = currentTypeId();
     std::optional<ChartRefusal> refusal;
-    if (!ui::guardDb(this, [&] { refusal = store_.checkDeleteMainType(typeId); }))
+    if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.checkDeleteMainType(typeId); }))
         return;
     if (refusal) {
         refuse(*refusal);
@@ -510,11 +510,12 @@ void ModifyAccounts::deleteMainType() {
     if (!ui::confirmDelete(this, kDeleteConfirmation,
                            QStringLiteral("Are you sure, you want to delete this selected main account type?")))
         return;
-    if (!ui::guardDb(this, [&] { refusal = store_.deleteMainType(*typeId); }))
+    if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.deleteMainType(*typeId); }))
         return;
     if (refusal)
         refuse(*refusal);
-    ui::guardDb(this, [&] { loadMainTypes(std::nullopt); });
+    // A refused delete changed nothing; after one that went through, only the list could not be read.
+    ui::guardDb(this, refusal ? data::Attempt::Read : data::Attempt::AfterChange, [&] { loadMainTypes(std::nullopt); });
     updateFrames();
 }
 
@@ -549,14 +550,14 @@ void ModifyAccounts::saveSubType() {
     edit.codeText = SubCode->text();
     edit.name = SubCatCodeTxt->text();
     ChartSaveResult result;
-    if (!ui::guardDb(this, [&] { result = store_.saveSubType(edit); }))
+    if (!ui::guardDb(this, data::Attempt::Save, [&] { result = store_.saveSubType(edit); }))
         return;
     if (!result.ok()) {
         refuse(*result.refusal);
         return;
     }
     addingSub_ = false;
-    ui::guardDb(this, [&] { loadSubTypes(edit.typeId, static_cast<int>(result.code)); });
+    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadSubTypes(edit.typeId, static_cast<int>(result.code)); });
     updateFrames();
     L2List->setFocus();
 }
@@ -574,7 +575,7 @@ void ModifyAccounts::cancelSubType() {
 void ModifyAccounts::deleteSubType() {
     const std::optional<int> level2Id = currentLevel2Id();
     std::optional<ChartRefusal> refusal;
-    if (!ui::guardDb(this, [&] { refusal = store_.checkDeleteSubType(level2Id); }))
+    if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.checkDeleteSubType(level2Id); }))
         return;
     if (refusal) {
         refuse(*refusal);
@@ -583,11 +584,12 @@ void ModifyAccounts::deleteSubType() {
     if (!ui::confirmDelete(this, kDeleteConfirmation,
                            QStringLiteral("Are you sure, you want to delete this selected sub account type?")))
         return;
-    if (!ui::guardDb(this, [&] { refusal = store_.deleteSubType(*level2Id); }))
+    if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.deleteSubType(*level2Id); }))
         return;
     if (refusal)
         refuse(*refusal);
-    ui::guardDb(this, [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); });
+    // A refused delete changed nothing; after one that went through, only the list could not be read.
+    ui::guardDb(this, refusal ? data::Attempt::Read : data::Attempt::AfterChange, [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); });
     updateFrames();
 }
 
@@ -623,14 +625,14 @@ void ModifyAccounts::saveAccount() {
     edit.codeText = AccCode->text();
     edit.name = AccCodeTxt->text();
     ChartSaveResult result;
-    if (!ui::guardDb(this, [&] { result = store_.saveAccount(edit); }))
+    if (!ui::guardDb(this, data::Attempt::Save, [&] { result = store_.saveAccount(edit); }))
         return;
     if (!result.ok()) {
         refuse(*result.refusal);
         return;
     }
     addingAcc_ = false;
-    ui::guardDb(this, [&] { loadAccounts(edit.level2Id, result.code); });
+    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadAccounts(edit.level2Id, result.code); });
     updateFrames();
     AddBttn3->setFocus();
 }
@@ -648,7 +650,7 @@ void ModifyAccounts::cancelAccount() {
 void ModifyAccounts::deleteAccount() {
     const std::optional<qint64> accCode = currentAccCode();
     std::optional<ChartRefusal> refusal;
-    if (!ui::guardDb(this, [&] { refusal = store_.checkDeleteAccount(accCode); }))
+    if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.checkDeleteAccount(accCode); }))
         return;
     if (refusal) {
         refuse(*refusal);
@@ -659,11 +661,12 @@ void ModifyAccounts::deleteAccount() {
                            QStringLiteral("Are you sure, you want to delete this selected account, ") + name +
                                QStringLiteral("?")))
         return;
-    if (!ui::guardDb(this, [&] { refusal = store_.deleteAccount(*accCode); }))
+    if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.deleteAccount(*accCode); }))
         return;
     if (refusal)
         refuse(*refusal);
-    ui::guardDb(this, [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); });
+    // A refused delete changed nothing; after one that went through, only the list could not be read.
+    ui::guardDb(this, refusal ? data::Attempt::Read : data::Attempt::AfterChange, [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); });
     updateFrames();
 }
 

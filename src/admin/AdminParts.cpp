@@ -60,7 +60,7 @@ SettingsButtons layOutSettingsWindow(QDialog* window, QLabel* heading, QLayout* 
 }
 
 void storeAndClose(QDialog* window, const std::function<void()>& write, const std::function<void()>& apply) {
-    if (!ui::guardDb(window, write))
+    if (!ui::guardDb(window, data::Attempt::Save, write))
         return;
     apply();
     window->accept();

@@ -67,7 +67,7 @@ void ClearTransactions::clearTransactions() {
     if (!ui::confirmDelete(this, QString::fromLatin1(kConfirmTitle), QString::fromLatin1(kConfirmText)))
         return;
     // The hourglass shows while the year is cleared and is gone before a failure is reported.
-    const bool cleared = ui::guardDb(this, [this] {
+    const bool cleared = ui::guardDb(this, data::Attempt::Clear, [this] {
         const WaitCursor wait;
         YearStore(state_.db()).clearYear(state_.FYID, state_.FYStart, state_.VRELUser);
     });

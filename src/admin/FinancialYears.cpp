@@ -144,7 +144,7 @@ void FinancialYears::saveYear() {
         return;
     }
     int fyid = shownFyid();
-    const bool saved = ui::guardDb(this, [&] {
+    const bool saved = ui::guardDb(this, data::Attempt::Save, [&] {
         if (adding)
             fyid = store_.addYear(start, end, state_.VRELUser);
         else
@@ -153,7 +153,7 @@ void FinancialYears::saveYear() {
     if (!saved)
         return; // nothing was written; the change stays in the boxes to be saved again or cancelled
     browser_->endChange();
-    ui::guardDb(this, [&] { loadYears(fyid); });
+    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadYears(fyid); });
 }
 
 void FinancialYears::cancelYear() {

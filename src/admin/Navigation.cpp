@@ -233,7 +233,7 @@ void Navigation::applyNoticeBoardRight() {
 }
 
 void Navigation::saveNotes() {
-    ui::guardDb(this, [this] { admin::saveNotes(state_.db(), state_.VRELUser, NotesTxt->toPlainText()); });
+    ui::guardDb(this, data::Attempt::Save, [this] { admin::saveNotes(state_.db(), state_.VRELUser, NotesTxt->toPlainText()); });
 }
 
 void Navigation::cancelNotes() {
@@ -243,7 +243,7 @@ void Navigation::cancelNotes() {
 void Navigation::saveNoticeBoard() {
     if (noticeBoardLocked_)
         return;
-    ui::guardDb(this, [this] { admin::saveNoticeBoard(state_.db(), MemoTxt->toPlainText()); });
+    ui::guardDb(this, data::Attempt::Save, [this] { admin::saveNoticeBoard(state_.db(), MemoTxt->toPlainText()); });
 }
 
 void Navigation::cancelNoticeBoard() {

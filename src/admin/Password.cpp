@@ -82,7 +82,7 @@ void Password::changePassword() {
     if (userId == 0)
         return; // no user is chosen
     PasswordChange result = PasswordChange::NotAllowed;
-    if (!ui::guardDb(this, [&] {
+    if (!ui::guardDb(this, data::Attempt::Save, [&] {
             result = store_.changePassword(state_.VRELUser, userId, OldPwd->text(), NewPwd->text(),
                                            NewPwd2->text());
         }))

@@ -126,7 +126,7 @@ void UserLogins::saveUser() {
     }
     int userId = shownUserId();
     bool full = false;
-    const bool saved = ui::guardDb(this, [&] {
+    const bool saved = ui::guardDb(this, data::Attempt::Save, [&] {
         if (adding) {
             const std::optional<int> added = store_.addUser(name);
             if (added)
@@ -146,7 +146,7 @@ void UserLogins::saveUser() {
         return;
     }
     endChange();
-    ui::guardDb(this, [&] { loadUsers(userId); });
+    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadUsers(userId); });
 }
 
 void UserLogins::cancelUser() {

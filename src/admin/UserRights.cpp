@@ -94,9 +94,9 @@ void UserRights::loadRights() {
 }
 
 void UserRights::saveRights() {
-    if (!ui::guardDb(this, [this] { store_.save(model_.pending()); }))
+    if (!ui::guardDb(this, data::Attempt::Save, [this] { store_.save(model_.pending()); }))
         return; // nothing was stored: the flips stay pending
-    ui::guardDb(this, [this] { loadRights(); });
+    ui::guardDb(this, data::Attempt::AfterChange, [this] { loadRights(); });
 }
 
 void UserRights::cancelRights() {

@@ -29,12 +29,12 @@ DbError::DbError(int code, const QString& message, const QString& context, const
           (context.isEmpty() ? message : context + QStringLiteral(": ") + message).toStdString()),
       code_(code), message_(message), databaseFile_(databaseFile) {}
 
-DbErrorWords DbError::words() const {
-    return dbErrorWords(code_, message_, databaseFile_);
+DbErrorWords DbError::words(Attempt attempt) const {
+    return dbErrorWords(code_, message_, databaseFile_, attempt);
 }
 
-QString DbError::describe() const {
-    return words().text();
+QString DbError::describe(Attempt attempt) const {
+    return words(attempt).text();
 }
 
 Database::Database(const QString& path, const QByteArray& key, Mode mode,

@@ -27,10 +27,10 @@ public:
     // The engine's own words (or the reason a caller put in their place).
     QString message() const { return message_; }
     QString databaseFile() const { return databaseFile_; }
-    // The failure in plain words, the engine's words as their detail line.
-    DbErrorWords words() const;
+    // The failure in plain words, the engine's words as their detail line; what was kept follows `attempt`.
+    DbErrorWords words(Attempt attempt = Attempt::Read) const;
     // The text a window shows in its message box.
-    QString describe() const;
+    QString describe(Attempt attempt = Attempt::Read) const;
 
 private:
     int code_;

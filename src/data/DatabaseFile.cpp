@@ -54,7 +54,7 @@ Database openProductDatabase(const QString& path, std::chrono::milliseconds busy
     return db;
 }
 
-QString writeProblem(const Database& db) {
+void checkWritable(const Database& db) {
     const QFileInfo file(db.path());
     const QString folder = QDir::toNativeSeparators(file.absolutePath());
     const auto unwritable = [&]() -> QString {
@@ -64,16 +64,19 @@ QString writeProblem(const Database& db) {
             return QStringLiteral("its folder %1 is read-only, or this user may not create files in it").arg(folder);
         return {};
     };
+    const auto refuse = [&](const QString& why) {
+        throw DbError(SQLITE_READONLY, why, db.path(), db.path());
+    };
     if (sqlite3_db_readonly(db.handle(), "main") == 1) {
         const QString why = unwritable();
-        return why.isEmpty() ? QStringLiteral("the file is read-only") : why;
+        refuse(why.isEmpty() ? QStringLiteral("the file is read-only") : why);
     }
     const int version = db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
     try {
         db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     } catch (const DbError& e) {
         if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
-            return {};
+            return;
         throw;
     }
     QString problem;
@@ -93,7 +96,8 @@ QString writeProblem(const Database& db) {
     // Not a matter of rights (a full disk, a failing one): the caller tells it by its code.
     if (failure)
         throw *failure;
-    return problem;
+    if (!problem.isEmpty())
+        refuse(problem);
 }
 
 YearSpan julyToJuneYear(const QDate& day) {

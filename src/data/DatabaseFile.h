@@ -19,12 +19,13 @@ QByteArray databaseKey();
 // is waited for up to `busyTimeout`, at the open as at every later statement.
 Database openProductDatabase(const QString& path, std::chrono::milliseconds busyTimeout = kBusyTimeout);
 
-// Why the open database cannot be changed, in words a user can read, or empty when it can. The engine
-// opens a file this user may not write as read-only without a word, and a folder it may not write fails
-// only at the first change, when the journal is made beside the file: so a change is tried and at once
-// rolled back. A database that another program is writing counts as writable. A change refused for another
-// reason (a full disk, a failing one) throws the engine's DbError.
-QString writeProblem(const Database& db);
+// Throws a DbError when the open database cannot be changed: SQLITE_READONLY, with which of the file and
+// its folder this user may not write as its reason, or the engine's own error when a change is refused for
+// another reason (a full disk, a failing one). The engine opens a file this user may not write as read-only
+// without a word, and a folder it may not write fails only at the first change, when the journal is made
+// beside the file: so a change is tried and at once rolled back. A database that another program is writing
+// counts as writable.
+void checkWritable(const Database& db);
 
 // True when the open database holds this system's tables.
 bool hasProductTables(const Database& db);

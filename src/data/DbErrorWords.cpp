@@ -55,10 +55,33 @@ QString DbErrorWords::textUnder(const QString& heading, const QString& closing) 
     return paragraphs({heading, happened, advice, closing, detail});
 }
 
-DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& databaseFile) {
+QString keptAfter(Attempt attempt) {
+    // A failed statement has rolled back before anyone reads this; the window decides the rest, and each
+    // caller names the attempt whose sentence is true of it.
+    switch (attempt) {
+    case Attempt::Read:
+        return QStringLiteral("Nothing in the books was changed.");
+    case Attempt::Save:
+        return QStringLiteral("Nothing was saved, and what you entered is still on the screen.");
+    case Attempt::Delete:
+        return QStringLiteral("Nothing was deleted.");
+    case Attempt::Clear:
+        return QStringLiteral("Nothing was cleared: every voucher of the year is still in the books.");
+    case Attempt::AfterChange:
+        return QStringLiteral("Your change went through and stays in the books; only what was to follow it "
+                              "could not be done.");
+    case Attempt::OpenWindow:
+        return QStringLiteral("The window did not open, and nothing in the books was changed.");
+    case Attempt::PrepareWindow:
+        return QStringLiteral("Nothing in the books was changed, and this window closes now: open it again "
+                              "to try once more.");
+    }
+    return {};
+}
+
+DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& databaseFile, Attempt attempt) {
     DbErrorWords w;
-    // A failed statement has rolled back before anyone reads this, and a window keeps its boxes as they were.
-    w.kept = QStringLiteral("Nothing was saved or changed, and what you typed is still on the screen.");
+    w.kept = keptAfter(attempt);
     w.detail = engineWords.isEmpty() ? QStringLiteral("Detail: error %1").arg(code)
                                      : QStringLiteral("Detail: %1 (error %2)").arg(engineWords).arg(code);
     switch (code & 0xff) {

@@ -160,7 +160,11 @@ PrintLedgers::PrintLedgers(LoginState& state, QWidget* parent, const QDate& toda
     picker_->addBox(CodeFrom, AccFrom, kFromListTopTwips);
     picker_->addBox(CodeTo, AccTo, kToListTopTwips);
 
-    ui::guardDb(this, [this] { mainTypes_ = mainTypeChoices(state_.db()); });
+    try {
+        mainTypes_ = mainTypeChoices(state_.db());
+    } catch (const std::exception&) {
+        loadFailure_ = std::current_exception();
+    }
     fill(MainList, mainTypes_);
 
     connect(options, &QButtonGroup::idClicked, this, [this] { choiceChanged(); });
@@ -201,6 +205,11 @@ bool PrintLedgers::isUpdating() const {
 void PrintLedgers::startUpdate() {
     if (worker_ || ready_)
         return;
+    // Without its main types the window is no more use than without its running balances.
+    if (loadFailure_) {
+        closeAfter(loadFailure_);
+        return;
+    }
     // The worker has a connection of its own: a connection serves one thread. The window's connection is
     // not used meanwhile, and the window is modal, so nothing else writes to the lines while it runs.
     const QString path = state_.db().path();
@@ -227,9 +236,7 @@ void PrintLedgers::finishUpdate() {
     worker_ = nullptr;
     if (workerFailure_) {
         // Without fresh running balances the ledgers would print stale ones: the window closes.
-        ui::guardDb(this, [this] { std::rethrow_exception(workerFailure_); });
-        emit updateFinished();
-        reject();
+        closeAfter(workerFailure_);
         return;
     }
     if (!result_.stopped) {
@@ -243,6 +250,14 @@ void PrintLedgers::finishUpdate() {
         ready_ = true;
     }
     emit updateFinished();
+}
+
+void PrintLedgers::closeAfter(const std::exception_ptr& failure) {
+    // Whatever failed (a lock held past the wait, a full disk, damage), the window goes the same way and the
+    // box says so: opening it again runs the update again.
+    ui::guardDb(this, data::Attempt::PrepareWindow, [&] { std::rethrow_exception(failure); });
+    emit updateFinished();
+    reject();
 }
 
 void PrintLedgers::stopUpdate() {

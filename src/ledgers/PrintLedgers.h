@@ -98,6 +98,8 @@ protected:
 private:
     void startUpdate();
     void finishUpdate();
+    // Says why the window cannot be used and closes it.
+    void closeAfter(const std::exception_ptr& failure);
     void stopUpdate();
     void choiceChanged();
     void mainTypeEdited(const QString& text);
@@ -115,6 +117,9 @@ private:
     RunningBalancesResult result_;
     // What the worker failed with, rethrown on the window's thread to be shown there.
     std::exception_ptr workerFailure_;
+    // What reading the main types failed with as the window was made; it closes the window as a failed
+    // update does.
+    std::exception_ptr loadFailure_;
     bool ready_ = false;
     report::ReportRow rows_;
 };

@@ -291,17 +291,17 @@ void OpeningBalancesAcc::setImportButtonsEnabled(bool enabled) {
 bool OpeningBalancesAcc::save() {
     setSaveButtonsEnabled(false);
     bool voucherGone = false;
-    const bool ran = ui::guardDb(this, [&] {
+    const bool ran = ui::guardDb(this, data::Attempt::Save, [&] {
         try {
             saveOpeningBalances(state_.db(), tranNo(), Grid->lines());
         } catch (const vouchers::VoucherMissing&) {
             voucherGone = true;
-            return;
         }
-        // The stored lines, now with their keys, and the blank rows after them.
-        showStoredLines(true);
     });
-    const bool saved = ran && !voucherGone;
+    // The stored lines, now with their keys, and the blank rows after them. A failure here comes after
+    // the save went through, and says so; the print or export that waits for the save is not started.
+    const bool saved = ran && !voucherGone &&
+                       ui::guardDb(this, data::Attempt::AfterChange, [this] { showStoredLines(true); });
     if (saved)
         moveFirst();
     if (voucherGone) {
@@ -380,7 +380,7 @@ void OpeningBalancesAcc::beginImport() {
 }
 
 void OpeningBalancesAcc::refreshAfterImport() {
-    ui::guardDb(this, [this] {
+    ui::guardDb(this, data::Attempt::AfterChange, [this] {
         showStoredLines(false);
         moveFirst();
     });

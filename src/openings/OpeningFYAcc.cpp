@@ -96,7 +96,7 @@ void OpeningFYAcc::importBalances() {
     if (target_)
         target_->beginImport();
     bool voucherGone = false;
-    const bool ran = ui::guardDb(this, [&] {
+    const bool ran = ui::guardDb(this, data::Attempt::Save, [&] {
         try {
             imported_ = importClosingBalances(state_.db(), fromFyid, targetVoucher());
         } catch (const vouchers::VoucherMissing&) {

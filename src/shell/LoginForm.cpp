@@ -177,7 +177,7 @@ void LoginForm::setDefaultClicked() {
     const int year = FYear->currentIndex();
     if (handedOver_ || user < 0 || year < 0)
         return;
-    ui::guardDb(this, [&] {
+    ui::guardDb(this, data::Attempt::Save, [&] {
         shell::storeLoginDefaults(connection_, users_[static_cast<size_t>(user)].userId,
                                   years_[static_cast<size_t>(year)].fyid);
     });

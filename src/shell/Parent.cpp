@@ -228,7 +228,7 @@ QWidget* Parent::showWindow(const QString& name) {
         return nullptr;
     }
     QWidget* window = nullptr;
-    if (!ui::guardDb(this, [&] { window = create(*this); }) || !window)
+    if (!ui::guardDb(this, data::Attempt::OpenWindow, [&] { window = create(*this); }) || !window)
         return nullptr;
     // A window that chose its own size keeps it inside the frame.
     const QSize chosen = window->testAttribute(Qt::WA_Resized) ? window->size() : QSize();
@@ -257,7 +257,7 @@ void Parent::runModal(const QString& name, const std::function<QWidget*(Parent&)
     if (openModal_.contains(name))
         return;
     QWidget* window = nullptr;
-    if (!ui::guardDb(this, [&] { window = create(*this); }) || !window)
+    if (!ui::guardDb(this, data::Attempt::OpenWindow, [&] { window = create(*this); }) || !window)
         return;
     openModal_.insert(name);
     QPointer<QWidget> alive(window);

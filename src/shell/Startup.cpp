@@ -25,18 +25,11 @@ std::optional<data::Database> openStartupDatabase(const QString& path, QString& 
         failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be opened.").arg(file), kClosesNow);
         return std::nullopt;
     }
-    // Found now rather than at the first save, where it would show as the engine's words.
+    // Found now rather than at the first save. Rights this user lacks and a full disk each go by their own
+    // words: a full disk is not sent after permissions.
     try {
-        if (const QString problem = data::writeProblem(*db); !problem.isEmpty()) {
-            failure =
-                QStringLiteral("The database file %1 cannot be written: %2.\n\nCorvane changes the file and "
-                               "makes its journal in the same folder; both must be writable for the user "
-                               "who starts it.")
-                    .arg(file, problem);
-            return std::nullopt;
-        }
+        data::checkWritable(*db);
     } catch (const data::DbError& e) {
-        // Not a matter of rights: a full disk is named as such, not sent after permissions.
         failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be written.").arg(file), kClosesNow);
         return std::nullopt;
     }

@@ -15,8 +15,8 @@ QString unexpectedErrorText(const std::exception& error) {
 
 } // namespace
 
-void showDbError(QWidget* parent, const data::DbError& error) {
-    messages().inform(parent, QString::fromLatin1(kDbErrorTitle), error.describe(), Icon::Critical);
+void showDbError(QWidget* parent, const data::DbError& error, data::Attempt attempt) {
+    messages().inform(parent, QString::fromLatin1(kDbErrorTitle), error.describe(attempt), Icon::Critical);
 }
 
 void showUnexpectedError(QWidget* parent, const std::exception& error) {
@@ -24,11 +24,15 @@ void showUnexpectedError(QWidget* parent, const std::exception& error) {
 }
 
 bool guardDb(QWidget* parent, const std::function<void()>& action) {
+    return guardDb(parent, data::Attempt::Read, action);
+}
+
+bool guardDb(QWidget* parent, data::Attempt attempt, const std::function<void()>& action) {
     try {
         action();
         return true;
     } catch (const data::DbError& e) {
-        showDbError(parent, e);
+        showDbError(parent, e, attempt);
     } catch (const std::exception& e) {
         showUnexpectedError(parent, e);
     }

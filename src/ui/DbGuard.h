@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DbErrorWords.h"
+
 #include <QString>
 
 #include <exception>
@@ -17,8 +19,8 @@ namespace ui {
 inline constexpr const char* kDbErrorTitle = "Database Error";
 
 // Shows a database error in a message box over the window that met it, in the plain words of its result
-// code (data::dbErrorWords), the engine's own words as the detail.
-void showDbError(QWidget* parent, const data::DbError& error);
+// code (data::dbErrorWords), the engine's own words as the detail; what was kept follows `attempt`.
+void showDbError(QWidget* parent, const data::DbError& error, data::Attempt attempt = data::Attempt::Read);
 // Shows any other exception that reached a window, in the same box.
 void showUnexpectedError(QWidget* parent, const std::exception& error);
 
@@ -26,8 +28,10 @@ void showUnexpectedError(QWidget* parent, const std::exception& error);
 // exception) is shown in a message box and the program goes on; a Transaction the action opened has
 // rolled back by then, since it is unwound before the message shows. Returns true when the action ran
 // to its end. Qt's event loop must never see an exception, so every handler that touches the database
-// runs through here.
+// runs through here. The box says what was kept after `attempt` (without it: a read, or a change of
+// nothing the user typed, after which nothing in the books was changed).
 bool guardDb(QWidget* parent, const std::function<void()>& action);
+bool guardDb(QWidget* parent, data::Attempt attempt, const std::function<void()>& action);
 
 // Runs a read that a window cannot go on without. When it fails, the user is told why under `heading`
 // and asked `question` (Yes tries again); returns false when the answer was No.

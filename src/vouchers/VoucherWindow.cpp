@@ -313,8 +313,10 @@ void VoucherWindow::closeEvent(QCloseEvent* event) {
 // New voucher, showing a saved one, totals and marks
 
 void VoucherWindow::NewVoucher() {
-    // Should the next new voucher fail to load after a save, the buttons come back so the user can go on.
-    if (!ui::guardDb(this, [this] { prepareNewVoucher(); })) {
+    // Should the next new voucher fail to load after a save, the buttons come back so the user can go on,
+    // and the box says that the save itself went through.
+    const data::Attempt attempt = saving_ ? data::Attempt::AfterChange : data::Attempt::Read;
+    if (!ui::guardDb(this, attempt, [this] { prepareNewVoucher(); })) {
         if (saving_) {
             saving_ = false;
             setButtonsEnabled(true);
@@ -506,7 +508,7 @@ SaveForm VoucherWindow::saveForm() const {
 
 void VoucherWindow::runSave() {
     SaveCheck check = SaveCheck::Passed;
-    if (!ui::guardDb(this, [&] { check = checkSave(state_.db(), saveForm()); }))
+    if (!ui::guardDb(this, data::Attempt::Save, [&] { check = checkSave(state_.db(), saveForm()); }))
         return;
     if (check != SaveCheck::Passed) {
         ui::inform(this, text::kCannotSave, saveCheckMessage(check));
@@ -539,7 +541,7 @@ bool VoucherWindow::writeShownVoucher() {
 
     qint64 tranNo = 0;
     bool written = false;
-    ui::guardDb(this, [&] {
+    ui::guardDb(this, data::Attempt::Save, [&] {
         try {
             tranNo = writeVoucher(state_.db(), h, Grid->lines(), state_.VRELUser);
             written = true;
@@ -563,13 +565,14 @@ bool VoucherWindow::writeShownVoucher() {
 }
 
 void VoucherWindow::printAfterSave() {
-    ui::guardDb(
-        this, [this] { printVouchers(this, state_, kind_, VoucherPrintCriteria::oneVoucher(printTranNo_)); });
+    ui::guardDb(this, data::Attempt::AfterChange,
+                [this] { printVouchers(this, state_, kind_, VoucherPrintCriteria::oneVoucher(printTranNo_)); });
     NewVoucher();
 }
 
 void VoucherWindow::deleteVoucher() {
-    ui::guardDb(this, [this] {
+    bool deleted = false;
+    ui::guardDb(this, data::Attempt::Delete, [&] {
         if (!ui::CheckRight(this, state_, kind_.deleteRight))
             return;
         if (adding_ || !shown_) {
@@ -583,9 +586,13 @@ void VoucherWindow::deleteVoucher() {
         if (!ui::confirmDelete(this, text::kDeleteConfirmation, text::deleteQuestion(shown_->docNo)))
             return;
         vouchers::deleteVoucher(state_.db(), shown_->tranNo);
-        prepareNewVoucher();
-        sayWhenNoNumber();
+        deleted = true;
     });
+    if (!deleted)
+        return;
+    // The voucher is gone whatever follows: a failure to ready a new one says so, not that nothing was deleted.
+    if (ui::guardDb(this, data::Attempt::AfterChange, [this] { prepareNewVoucher(); }))
+        sayWhenNoNumber();
 }
 
 // ---------------------------------------------------------------------------------------------------------

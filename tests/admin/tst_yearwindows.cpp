@@ -387,6 +387,11 @@ private Q_SLOTS:
         window.clearTransactions();
         QCOMPARE(messages.count(), 2); // the question, then the database's refusal
         QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
+        // Nothing was typed in this window: the box says what the failed clear kept.
+        QVERIFY2(messages.lastText().startsWith(
+                     QStringLiteral("The books could not be read or changed. Nothing was cleared: every voucher "
+                                    "of the year is still in the books.\n\n")),
+                 qPrintable(messages.lastText()));
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(window.isVisible());
         QCOMPARE(t.db()

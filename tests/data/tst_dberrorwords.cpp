@@ -1,13 +1,17 @@
-// The one translation of the engine's result codes into plain words: what happened, that nothing was saved,
-// what to do, and the engine's own words only as the detail under them.
+// The one translation of the engine's result codes into plain words: what happened, what the failed attempt
+// left as it was, what to do, and the engine's own words only as the detail under them.
 #include "data/Database.h"
 #include "data/DbErrorWords.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <tuple>
 #include <sqlite3.h>
 
 using namespace data;
+
+Q_DECLARE_METATYPE(data::Attempt)
 
 namespace {
 
@@ -84,9 +88,8 @@ private Q_SLOTS:
         const DbErrorWords words = dbErrorWords(code, engine, file);
         QVERIFY2(words.happened.contains(happened), qPrintable(words.happened));
         QVERIFY2(words.advice.contains(advice), qPrintable(words.advice));
-        // True for a read as for a write.
-        QCOMPARE(words.kept,
-                 QStringLiteral("Nothing was saved or changed, and what you typed is still on the screen."));
+        // Without an attempt named: a read, after which nothing in the books was changed.
+        QCOMPARE(words.kept, QStringLiteral("Nothing in the books was changed."));
         QCOMPARE(words.detail, QStringLiteral("Detail: %1 (error %2)").arg(engine).arg(code));
 
         // The box: the plain words first, the engine's words only on the last line.
@@ -95,6 +98,51 @@ private Q_SLOTS:
         QVERIFY(text.startsWith(words.happened + u' ' + words.kept + QStringLiteral("\n\n") + words.advice));
         QVERIFY(text.endsWith(QStringLiteral("\n\n") + words.detail));
         QCOMPARE(text.count(engine), 1);
+    }
+
+    // What was kept follows what was attempted, whatever the cause: only a save speaks of what is still on
+    // the screen, only a window that closes says so, and a step after a change that went through does not
+    // say the change was lost.
+    void keptFollowsTheAttempt_data() {
+        QTest::addColumn<Attempt>("attempt");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("kept");
+
+        const QList<QPair<const char*, int>> causes = {
+            {"another program's lock", SQLITE_BUSY}, {"full disk", SQLITE_FULL}, {"damaged", SQLITE_CORRUPT}};
+        const QList<std::tuple<const char*, Attempt, QString>> attempts = {
+            {"save", Attempt::Save, "Nothing was saved, and what you entered is still on the screen."},
+            {"delete", Attempt::Delete, "Nothing was deleted."},
+            {"clear", Attempt::Clear, "Nothing was cleared: every voucher of the year is still in the books."},
+            {"read or print", Attempt::Read, "Nothing in the books was changed."},
+            {"after a change", Attempt::AfterChange,
+             "Your change went through and stays in the books; only what was to follow it could not be done."},
+            {"opening a window", Attempt::OpenWindow,
+             "The window did not open, and nothing in the books was changed."},
+            {"a window that closes", Attempt::PrepareWindow,
+             "Nothing in the books was changed, and this window closes now: open it again to try once more."},
+        };
+        for (const auto& [action, attempt, kept] : attempts)
+            for (const auto& [cause, code] : causes)
+                QTest::addRow("%s, %s", action, cause) << attempt << code << kept;
+    }
+    void keptFollowsTheAttempt() {
+        QFETCH(Attempt, attempt);
+        QFETCH(int, code);
+        QFETCH(QString, kept);
+        const QString engine = QString::fromUtf8(sqlite3_errstr(code));
+        const DbError error(code, engine, QStringLiteral("DELETE FROM Transactions"), kFile);
+        const DbErrorWords words = error.words(attempt);
+        QCOMPARE(words.kept, kept);
+        // The cause's own words do not change with the attempt.
+        QCOMPARE(words.happened, dbErrorWords(code, engine, kFile).happened);
+        QCOMPARE(words.advice, dbErrorWords(code, engine, kFile).advice);
+        const QString text = error.describe(attempt);
+        QVERIFY2(text.startsWith(words.happened + u' ' + kept + QStringLiteral("\n\n") + words.advice),
+                 qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("still on the screen")), attempt == Attempt::Save);
+        QCOMPARE(text.contains(QStringLiteral("closes")), attempt == Attempt::PrepareWindow);
+        QCOMPARE(text.contains(QStringLiteral("typed")), false);
     }
 
     // Before anything was typed (the start-up, the login's lists) the words go under the caller's heading,

@@ -1,4 +1,6 @@
+#include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
+#include "FullDisk.h"
 #include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
@@ -19,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <optional>
+#include <sqlite3.h>
 
 using ledgers::PrintLedgers;
 using namespace testbook;
@@ -191,6 +195,57 @@ private slots:
         }
         t.db().exec("DROP TRIGGER refuse");
         QCOMPARE(stored(t), before);
+    }
+
+    // However the window fails before it can be used, it goes the same way: another program's lock met as it
+    // reads its lists, or a full disk met as the update writes, each close it with nothing written, and the
+    // box says so and how to try again, not that anything typed is still there.
+    void failureBeforeUseClosesTheWindow_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("happened");
+        QTest::newRow("another program's lock as it opens")
+            << false << QStringLiteral("Another program, such as Sterrow or a second Corvane, is using the books");
+        QTest::newRow("full disk in the update") << true << QStringLiteral("The disk that holds the books is full");
+    }
+    void failureBeforeUseClosesTheWindow() {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, happened);
+        TestDb u;
+        u.addAccountWithParents(kCash, "Cash in hand", 20);
+        u.addAccountWithParents(kSales, "Sales", 40);
+        u.addVoucher(31, 1, QDate(2024, 7, 10), {{kCash, 12550, 0}, {kSales, 0, 12550}});
+        u.db().run("UPDATE SubTransactions SET Balance = 0, Status = ''");
+        const QStringList before = stored(u);
+        LoginState s = u.login();
+        std::optional<FullDisk> full;
+        AnotherProgramsLock other;
+        if (fullDisk) {
+            full.emplace();
+        } else {
+            // The window's connection waits a fifth of a second: the product's five would only slow the test.
+            sqlite3_busy_timeout(u.db().handle(), 200);
+            QVERIFY2(other.take(u.path()), qPrintable(other.error()));
+        }
+        {
+            PrintLedgers w(s, nullptr, kToday);
+            QSignalSpy finished(&w, &PrintLedgers::updateFinished);
+            QVERIFY(finished.wait(10000));
+            QVERIFY(!w.isReady());
+            QVERIFY(!w.isUpdating());
+            QCOMPARE(w.result(), int(QDialog::Rejected));
+            QCOMPARE(messages.count(), 1);
+            QCOMPARE(messages.lastTitle(), QString("Database Error"));
+            const QString text = messages.lastText();
+            QVERIFY2(text.startsWith(happened), qPrintable(text));
+            QVERIFY2(text.contains(". Nothing in the books was changed, and this window closes now: open it "
+                                   "again to try once more.\n\n"),
+                     qPrintable(text));
+            QVERIFY2(!text.contains("typed") && !text.contains("still on the screen"), qPrintable(text));
+        }
+        full.reset();
+        if (!fullDisk)
+            QVERIFY2(other.release(), qPrintable(other.error()));
+        QCOMPARE(stored(u), before);
     }
 
     // Closed before the update starts: nothing runs and nothing is written.

@@ -672,8 +672,8 @@ private Q_SLOTS:
         QCOMPARE(f.messages.lastText(),
                  QStringLiteral(
                      "Another program, such as Sterrow or a second Corvane, is using the books and did "
-                     "not finish within %1 seconds. Nothing was saved or changed, and what you typed is "
-                     "still on the screen.\n\nTry again in a moment.\n\nDetail: database is locked "
+                     "not finish within %1 seconds. Nothing was saved, and what you entered is still on "
+                     "the screen.\n\nTry again in a moment.\n\nDetail: database is locked "
                      "(error 5)")
                      .arg(data::kBusyTimeout.count() / 1000));
         QCOMPARE(f.model()->lineCount(), 2);

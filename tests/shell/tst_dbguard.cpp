@@ -35,7 +35,7 @@ private Q_SLOTS:
         // Plain words first; the engine's words come last, as the detail.
         QVERIFY2(
             messages.lastText().startsWith(QStringLiteral("The books could not be read or changed. Nothing "
-                                                          "was saved or changed")),
+                                                          "in the books was changed.\n\n")),
             qPrintable(messages.lastText()));
         QVERIFY2(
             messages.lastText().section(QStringLiteral("\n\n"), -1).startsWith(QStringLiteral("Detail: ")),

@@ -486,9 +486,20 @@ private Q_SLOTS:
         if (reason.isEmpty()) {
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
         } else {
-            QVERIFY(failure.startsWith(QStringLiteral("The database file %1 cannot be written: ")
-                                           .arg(QDir::toNativeSeparators(path))));
-            QVERIFY2(failure.contains(reason), qPrintable(failure));
+            // The shared words for books that can only be read, ending like every other start-up text with
+            // what Corvane does next; which of the file and its folder is the cause comes as the detail.
+            const QString file = QDir::toNativeSeparators(path);
+            QVERIFY2(failure.startsWith(QStringLiteral("The database file %1 cannot be written.\n\nThe books can "
+                                                       "only be read: the file %1 or its folder is read-only, or "
+                                                       "this user may not change them.\n\nAsk whoever looks "
+                                                       "after this computer")
+                                            .arg(file)),
+                     qPrintable(failure));
+            QVERIFY2(failure.contains(QStringLiteral("\n\nCorvane closes now; start it again to try once more."
+                                                     "\n\nDetail: ")),
+                     qPrintable(failure));
+            QVERIFY2(failure.section(QStringLiteral("\n\n"), -1).contains(reason), qPrintable(failure));
+            QVERIFY2(failure.endsWith(QStringLiteral("(error 8)")), qPrintable(failure));
             QVERIFY2(!failure.contains(QStringLiteral("attempt to write")), qPrintable(failure));
         }
         // Trying whether it can be written changes nothing, and leaves no journal behind.

@@ -526,6 +526,9 @@ private Q_SLOTS:
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
         QVERIFY(messages.lastText().contains(QStringLiteral("no_such_column")));
+        QVERIFY2(messages.lastText().contains(
+                     QStringLiteral("The window did not open, and nothing in the books was changed.")),
+                 qPrintable(messages.lastText()));
         QVERIFY(!parent->findWindow(QStringLiteral("DailyJournal")));
         // The program goes on: the next window opens.
         parent->catalog().add(QStringLiteral("DailyJournal"),

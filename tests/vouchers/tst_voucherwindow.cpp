@@ -1,9 +1,12 @@
+#include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
+#include "FullDisk.h"
 #include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 #include "accounts/LineGrid.h"
+#include "data/DatabaseFile.h"
 #include "shell/WindowCatalog.h"
 #include "ui/DbGuard.h"
 #include "ui/Delays.h"
@@ -25,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <sqlite3.h>
 
 using namespace vouchers;
 using namespace testbook;
@@ -799,6 +804,128 @@ private Q_SLOTS:
                  2);
         QVERIFY(f.w->addingVoucher());
         QCOMPARE(f.docNo(), QStringLiteral("3"));
+    }
+
+    // A Delete that another program's lock (held past the wait) or a full disk refuses deletes nothing and
+    // says so: the box speaks of the delete, not of anything typed, and the voucher stays on the screen and
+    // in the books, to be deleted once the cause is gone.
+    void failedDeleteKeepsTheVoucher_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("happened");
+        QTest::addColumn<QString>("advice");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("another program's lock")
+            << false
+            << QStringLiteral("Another program, such as Sterrow or a second Corvane, is using the books and "
+                              "did not finish within %1 seconds.")
+                   .arg(data::kBusyTimeout.count() / 1000)
+            << QStringLiteral("Try again in a moment.") << QStringLiteral("Detail: database is locked (error 5)");
+        QTest::newRow("full disk") << true << QStringLiteral("The disk that holds the books is full")
+                                   << QStringLiteral("Free some space on that disk")
+                                   << QStringLiteral("Detail: database or disk is full (error 13)");
+    }
+    void failedDeleteKeepsTheVoucher() {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, happened);
+        QFETCH(QString, advice);
+        QFETCH(QString, detail);
+        Fixture f;
+        f.addVoucher(kGJ, 1);
+        const qint64 two = f.addVoucher(kGJ, 2, true, false, 0, QStringLiteral("Kept"));
+        // A full disk is met by a connection opened while it is full: the window is given one.
+        std::optional<FullDisk> full;
+        std::optional<data::Database> fullConnection;
+        if (fullDisk) {
+            full.emplace();
+            fullConnection.emplace(data::openProductDatabase(f.t.path()));
+            f.state.VRELconn = &*fullConnection;
+        }
+        f.open();
+        f.click("PrevBttn");
+        QCOMPARE(f.w->shownTranNo(), two);
+        AnotherProgramsLock other;
+        if (!fullDisk) {
+            // The window's connection waits a fifth of a second: the product's five would only slow the test.
+            sqlite3_busy_timeout(f.t.db().handle(), 200);
+            QVERIFY2(other.take(f.t.path()), qPrintable(other.error()));
+        }
+        f.messages.clear();
+        f.messages.answer(ui::Answer::Yes);
+        f.click("DelBttn");
+        // Another program's lock stops even the look for a voucher to delete, before the question; on a full
+        // disk the question comes, and then the failure.
+        QCOMPARE(f.messages.count(), fullDisk ? 2 : 1);
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
+        QCOMPARE(f.messages.last().icon, ui::Icon::Critical);
+        const QString text = f.messages.lastText();
+        QVERIFY2(text.startsWith(happened), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(" Nothing was deleted.\n\n") + advice), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\n\n") + detail), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("typed")) && !text.contains(QStringLiteral("still on the screen")),
+                 qPrintable(text));
+        // The voucher is still shown, and still in the books.
+        QVERIFY(!f.w->addingVoucher());
+        QCOMPARE(f.w->shownTranNo(), two);
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("Kept"));
+        QVERIFY(f.buttonsEnabled());
+
+        if (fullDisk) {
+            f.w.reset();
+            fullConnection.reset();
+            full.reset();
+        } else {
+            QVERIFY2(other.release(), qPrintable(other.error()));
+        }
+        QCOMPARE(f.count(), 2);
+        QCOMPARE(f.t.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1"), {two}).toInt(),
+                 2);
+        if (fullDisk)
+            return;
+        // Once the other program is done, the same Delete goes through (the Yes given above is still to come).
+        f.messages.clear();
+        f.click("DelBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QVERIFY(f.messages.last().question);
+        QCOMPARE(f.count(), 1);
+        QVERIFY(f.w->addingVoucher());
+    }
+
+    // A save that went through is not unsaid by a failure after it: when the next new voucher cannot be read
+    // (here the jobs, refused to the window's connection from the save's commit on), the box says the change
+    // stays in the books, and the voucher is there.
+    void failureAfterASaveSaysTheSaveStays() {
+        Fixture f;
+        f.open();
+        f.box("Desc")->setText(QStringLiteral("Saved before the failure"));
+        f.enterLines();
+        static bool committed;
+        committed = false;
+        sqlite3* handle = f.t.db().handle();
+        sqlite3_commit_hook(
+            handle, [](void*) { return committed = true, 0; }, nullptr);
+        sqlite3_set_authorizer(
+            handle,
+            [](void*, int action, const char* table, const char*, const char*, const char*) {
+                return committed && action == SQLITE_READ && qstricmp(table, "Jobs") == 0 ? SQLITE_DENY
+                                                                                           : SQLITE_OK;
+            },
+            nullptr);
+        f.messages.clear();
+        f.click("SaveBttn");
+        sqlite3_set_authorizer(handle, nullptr, nullptr);
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Database Error"));
+        const QString text = f.messages.lastText();
+        QVERIFY2(text.contains(QStringLiteral(" Your change went through and stays in the books; only what was to "
+                                              "follow it could not be done.\n\n")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Nothing")), qPrintable(text));
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.stored(f.lastTranNo(), "Desc").toString(), QStringLiteral("Saved before the failure"));
+        // The buttons come back, so the user can go on.
+        QVERIFY(f.buttonsEnabled());
     }
 
     // Print stores the voucher at once and shows it one second later, once: the buttons stay disabled and

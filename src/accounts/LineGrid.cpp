@@ -1,6 +1,7 @@
 #include "accounts/LineGrid.h"
 
 #include "ui/MessageService.h"
+#include "ui/WholeFigures.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -110,6 +111,7 @@ LineGrid::LineGrid(const LineGridConfig& config, QWidget* parent)
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::keepWhole(box);
     }
     diffLbl_ = new QLabel(parent);
     diffLbl_->setObjectName(QStringLiteral("DiffLbl"));

@@ -9,6 +9,7 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/WindowHost.h"
+#include "ui/WholeFigures.h"
 #include "ui/WindowParts.h"
 
 #include <QCheckBox>
@@ -76,6 +77,7 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     OBLbl1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OBLbl2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OBLbl2->setFixedWidth(kColumnWidths[LedgerModel::BalanceCol]);
+    ui::keepWhole(OBLbl2);
     OBLbl3->setFixedWidth(kColumnWidths[LedgerModel::StatusCol]);
     OBLbl3->setIndent(4);
 

@@ -74,6 +74,7 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     OBLbl1 = new QLabel(this);
     OBLbl2 = new QLabel(this);
     OBLbl3 = new QLabel(this);
+    OBLbl2->setObjectName(QStringLiteral("OBLbl2"));
     OBLbl1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OBLbl2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OBLbl2->setFixedWidth(kColumnWidths[LedgerModel::BalanceCol]);

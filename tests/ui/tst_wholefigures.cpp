@@ -2,6 +2,7 @@
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "accounts/LineGridModel.h"
 #include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/BalancesModel.h"
@@ -242,61 +243,75 @@ private Q_SLOTS:
 
     void gridsShowWholeAmountsAndNumbers_data() {
         QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<bool>("openings");
         QTest::addColumn<QString>("grid");
-        QTest::addColumn<QList<int>>("columns"); // the amounts and voucher numbers of its first row
-        using vouchers::DayBookModel;
-        using ledgers::LedgerModel;
-        using ledgers::JobLedgerModel;
+        QTest::addColumn<QList<int>>("columns"); // of amounts and voucher numbers
+        using accounts::LineGridModel;
         using ledgers::BalancesModel;
+        using ledgers::JobLedgerModel;
+        using ledgers::LedgerModel;
+        using vouchers::DayBookModel;
         using vouchers::VoucherSearchModel;
-        QTest::newRow("journal report") << WindowMaker(dayBook) << "GJGrid"
-                                        << QList<int>{DayBookModel::RefCol, DayBookModel::DebitCol};
+        QTest::newRow("journal report") << WindowMaker(dayBook) << false << "GJGrid"
+                                        << QList<int>{DayBookModel::RefCol, DayBookModel::DebitCol,
+                                                      DayBookModel::CreditCol};
         QTest::newRow("account ledger")
-            << WindowMaker(cashLedger) << "LedgerGrid"
+            << WindowMaker(cashLedger) << false << "LedgerGrid"
             << QList<int>{LedgerModel::RefCol, LedgerModel::CreditCol, LedgerModel::BalanceCol};
-        QTest::newRow("job ledger") << WindowMaker(jobLedger) << "LedgerGrid"
+        QTest::newRow("job ledger") << WindowMaker(jobLedger) << false << "LedgerGrid"
                                     << QList<int>{JobLedgerModel::RefCol, JobLedgerModel::DebitCol,
                                                   JobLedgerModel::ProfitCol};
         QTest::newRow("trial balance, 6 columns")
-            << WindowMaker(sixColumns) << "DetailGrid"
-            << QList<int>{BalancesModel::CreditsCol, BalancesModel::CBalanceCol};
-        QTest::newRow("trial balance, 2 columns")
-            << WindowMaker(twoColumns) << "DetailGrid2" << QList<int>{BalancesModel::TrialCreditCol};
-        QTest::newRow("find voucher") << WindowMaker(findVoucher) << "TranGrid"
+            << WindowMaker(sixColumns) << false << "DetailGrid"
+            << QList<int>{BalancesModel::DebitsCol, BalancesModel::CreditsCol, BalancesModel::CBalanceCol};
+        QTest::newRow("trial balance, 2 columns") << WindowMaker(twoColumns) << false << "DetailGrid2"
+                                                  << QList<int>{BalancesModel::TrialDebitCol,
+                                                                BalancesModel::TrialCreditCol};
+        QTest::newRow("find voucher") << WindowMaker(findVoucher) << false << "TranGrid"
                                       << QList<int>{VoucherSearchModel::NumberCol, VoucherSearchModel::AmountCol};
+        QTest::newRow("voucher") << WindowMaker(voucher) << false << "Grid"
+                                 << QList<int>{LineGridModel::DebitCol, LineGridModel::CreditCol};
+        QTest::newRow("opening balances") << WindowMaker(openingBalances) << true << "Grid"
+                                          << QList<int>{LineGridModel::DebitCol, LineGridModel::CreditCol};
     }
     void gridsShowWholeAmountsAndNumbers() {
         QFETCH(WindowMaker, make);
+        QFETCH(bool, openings);
         QFETCH(QString, grid);
         QFETCH(QList<int>, columns);
-        ShownWindow w = opened(make);
+        ShownWindow w = opened(make, openings);
         auto* view = w.window->findChild<QTableView*>(grid);
         QVERIFY(view && view->isVisible());
-        QVERIFY(view->model()->rowCount() > 0);
         for (int column : columns) {
-            const QModelIndex index = view->model()->index(0, column);
-            const QString text = index.data().toString();
-            QVERIFY2(text.contains(QStringLiteral("9999999999")) || text.contains(QStringLiteral("44444444444444444.44")) ||
-                         text.contains(kWhole),
-                     qPrintable(text));
-            QStyleOptionViewItem option;
-            option.initFrom(view->viewport());
-            option.widget = view;
-            option.font = view->font();
-            option.fontMetrics = view->fontMetrics();
-            option.rect = view->visualRect(index);
-            option.text = text;
-            option.features |= QStyleOptionViewItem::HasDisplay;
-            auto* delegate = dynamic_cast<ui::WholeFiguresDelegate*>(view->itemDelegateForIndex(index));
-            const QStyleOptionViewItem painted = delegate ? delegate->paintedOption(option, index) : option;
-            QCOMPARE(painted.text, text);
-            const qreal room = ui::WholeFiguresDelegate::textRoom(painted);
-            QVERIFY2(advance(painted.font, text) <= room,
-                     qPrintable(QStringLiteral("column %1, \"%2\": %3 px of text in %4 px")
-                                    .arg(column)
-                                    .arg(text)
-                                    .arg(advance(painted.font, text))
-                                    .arg(room)));
+            bool largest = false;
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex index = view->model()->index(row, column);
+                const QString text = index.data().toString();
+                if (text.isEmpty())
+                    continue;
+                largest = largest || text.contains(QString::number(kLargestDocNo)) ||
+                          text.contains(QStringLiteral("44444444444444444.44")) || text.contains(kWhole);
+                QStyleOptionViewItem option;
+                option.initFrom(view->viewport());
+                option.widget = view;
+                option.font = view->font();
+                option.fontMetrics = view->fontMetrics();
+                option.rect = view->visualRect(index);
+                option.text = text;
+                option.features |= QStyleOptionViewItem::HasDisplay;
+                auto* delegate = dynamic_cast<ui::WholeFiguresDelegate*>(view->itemDelegateForIndex(index));
+                const QStyleOptionViewItem painted = delegate ? delegate->paintedOption(option, index) : option;
+                QCOMPARE(painted.text, text);
+                const qreal room = ui::WholeFiguresDelegate::textRoom(painted);
+                QVERIFY2(advance(painted.font, text) <= room,
+                         qPrintable(QStringLiteral("row %1, column %2, \"%3\": %4 px of text in %5 px")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(text)
+                                        .arg(advance(painted.font, text))
+                                        .arg(room)));
+            }
+            QVERIFY2(largest, qPrintable(QStringLiteral("column %1 holds no largest figure").arg(column)));
         }
     }
 

@@ -144,11 +144,14 @@ void keepWhole(QLabel* label) {
 }
 
 WholeFiguresDelegate::WholeFiguresDelegate(std::vector<int> cutColumns, QObject* parent)
-    : QStyledItemDelegate(parent), cutColumns_(std::move(cutColumns)) {}
+    : WholeFiguresDelegate(
+          [cut = std::move(cutColumns)](const QModelIndex& index) {
+              return std::find(cut.begin(), cut.end(), index.column()) != cut.end();
+          },
+          parent) {}
 
-bool WholeFiguresDelegate::isCut(int column) const {
-    return std::find(cutColumns_.begin(), cutColumns_.end(), column) != cutColumns_.end();
-}
+WholeFiguresDelegate::WholeFiguresDelegate(std::function<bool(const QModelIndex&)> mayCut, QObject* parent)
+    : QStyledItemDelegate(parent), mayCut_(std::move(mayCut)) {}
 
 qreal WholeFiguresDelegate::textRoom(const QStyleOptionViewItem& option) {
     const QWidget* widget = option.widget;
@@ -162,7 +165,7 @@ qreal WholeFiguresDelegate::textRoom(const QStyleOptionViewItem& option) {
 
 void WholeFiguresDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (isCut(index.column()) || option->text.isEmpty())
+    if (mayCut_(index) || option->text.isEmpty())
         return;
     option->textElideMode = Qt::ElideNone;
     const QFont fitting = fittingFont(option->font, option->text, textRoom(*option));
@@ -181,7 +184,7 @@ QStyleOptionViewItem WholeFiguresDelegate::paintedOption(const QStyleOptionViewI
 
 bool WholeFiguresDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) {
-    if (event->type() != QEvent::ToolTip || !index.isValid() || !isCut(index.column()) ||
+    if (event->type() != QEvent::ToolTip || !index.isValid() || !mayCut_(index) ||
         index.data(Qt::ToolTipRole).isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QStyleOptionViewItem painted = paintedOption(option, index);

@@ -6,6 +6,7 @@
 
 #include <QStyledItemDelegate>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -29,6 +30,9 @@ void keepWhole(QLabel* label);
 class WholeFiguresDelegate : public QStyledItemDelegate {
 public:
     WholeFiguresDelegate(std::vector<int> cutColumns, QObject* parent);
+    // For a column that holds a figure on some rows and a typed text on others: `mayCut` tells a cell of a
+    // name or a text (cut with "…", whole in its tooltip) from one of a figure (whole).
+    WholeFiguresDelegate(std::function<bool(const QModelIndex&)> mayCut, QObject* parent);
 
     // The cell as it is painted: its text, font and elision.
     QStyleOptionViewItem paintedOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
@@ -42,9 +46,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    bool isCut(int column) const;
-
-    std::vector<int> cutColumns_;
+    std::function<bool(const QModelIndex&)> mayCut_;
 };
 
 } // namespace ui

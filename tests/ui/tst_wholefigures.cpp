@@ -2,6 +2,8 @@
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "accounts/Jobs.h"
+#include "accounts/JobsModel.h"
 #include "accounts/LineGridModel.h"
 #include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
@@ -55,8 +57,13 @@ void fillLargest(TestDb& t) {
     t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
     t.addAccountWithParents(kRent, QStringLiteral("Rent"), 55);
     t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate, JobDesc, CustomerName, JobIncharge, EstimatedCost, "
-                              "ValueofWork, Status) VALUES ('1', '2024-07-15', 'Warehouse', '', '', '', '', 0)"));
+                              "ValueofWork, Status) VALUES ('1', '2024-07-15', 'Warehouse', '', '', '', ?1, 0)"),
+               {QStringLiteral("88888888888888888.88")});
     const int job = int(t.db().lastInsertId());
+    // A job whose value was typed in words, and one with the longest number.
+    t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate, JobDesc, CustomerName, JobIncharge, EstimatedCost, "
+                              "ValueofWork, Status) VALUES ('9999999999', '2024-07-16', 'Yard', '', '', '', ?1, 0)"),
+               {kLongDescription});
     t.addVoucher(kGJ, kLargestDocNo, kVoucherDate,
                  {{kRent, kLine, std::nullopt, kLongDescription},
                   {kRent, kLine, std::nullopt, QStringLiteral("Rent")},
@@ -159,6 +166,8 @@ void voucher(ShownWindow& w) {
     w.state->LOpen = true;
     w.window = std::make_unique<vouchers::VoucherWindow>(*w.state, &w.host, *vouchers::findKind(kGJ));
 }
+
+void jobList(ShownWindow& w) { w.window = std::make_unique<accounts::Jobs>(*w.state); }
 
 void openingBalances(ShownWindow& w) { w.window = std::make_unique<openings::OpeningBalancesAcc>(*w.state, &w.host); }
 
@@ -273,6 +282,8 @@ private Q_SLOTS:
                                  << QList<int>{LineGridModel::DebitCol, LineGridModel::CreditCol};
         QTest::newRow("opening balances") << WindowMaker(openingBalances) << true << "Grid"
                                           << QList<int>{LineGridModel::DebitCol, LineGridModel::CreditCol};
+        QTest::newRow("jobs") << WindowMaker(jobList) << false << "Grid"
+                              << QList<int>{accounts::JobsModel::JobNoCol, accounts::JobsModel::ValueCol};
     }
     void gridsShowWholeAmountsAndNumbers() {
         QFETCH(WindowMaker, make);
@@ -287,10 +298,11 @@ private Q_SLOTS:
             for (int row = 0; row < view->model()->rowCount(); ++row) {
                 const QModelIndex index = view->model()->index(row, column);
                 const QString text = index.data().toString();
-                if (text.isEmpty())
+                if (text.isEmpty() || text == kLongDescription) // a typed text, cut like a name
                     continue;
                 largest = largest || text.contains(QString::number(kLargestDocNo)) ||
-                          text.contains(QStringLiteral("44444444444444444.44")) || text.contains(kWhole);
+                          text.contains(QStringLiteral("44444444444444444.44")) || text.contains(kWhole) ||
+                          text.contains(QStringLiteral("88,888,888,888,888,888.88"));
                 QStyleOptionViewItem option;
                 option.initFrom(view->viewport());
                 option.widget = view;

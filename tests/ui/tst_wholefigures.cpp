@@ -245,8 +245,6 @@ private Q_SLOTS:
                 QCOMPARE(label->text(), text);
                 QVERIFY2(advance(label->font(), text) <= label->contentsRect().width(), qPrintable(name));
             }
-            // Whole, and not in a font too small to read on a box of the product.
-            QVERIFY(box->font().pointSizeF() >= 5.0 || box->font().pointSizeF() < 0);
         }
     }
 

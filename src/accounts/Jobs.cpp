@@ -22,6 +22,7 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/WholeFigures.h"
 #include "ui/WindowParts.h"
 
 namespace accounts {
@@ -136,6 +137,21 @@ void Jobs::buildWindow() {
     const int widths[JobsModel::ColumnCount] = {70, 80, 220, 160, 105, 125, 80, 100};
     for (int c = 0; c < JobsModel::ColumnCount; ++c)
         Grid->setColumnWidth(c, widths[c]);
+    // The value of work shows whole where it was typed as an amount; typed words are cut like the other texts.
+    Grid->setItemDelegate(new ui::WholeFiguresDelegate(
+        [this](const QModelIndex& index) {
+            switch (index.column()) {
+            case JobsModel::ValueCol:
+                return !typedAmount(model_.job(index.row()).valueofWork).has_value();
+            case JobsModel::DescCol:
+            case JobsModel::CustomerCol:
+            case JobsModel::RemarksCol:
+                return true;
+            default:
+                return false;
+            }
+        },
+        Grid));
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid() && current.row() != currentRow_ && !adding_)

@@ -1,13 +1,13 @@
 #include "accounts/LineGrid.h"
 
 #include "ui/MessageService.h"
+#include "ui/WholeFigures.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -33,10 +33,12 @@ QString editorText(QWidget* editor) {
 
 } // namespace
 
-// Hands the keys of an open cell editor to the grid before the usual editing keys act on them.
-class LineGridDelegate : public QStyledItemDelegate {
+// Hands the keys of an open cell editor to the grid before the usual editing keys act on them. Amounts and
+// codes show whole (a line read from the books may be longer than one typed); names and descriptions are cut.
+class LineGridDelegate : public ui::WholeFiguresDelegate {
 public:
-    explicit LineGridDelegate(LineGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit LineGridDelegate(LineGrid* grid)
+        : ui::WholeFiguresDelegate({LineGridModel::AccNameCol, LineGridModel::DescCol}, grid), grid_(grid) {}
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -48,7 +50,7 @@ protected:
         // account list, which either copies an account or hands the cell back as typed.
         if (editor && event->type() == QEvent::FocusOut && grid_->parkEditor(editor))
             return false;
-        const bool done = QStyledItemDelegate::eventFilter(object, event);
+        const bool done = ui::WholeFiguresDelegate::eventFilter(object, event);
         if (editor && event->type() == QEvent::KeyRelease)
             grid_->editorKeyRelease(editor);
         return done;
@@ -110,6 +112,7 @@ LineGrid::LineGrid(const LineGridConfig& config, QWidget* parent)
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::keepWhole(box);
     }
     diffLbl_ = new QLabel(parent);
     diffLbl_->setObjectName(QStringLiteral("DiffLbl"));

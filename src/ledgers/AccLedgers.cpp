@@ -9,6 +9,7 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/WindowHost.h"
+#include "ui/WholeFigures.h"
 #include "ui/WindowParts.h"
 
 #include <QCheckBox>
@@ -73,9 +74,11 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     OBLbl1 = new QLabel(this);
     OBLbl2 = new QLabel(this);
     OBLbl3 = new QLabel(this);
+    OBLbl2->setObjectName(QStringLiteral("OBLbl2"));
     OBLbl1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OBLbl2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OBLbl2->setFixedWidth(kColumnWidths[LedgerModel::BalanceCol]);
+    ui::keepWhole(OBLbl2);
     OBLbl3->setFixedWidth(kColumnWidths[LedgerModel::StatusCol]);
     OBLbl3->setIndent(4);
 

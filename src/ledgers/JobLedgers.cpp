@@ -66,7 +66,7 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
 
     model_ = new JobLedgerModel(this);
     LedgerGrid = ui::fixedColumnGrid(this, QStringLiteral("LedgerGrid"), model_, kColumnWidths,
-                                     JobLedgerModel::DescCol);
+                                     JobLedgerModel::DescCol, {JobLedgerModel::AccNameCol});
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));

@@ -1,6 +1,7 @@
 #include "ui/WindowParts.h"
 
 #include "ui/DateBox.h"
+#include "ui/WholeFigures.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -105,6 +107,7 @@ QLineEdit* totalBox(QWidget* parent, const QString& name, int width) {
     QLineEdit* box = readOnlyBox(parent, name);
     box->setAlignment(Qt::AlignRight);
     box->setFixedWidth(width);
+    keepWhole(box);
     return box;
 }
 
@@ -126,16 +129,21 @@ void standOnFirstRow(QAbstractItemView* grid) {
 }
 
 QTableView* fixedColumnGrid(QWidget* parent, const QString& name, QAbstractItemModel* model,
-                            std::span<const int> widths, int stretchColumn) {
+                            std::span<const int> widths, int stretchColumn,
+                            std::initializer_list<int> namedColumns) {
     auto* grid = new QTableView(parent);
     grid->setObjectName(name);
     setUpRowGrid(grid, model);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFixedColumns(grid, widths, stretchColumn);
+    setFixedColumns(grid, widths, stretchColumn, namedColumns);
     return grid;
 }
 
-void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn) {
+void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn,
+                     std::initializer_list<int> namedColumns) {
+    std::vector<int> cut(namedColumns);
+    cut.push_back(stretchColumn);
+    grid->setItemDelegate(new WholeFiguresDelegate(std::move(cut), grid));
     QHeaderView* header = grid->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setHighlightSections(false);

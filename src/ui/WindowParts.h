@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <initializer_list>
 #include <span>
 
 class QAbstractItemModel;
@@ -54,7 +55,8 @@ void anotherRecordShown(QWidget* window);
 
 // A box that shows a value the user can neither change nor reach with Tab.
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name);
-// A read-only total under an amount column of a grid: right-aligned and as wide as the column.
+// A read-only total under an amount column of a grid: right-aligned and as wide as the column. It shows every
+// figure whole, in a smaller font when the figure is wider than the box (ui::keepWhole).
 QLineEdit* totalBox(QWidget* parent, const QString& name, int width);
 
 // A read-only grid of whole rows with one current row. Its rows have one fixed height and no numbers:
@@ -63,11 +65,16 @@ void setUpRowGrid(QTableView* grid, QAbstractItemModel* model);
 // As a freshly bound grid, the grid stands on its first row (when it has one).
 void standOnFirstRow(QAbstractItemView* grid);
 // Columns of fixed widths in pixels, captions on the left; `stretchColumn` takes the width that is left.
-void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn);
+// The stretch column and `namedColumns` hold names and descriptions, cut with "…" where too long (the whole
+// text shows when the pointer rests on the cell); every other column shows its amounts, voucher numbers, dates
+// and codes whole, in a smaller font where one is wider than the column (ui::WholeFiguresDelegate).
+void setFixedColumns(QTableView* grid, std::span<const int> widths, int stretchColumn,
+                     std::initializer_list<int> namedColumns = {});
 // A row grid named `name` over `model` (setUpRowGrid) with fixed columns (setFixedColumns) and its vertical
 // scroll bar always shown, so that the boxes under its columns stay lined up with them (scrollBarRoom).
 QTableView* fixedColumnGrid(QWidget* parent, const QString& name, QAbstractItemModel* model,
-                            std::span<const int> widths, int stretchColumn);
+                            std::span<const int> widths, int stretchColumn,
+                            std::initializer_list<int> namedColumns = {});
 // The width a grid's vertical scroll bar (always shown) and its right frame take, so that boxes under its
 // columns, right-aligned with this room after them, line up with them.
 int scrollBarRoom(const QTableView* grid);

@@ -45,7 +45,8 @@ DailyJournal::DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* par
     model_ = new DayBookModel(this);
     // Fixed row heights and column widths: nothing is measured over the rows, so a year shows at once.
     GJGrid =
-        ui::fixedColumnGrid(this, QStringLiteral("GJGrid"), model_, kColumnWidths, DayBookModel::DescCol);
+        ui::fixedColumnGrid(this, QStringLiteral("GJGrid"), model_, kColumnWidths, DayBookModel::DescCol,
+                            {DayBookModel::NameCol});
 
     TranType = new QLabel(this);
     TranType->setObjectName(QStringLiteral("TranType"));

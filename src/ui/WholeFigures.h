@@ -1,0 +1,52 @@
+#pragma once
+
+// A figure on the screen is shown whole or not at all: a box or a grid cell too narrow for an amount or a
+// voucher number shows it in a font made just small enough to fit, as the printed reports do, never its tail
+// or its head with "…". Only names and descriptions may be cut, and their whole text is then a tooltip.
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QStyleOptionViewItem;
+
+namespace ui {
+
+// `font`, or the largest smaller size of it (in quarter points) in which `text` takes at most `room` pixels.
+QFont fittingFont(const QFont& font, const QString& text, qreal room);
+
+// The box shows its whole text from now on: when the text is wider than the room inside the box, the box
+// takes its own font made just small enough, and its former font again once the text fits. Its height stays
+// that of its own font, so a row of boxes does not move when one of them shrinks.
+void keepWhole(QLineEdit* box);
+void keepWhole(QLabel* label);
+
+// The cells of a row grid: the columns in `cutColumns` (names, descriptions) are cut with "…" where they are
+// too narrow, with the whole text as the cell's tooltip; every other column (amounts, voucher numbers, dates,
+// codes) shows its text whole, in a smaller font where the column is too narrow for it.
+class WholeFiguresDelegate : public QStyledItemDelegate {
+public:
+    WholeFiguresDelegate(std::vector<int> cutColumns, QObject* parent);
+    // For a column that holds a figure on some rows and a typed text on others: `mayCut` tells a cell of a
+    // name or a text (cut with "…", whole in its tooltip) from one of a figure (whole).
+    WholeFiguresDelegate(std::function<bool(const QModelIndex&)> mayCut, QObject* parent);
+
+    // The cell as it is painted: its text, font and elision.
+    QStyleOptionViewItem paintedOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The width the cell gives its text: the style's text area less the margins it paints the text within.
+    static qreal textRoom(const QStyleOptionViewItem& option);
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    std::function<bool(const QModelIndex&)> mayCut_;
+};
+
+} // namespace ui

@@ -111,7 +111,7 @@ DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& d
                 .arg(theFile(databaseFile));
         w.advice =
             QStringLiteral("Ask whoever looks after this computer to let this user change the file and its "
-                           "folder, then start Corvane again.");
+                           "folder, then try again.");
         break;
     case SQLITE_IOERR:
         w.happened = QStringLiteral("The disk or network folder that holds the books%1 could not be read or "

@@ -28,7 +28,7 @@ namespace {
 // Where the picker's list opens, in the window's twips.
 constexpr int kListTopTwips = 1080;
 // The grid's columns in pixels (the description column takes what is left).
-constexpr int kColumnWidths[LedgerModel::ColumnCount] = {72, 88, 240, 100, 100, 100, 64};
+constexpr int kColumnWidths[LedgerModel::ColumnCount] = {72, 108, 240, 118, 118, 118, 64};
 
 const QString kSelectAccountTitle = QStringLiteral("Select Account");
 const QString kViewRefusal = QStringLiteral("Select a valid account to view ledger.");

@@ -23,7 +23,7 @@ namespace ledgers {
 namespace {
 
 // The grid's columns in pixels (the description column takes what is left).
-constexpr int kColumnWidths[JobLedgerModel::ColumnCount] = {64, 80, 100, 170, 200, 96, 96, 110};
+constexpr int kColumnWidths[JobLedgerModel::ColumnCount] = {72, 108, 100, 160, 200, 118, 118, 124};
 
 const QString kSelectJobTitle = QStringLiteral("Select Job");
 const QString kSelectJobText = QStringLiteral("Select a valid job to view ledger.");

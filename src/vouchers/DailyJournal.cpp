@@ -22,7 +22,7 @@ namespace vouchers {
 namespace {
 
 // The grid's columns in pixels (the description column takes what is left).
-constexpr int kColumnWidths[DayBookModel::ColumnCount] = {80, 70, 90, 200, 220, 100, 100};
+constexpr int kColumnWidths[DayBookModel::ColumnCount] = {108, 70, 90, 200, 220, 118, 118};
 
 } // namespace
 

@@ -26,7 +26,7 @@ namespace vouchers {
 
 namespace {
 
-constexpr int kColumnWidths[VoucherSearchModel::ColumnCount] = {95, 85, 260, 100, 80, 80};
+constexpr int kColumnWidths[VoucherSearchModel::ColumnCount] = {112, 85, 260, 118, 80, 80};
 const QString kTimeFormat = QStringLiteral("dd-MM-yyyy HH:mm:ss");
 
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& date) {

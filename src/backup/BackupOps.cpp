@@ -156,6 +156,9 @@ OpResult BackupOps::failure(const std::exception& e, const QString& backUpTarget
 }
 
 bool BackupOps::restoreOrCompactUnderWay() const {
+    // Asked as a back-up takes its locks, so that a restore refused meanwhile is told that an operation of
+    // this program, not the main application, holds the data.
+    const data::DatabaseLock mark = operationMark(liveDatabasePath());
     return data::DatabaseLock(liveDatabasePath(), data::DatabaseLock::Mode::Shared).status() ==
            data::DatabaseLock::Status::Busy;
 }

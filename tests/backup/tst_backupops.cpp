@@ -17,6 +17,8 @@
 #include <optional>
 #include <utility>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using backup::BackupOps;
@@ -48,6 +50,7 @@ QStringList safetyCopies(const QString& folder) {
 // The second processes of these tests (SecondProcess.h).
 constexpr const char* kSaveVoucherArgument = "--save-voucher";
 constexpr const char* kBackUpArgument = "--back-up-and-pause";
+constexpr const char* kSmallDiskArgument = "--back-up-on-a-small-disk";
 
 // Plays the accounting program saving a voucher of 20 lines, on a connection that waits `waitMs` for another
 // program's lock: says "ready" once connected, saves when told to, then says "saved" or why it was refused.
@@ -95,6 +98,37 @@ int backUpAndPause(const QString& programFolder, const QString& target, const QS
     const auto result = ops.backUpTo(target);
     tellTest(result.ok() ? "saved" : qPrintable("failed: " + result.reason));
     return result.ok() ? 0 : 1;
+}
+
+// Plays this program backing up to `target` from a data folder on a disk of its own that holds the data with
+// hardly any room to spare: a file system in memory, mounted in a mount namespace of this process alone over
+// the empty "Uninstall" folder of `programFolder`, to which `live` is copied. Says why the back-up failed
+// (its reason, advice and detail, a line each) and the files then left in the data folder, or "skip: " and
+// why no such disk can be had here.
+int backUpOnASmallDisk(const QString& programFolder, const QString& live, const QString& target) {
+    const QString dataFolder = programFolder + "/Uninstall";
+    const QByteArray folder = QFile::encodeName(dataFolder);
+    const auto skip = [](const char* step) {
+        tellTest(qPrintable(QStringLiteral("skip: %1 (%2)").arg(step, backup::systemError(errno))));
+        return 0;
+    };
+    if (::unshare(CLONE_NEWNS) != 0)
+        return skip("no mount namespace of its own");
+    // Nothing mounted here may reach the rest of the machine.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return skip("the mounts cannot be made private");
+    // Room for the data and the back-up's two records, not for the copy of the data made beside it.
+    const qint64 room = QFileInfo(live).size() + 4 * 4096;
+    if (::mount("tmpfs", folder.constData(), "tmpfs", 0, QByteArray("size=" + QByteArray::number(room)).constData()) != 0)
+        return skip("no file system in memory can be mounted");
+    if (!QFile::copy(live, dataFolder + "/Uninstall.MDB"))
+        return skip("the data cannot be copied");
+    const auto result = BackupOps(programFolder).backUpTo(target);
+    tellTest(result.ok() ? "saved" : qPrintable(result.reason));
+    tellTest(qPrintable(result.advice));
+    tellTest(qPrintable(result.detail));
+    tellTest(qPrintable(filesIn(dataFolder).join(u'|')));
+    return 0;
 }
 
 QStringList temporariesIn(const QString& folder) {
@@ -213,6 +247,31 @@ private Q_SLOTS:
         QVERIFY(!result.reason.isEmpty());
         QCOMPARE(fileHash(out.filePath("old.mdb")), QCryptographicHash::hash("an older back-up", QCryptographicHash::Sha256));
         QCOMPARE(filesIn(out.path()), QStringList{"old.mdb"});
+    }
+
+    // A back-up copies the data beside it first: with no room left there, the user is asked to free some on
+    // that disk, which is named, not to choose another location; nothing is left behind on either disk.
+    void backUpWithTheDataFolderFull() {
+        TestDb t;
+        fill(t, 40);
+        t.db().close();
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkdir("Uninstall"));
+        QTemporaryDir out;
+        SecondProcess run(kSmallDiskArgument, {program.path(), t.path(), out.filePath("b.mdb")});
+        const QByteArray reason = run.nextLine();
+        if (reason.startsWith("skip: "))
+            QSKIP(reason.constData());
+        const QString dataFolder = QDir::toNativeSeparators(program.filePath("Uninstall"));
+        QCOMPARE(QString::fromUtf8(reason), QString("there is no room left in the folder %1, which holds your data: "
+                                                    "copies of your data are made there first")
+                                                .arg(dataFolder));
+        QCOMPARE(run.nextLine(), QByteArray("Please free some space on the disk of that folder, for instance by moving or "
+                                            "deleting files that are no longer needed, then try again."));
+        QCOMPARE(QString::fromUtf8(run.nextLine()), "Detail: " + backup::systemError(ENOSPC));
+        QCOMPARE(run.nextLine(), QByteArray("Uninstall.MDB|Uninstall.MDB.lock|Uninstall.MDB.lock.sterrow"));
+        QCOMPARE(run.finish(), 0);
+        QVERIFY(filesIn(out.path()).isEmpty());
     }
 
     void backUpOntoTheLiveFileIsRefused() {
@@ -778,7 +837,8 @@ int main(int argc, char** argv) {
     if (const auto exitCode = playSecondProcessRole(
             argc, argv,
             {{kSaveVoucherArgument, [](const QStringList& a) { return saveVoucher(a.value(0), a.value(1).toInt()); }},
-             {kBackUpArgument, [](const QStringList& a) { return backUpAndPause(a.value(0), a.value(1), a.value(2)); }}}))
+             {kBackUpArgument, [](const QStringList& a) { return backUpAndPause(a.value(0), a.value(1), a.value(2)); }},
+             {kSmallDiskArgument, [](const QStringList& a) { return backUpOnASmallDisk(a.value(0), a.value(1), a.value(2)); }}}))
         return *exitCode;
     QCoreApplication app(argc, argv);
     TestBackupOps test;

@@ -1,6 +1,7 @@
 #include "backup/DatabaseCopy.h"
 
 #include "data/DatabaseFile.h"
+#include "data/DbErrorWords.h"
 
 #include <sqlite3.h>
 
@@ -183,6 +184,12 @@ CopyError copyFailure(const data::DbError& e, const QString& target) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return CopyError::damaged(e.words().detail);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return CopyError(QStringLiteral("another program was writing to the file being copied and did not finish "
+                                        "within %1")
+                             .arg(data::busyWaitInWords()),
+                         QStringLiteral("Please try again in a moment."), e.words().detail);
     default:
         return CopyError(QStringLiteral("the disk did not read or write what it was asked to"),
                          QStringLiteral("Please make sure that the disks are there, then try again. If this keeps "

@@ -49,6 +49,21 @@ QString inUseByOperation(const QString& then) {
         .arg(then);
 }
 
+// A back-up only reads the data, so only a restore or a compact, which replaces it, keeps one from starting.
+const char* const kBackUpWaits =
+    "A restore or compact of your data is under way. Please wait until it has finished, then take your back-up.";
+
+// A failed operation: what was attempted and why it failed, that the data is as it was, what to do about
+// it, and the system's or the engine's own words last.
+QString failureText(const QString& attempted, const OpResult& result) {
+    QString text = QStringLiteral("%1: %2. Your current data has not been changed.").arg(attempted, result.reason);
+    if (!result.advice.isEmpty())
+        text += u' ' + result.advice;
+    if (!result.detail.isEmpty())
+        text += QStringLiteral("\n\n") + result.detail;
+    return text;
+}
+
 QGroupBox* frame(const QString& title, const char* note, QPushButton* button) {
     auto* box = new QGroupBox(title);
     auto* text = new QLabel(QString::fromUtf8(note));
@@ -193,6 +208,11 @@ void BackUp::closeEvent(QCloseEvent* event) {
 void BackUp::backUpData() {
     if (runner_.isRunning())
         return;
+    // Told before the user chooses where, not once the choice is made.
+    if (ops_.restoreOrCompactUnderWay()) {
+        messages_->inform(this, QStringLiteral("Data In Use"), QString::fromLatin1(kBackUpWaits));
+        return;
+    }
     FileDialogRequest request = dialogRequest(QStringLiteral("Save Back-Up As"));
     request.proposedName = ops_.proposedBackupName();
     const QString target = dialogs_->saveFileName(this, request);
@@ -210,11 +230,13 @@ void BackUp::reportBackUp(const OpResult& result) {
         messages_->inform(this, QStringLiteral("Cannot Back-Up"),
                           QStringLiteral("Your back-up cannot be saved over your current data. Please select another location."));
         break;
+    case Outcome::InUseByOperation:
+        // Begun between the question above and the end of the save dialog.
+        messages_->inform(this, QStringLiteral("Data In Use"), QString::fromLatin1(kBackUpWaits));
+        break;
     default:
         messages_->inform(this, QStringLiteral("Back-Up Failed"),
-                          QStringLiteral("Your back-up could not be saved: %1. Your current data has not been changed. "
-                                         "Please check the selected location, or select another one, and try again.")
-                              .arg(result.reason));
+                          failureText(QStringLiteral("Your back-up could not be saved"), result));
         break;
     }
 }
@@ -261,7 +283,7 @@ void BackUp::reportRestore(const OpResult& result) {
         break;
     case Outcome::Failed:
         messages_->inform(this, QStringLiteral("Restore Failed"),
-                          QStringLiteral("Your back-up could not be restored: %1. Your current data has not been changed.").arg(result.reason));
+                          failureText(QStringLiteral("Your back-up could not be restored"), result));
         break;
     }
 }
@@ -292,8 +314,7 @@ void BackUp::reportCompact(const OpResult& result) {
         break;
     default:
         messages_->inform(this, QStringLiteral("Compact Failed"),
-                          QStringLiteral("Your data could not be compacted and repaired: %1. Your current data has not been changed.")
-                              .arg(result.reason));
+                          failureText(QStringLiteral("Your data could not be compacted and repaired"), result));
         break;
     }
 }

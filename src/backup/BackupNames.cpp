@@ -40,17 +40,32 @@ QString backupTempPrefix(const QString& targetFileName) {
     return u'.' + targetFileName + QStringLiteral(".sterrow-");
 }
 
-bool isOwnTemporaryName(const QString& fileName) {
+namespace {
+
+// Captures the data folder's prefix (empty for a back-up's) and the random part.
+QRegularExpressionMatch matchTemporary(const QString& fileName) {
     static const QRegularExpression own(QRegularExpression::anchoredPattern(
-        QStringLiteral("(?:%1|%2|%3|\\..+\\.sterrow-)%4\\.tmp(?:-journal)?")
+        QStringLiteral("(?:(%1|%2|%3)|\\..+\\.sterrow-)(%4)\\.tmp(?:-journal)?")
             .arg(escaped(kSnapshotTempPrefix), escaped(kSafetyCopyTempPrefix), escaped(kNewLiveTempPrefix), kRandomPart)));
-    return own.match(fileName).hasMatch();
+    return own.match(fileName);
 }
 
-bool isTemporaryRecordName(const QString& fileName) {
+QRegularExpressionMatch matchRecord(const QString& fileName) {
     static const QRegularExpression record(QRegularExpression::anchoredPattern(
-        escaped(kTemporaryRecordPrefix) + kRandomPart + escaped(kTemporaryRecordSuffix)));
-    return record.match(fileName).hasMatch();
+        escaped(kTemporaryRecordPrefix) + u'(' + kRandomPart + u')' + escaped(kTemporaryRecordSuffix)));
+    return record.match(fileName);
 }
+
+} // namespace
+
+bool isOwnTemporaryName(const QString& fileName) { return matchTemporary(fileName).hasMatch(); }
+
+QString temporaryRandomPart(const QString& fileName) { return matchTemporary(fileName).captured(2); }
+
+bool isDataFolderTemporaryName(const QString& fileName) { return !matchTemporary(fileName).captured(1).isEmpty(); }
+
+bool isTemporaryRecordName(const QString& fileName) { return matchRecord(fileName).hasMatch(); }
+
+QString recordRandomPart(const QString& fileName) { return matchRecord(fileName).captured(1); }
 
 } // namespace backup

@@ -18,8 +18,8 @@ QString backupBaseName(const QDateTime& when);
 // every such name still ends with ").MDB".
 QString safetyCopyFileName(const QDateTime& when, int attempt = 1);
 
-// The temporary files this program makes: `createUniqueFile` adds a random part in base 36 and ".tmp"
-// to the prefix. Every operation first copies the live file's bytes beside it (the snapshot, read while
+// The temporary files this program makes: the random part of their record (in base 36) and ".tmp" follow
+// the prefix. Every operation first copies the live file's bytes beside it (the snapshot, read while
 // the live file is held); restores and compacts build their safety copy and the new live file beside the
 // live database too; a back-up is written beside its target, as a hidden file named after it.
 inline constexpr const char* kSnapshotTempPrefix = "Uninstall.MDB.snapshot-";
@@ -31,11 +31,17 @@ QString backupTempPrefix(const QString& targetFileName);
 // journals). The live database, its lock and journal, safety copies, back-ups and the records below never
 // match.
 bool isOwnTemporaryName(const QString& fileName);
+// The random part of a temporary file's name (of a journal's too), or empty when the name is none of ours.
+QString temporaryRandomPart(const QString& fileName);
+// True for the prefixes of the temporary files that lie beside the live database.
+bool isDataFolderTemporaryName(const QString& fileName);
 
 // Every temporary file is named, before it is made, in a record of its own beside the live database (a
 // back-up's lies in another folder), so that what a killed run leaves is found again wherever it is.
 inline constexpr const char* kTemporaryRecordPrefix = "Uninstall.MDB.pending-";
 inline constexpr const char* kTemporaryRecordSuffix = ".record";
 bool isTemporaryRecordName(const QString& fileName);
+// The random part of a record's name, or empty when the name is not one of a record.
+QString recordRandomPart(const QString& fileName);
 
 } // namespace backup

@@ -16,14 +16,16 @@ enum class Outcome {
     SameAsLive,         // the chosen file is the live database itself
     NotProductDatabase, // the chosen file is not a database of this system (or its key does not match)
     InUse,              // the accounting program holds the database
-    InUseByOperation,   // another back-up, restore or compact of this program holds the database
+    InUseByOperation,   // another operation of this program holds the database: for a back-up, a restore or a compact
     Failed              // a step failed; `reason` says which and why
 };
 
 struct OpResult {
     Outcome outcome = Outcome::Failed;
-    QString reason;     // in words a user can read; empty when done
+    QString reason;     // what went wrong, in words a user can read; empty when done
     QString safetyCopy; // the safety copy this operation made, if it got that far
+    QString advice;     // what the user may do about a failure: one or more sentences
+    QString detail;     // the system's or the engine's own words as a "Detail:" line, or empty
     bool ok() const { return outcome == Outcome::Done; }
 };
 
@@ -61,6 +63,9 @@ public:
     // before that copy is checked and compacted: tests act there while an operation is under way.
     void setAfterSnapshot(std::function<void()> hook) { afterSnapshot_ = std::move(hook); }
 
+    // True while a restore or a compact holds the data, which no back-up may read meanwhile: a window asks
+    // before it asks where to save one.
+    bool restoreOrCompactUnderWay() const;
     // Writes a compacted copy of the live database to `target`; an existing file there is replaced
     // only once the new copy is complete and checked.
     OpResult backUpTo(const QString& target) const;
@@ -72,15 +77,18 @@ public:
     OpResult compactAndRepair() const;
 
     // Removes the temporary files that a run of this program, killed in the middle of an operation, left
-    // behind: those its records name, wherever they are, as soon as that run is gone; and, while this
-    // program holds the exclusive lock (so that no operation on this database is under way), any left
-    // beside the live database. Only files named as this program alone names them are removed. Gives
-    // the files removed.
+    // behind: those its records name, wherever they are, as soon as that run is gone. Nothing is removed
+    // for its name alone: a file no record of a gone run names as its own stays. Gives the files removed.
     QStringList removeLeftTemporaries() const;
 
 private:
     enum class WhenDamaged { KeepBytes, Refuse };
     QDateTime now() const;
+    // The words of a step that failed: a folder with no room or that cannot be written is named as the one
+    // that holds the data, or as the location chosen for the back-up `backUpTarget`; damaged data being
+    // copied is the back-up `backUpSource` when a restore reads one, or else the user's own data.
+    OpResult failure(const std::exception& e, const QString& backUpTarget = {}, const QString& backUpSource = {},
+                     QString safetyCopy = {}) const;
     // The live file has been copied and let go.
     void snapshotTaken() const;
     // Keeps a safety copy of the live database in the data folder, under a name no other file has:

@@ -1,6 +1,7 @@
 #include "backup/DatabaseCopy.h"
 
 #include "data/DatabaseFile.h"
+#include "data/DbErrorWords.h"
 
 #include <sqlite3.h>
 
@@ -31,6 +32,8 @@ std::filesystem::path fsPath(const QString& path) { return std::filesystem::path
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+const QString kCheckAgain = QStringLiteral("Please try again. If this keeps happening, have the disk checked.");
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -57,10 +60,7 @@ using PieceReader = std::function<void(char* into, qint64 size, qint64 offset)>;
 
 // The copy is private and short-lived: it is not synced, so that nothing it holds waits on the disk.
 void copyPieces(qint64 total, const PieceReader& read, const QString& target, const ByteProgress& progress) {
-    const auto unwritable = [&](int err) {
-        return CopyError(QStringLiteral("a copy of your data cannot be written in %1 (%2)")
-                             .arg(native(QFileInfo(target).absolutePath()), systemError(err)));
-    };
+    const auto unwritable = [&](int err) { return CopyError::inFolder(QFileInfo(target).absolutePath(), err); };
     FileDescriptor out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (out.get() < 0)
         throw unwritable(errno);
@@ -119,14 +119,83 @@ bool writeFully(int fd, const char* bytes, qint64 size) {
     return true;
 }
 
-CopyError::CopyError(const QString& reason) : std::runtime_error(reason.toStdString()), reason_(reason) {}
+QString systemDetail(int err) { return QStringLiteral("Detail: %1").arg(systemError(err)); }
 
-QString reasonOf(const std::exception& e) {
-    if (const auto* copy = dynamic_cast<const CopyError*>(&e))
-        return copy->reason();
-    if (const auto* db = dynamic_cast<const data::DbError*>(&e))
-        return db->message();
-    return QString::fromLocal8Bit(e.what());
+CopyError::CopyError(const QString& reason, QString advice, QString detail)
+    : std::runtime_error(reason.toStdString()), reason_(reason), advice_(std::move(advice)), detail_(std::move(detail)) {}
+
+CopyError::CopyError(Kind kind, QString folder, QString detail)
+    : std::runtime_error(detail.toStdString()), kind_(kind), detail_(std::move(detail)), folder_(std::move(folder)) {
+    // Words that hold wherever the failure is shown; an operation puts the folder's part in them.
+    switch (kind_) {
+    case Kind::NoRoom:
+        reason_ = QStringLiteral("there is no room left on the disk of the folder %1").arg(native(folder_));
+        advice_ = QStringLiteral("Please free some space on that disk, then try again.");
+        break;
+    case Kind::Unwritable:
+        reason_ = QStringLiteral("files cannot be made or changed in the folder %1").arg(native(folder_));
+        advice_ = QStringLiteral("Please make sure that the folder is there and that you may change files in it, "
+                                 "then try again.");
+        break;
+    case Kind::Damaged:
+        reason_ = QStringLiteral("the data being copied is damaged and cannot be read whole");
+        break;
+    case Kind::Other:
+        break;
+    }
+}
+
+CopyError CopyError::inFolder(const QString& folder, int err) {
+    return inFolder(folder, err == ENOSPC || err == EDQUOT ? Kind::NoRoom : Kind::Unwritable, systemDetail(err));
+}
+
+CopyError CopyError::inFolder(const QString& folder, Kind kind, QString detail) {
+    return CopyError(kind, folder, std::move(detail));
+}
+
+CopyError CopyError::damaged(QString detail) { return CopyError(Kind::Damaged, {}, std::move(detail)); }
+
+namespace {
+
+// The engine's code of a failure. The export reports the failure of a statement it ran as a plain SQLITE_ERROR
+// with that statement's words, which tell the code.
+int engineCode(const data::DbError& e) {
+    const int code = e.code() & 0xff;
+    if (code != SQLITE_ERROR)
+        return code;
+    for (const int inner : {SQLITE_FULL, SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_READONLY, SQLITE_PERM}) {
+        if (e.message().contains(QString::fromUtf8(sqlite3_errstr(inner))))
+            return inner;
+    }
+    return code;
+}
+
+} // namespace
+
+CopyError copyFailure(const data::DbError& e, const QString& target) {
+    const QString folder = QFileInfo(target).absolutePath();
+    switch (engineCode(e)) {
+    case SQLITE_FULL:
+        return CopyError::inFolder(folder, CopyError::Kind::NoRoom, e.words().detail);
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return CopyError::inFolder(folder, CopyError::Kind::Unwritable, e.words().detail);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return CopyError::damaged(e.words().detail);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return CopyError(QStringLiteral("another program was writing to the file being copied and did not finish "
+                                        "within %1")
+                             .arg(data::busyWaitInWords()),
+                         QStringLiteral("Please try again in a moment."), e.words().detail);
+    default:
+        return CopyError(QStringLiteral("the disk did not read or write what it was asked to"),
+                         QStringLiteral("Please make sure that the disks are there, then try again. If this keeps "
+                                        "happening, have them checked."),
+                         e.words().detail);
+    }
 }
 
 void snapshotDatabase(const QString& source, const QString& target, const ByteProgress& progress) {
@@ -168,7 +237,10 @@ void snapshotDatabase(const QString& source, const QString& target, const BytePr
 
 void copyFileBytes(const QString& source, const QString& target, const ByteProgress& progress) {
     const auto unreadable = [&](int err) {
-        return CopyError(QStringLiteral("%1 cannot be read (%2)").arg(native(source), systemError(err)));
+        return CopyError(QStringLiteral("your data %1 cannot be read from the disk").arg(native(source)),
+                         QStringLiteral("Please make sure that the disk is there, then try again. If this keeps "
+                                        "happening, have it checked."),
+                         systemDetail(err));
     };
     // Closing this handle drops every POSIX lock this process holds on the file: no connection of this
     // program may have it open meanwhile (none can, since the engine cannot open it).
@@ -196,9 +268,13 @@ void copyFileBytes(const QString& source, const QString& target, const ByteProgr
 void exportCompactedCopy(const data::Database& source, const QString& target) {
     // ATTACH is refused inside a transaction, so the copy is attached first and the read transaction
     // then spans everything that is read from the source.
-    data::Statement attach = source.prepare(QStringLiteral("ATTACH DATABASE ?1 AS copy KEY ?2"));
-    attach.bind(1, target).bind(2, QString::fromLatin1(data::databaseKey()));
-    attach.exec();
+    try {
+        data::Statement attach = source.prepare(QStringLiteral("ATTACH DATABASE ?1 AS copy KEY ?2"));
+        attach.bind(1, target).bind(2, QString::fromLatin1(data::databaseKey()));
+        attach.exec();
+    } catch (const data::DbError& e) {
+        throw copyFailure(e, target);
+    }
     try {
         source.exec(QStringLiteral("BEGIN"));
         const qint64 version = source.scalar(QStringLiteral("PRAGMA main.user_version")).toLongLong();
@@ -206,7 +282,7 @@ void exportCompactedCopy(const data::Database& source, const QString& target) {
         // A pragma takes no bound value; the number is one the engine has just given us.
         source.exec(QStringLiteral("PRAGMA copy.user_version = %1").arg(version));
         source.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
+    } catch (const data::DbError& e) {
         try {
             if (source.inTransaction())
                 source.exec(QStringLiteral("ROLLBACK"));
@@ -214,7 +290,7 @@ void exportCompactedCopy(const data::Database& source, const QString& target) {
         } catch (const data::DbError&) {
             // The first failure is the one to report; the connection is closed by its owner.
         }
-        throw;
+        throw copyFailure(e, target);
     }
     source.exec(QStringLiteral("DETACH DATABASE copy"));
 }
@@ -232,9 +308,11 @@ void checkCopyIntegrity(const QString& what, const std::function<data::Database(
     try {
         const data::Database db = open();
         if (const QStringList problems = integrityProblems(db); !problems.isEmpty())
-            throw CopyError(QStringLiteral("%1 failed the integrity check (%2)").arg(what, problems.first()));
+            throw CopyError(QStringLiteral("%1 did not read back whole once it was written").arg(what), kCheckAgain,
+                            QStringLiteral("Detail: ") + problems.first());
     } catch (const data::DbError& e) {
-        throw CopyError(QStringLiteral("%1 cannot be read back (%2)").arg(what, e.message()));
+        throw CopyError(QStringLiteral("%1 could not be read back once it was written").arg(what), kCheckAgain,
+                        e.words().detail);
     }
 }
 
@@ -242,14 +320,14 @@ QString damageOf(const QString& path) {
     try {
         const data::Database db(path, data::databaseKey());
         const QStringList problems = integrityProblems(db);
-        return problems.isEmpty() ? QString() : problems.first();
+        return problems.isEmpty() ? QString() : QStringLiteral("Detail: ") + problems.first();
     } catch (const data::DbError& e) {
-        return e.message();
+        return e.words().detail;
     }
 }
 
-void verifyProductDatabase(const QString& path) {
-    checkCopyIntegrity(QStringLiteral("the new copy"), [&] { return data::openProductDatabase(path); });
+void verifyProductDatabase(const QString& path, const QString& what) {
+    checkCopyIntegrity(what, [&] { return data::openProductDatabase(path); });
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -265,20 +343,31 @@ QString createUniqueFile(const QString& folder, const QString& prefix, const QSt
         const QString path = dir.filePath(prefix + QString::number(QRandomGenerator::global()->generate64(), 36) + suffix);
         if (naming)
             naming(path);
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
+        if (createNewFile(path))
             return path;
-        }
-        if (errno != EEXIST)
-            throw CopyError(QStringLiteral("a file cannot be created in %1 (%2)").arg(QDir::toNativeSeparators(folder), systemError(errno)));
     }
-    throw CopyError(QStringLiteral("no free temporary name in %1").arg(QDir::toNativeSeparators(folder)));
+    throw noFreeName(folder);
+}
+
+CopyError noFreeName(const QString& folder) {
+    return CopyError(QStringLiteral("no free name for a temporary file was found in the folder %1").arg(native(folder)),
+                     QStringLiteral("Please try again."));
+}
+
+bool createNewFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    throw CopyError::inFolder(QFileInfo(path).absolutePath(), errno);
 }
 
 void replaceFile(const QString& from, const QString& to) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw CopyError(QStringLiteral("%1 cannot be replaced (%2)").arg(QDir::toNativeSeparators(to), systemError(errno)));
+        throw CopyError::inFolder(QFileInfo(to).absolutePath(), errno);
 }
 
 bool renameNoReplace(const QString& from, const QString& to) {
@@ -289,12 +378,12 @@ bool renameNoReplace(const QString& from, const QString& to) {
     if (errno == EEXIST)
         return false;
     if (errno != EINVAL && errno != ENOSYS)
-        throw CopyError(QStringLiteral("%1 cannot be written (%2)").arg(QDir::toNativeSeparators(to), systemError(errno)));
+        throw CopyError::inFolder(QFileInfo(to).absolutePath(), errno);
     // A file system without the no-replace rename: a hard link is just as strict about an existing name.
     if (::link(src.constData(), dst.constData()) != 0) {
         if (errno == EEXIST)
             return false;
-        throw CopyError(QStringLiteral("%1 cannot be written (%2)").arg(QDir::toNativeSeparators(to), systemError(errno)));
+        throw CopyError::inFolder(QFileInfo(to).absolutePath(), errno);
     }
     ::unlink(src.constData());
     return true;
@@ -307,8 +396,7 @@ void removeJournal(const QString& databasePath) {
         return;
     }
     if (errno != ENOENT)
-        throw CopyError(QStringLiteral("the old journal %1 cannot be removed (%2)")
-                            .arg(QDir::toNativeSeparators(journalOf(databasePath)), systemError(errno)));
+        throw CopyError::inFolder(QFileInfo(databasePath).absolutePath(), errno);
 }
 
 void copyPermissions(const QString& from, const QString& to) noexcept {
@@ -333,7 +421,7 @@ void syncFile(const QString& path) {
     if (fd >= 0)
         ::close(fd);
     if (!synced)
-        throw CopyError(QStringLiteral("%1 cannot be written to the disk (%2)").arg(native(path), systemError(err)));
+        throw CopyError::inFolder(QFileInfo(path).absolutePath(), err);
 }
 
 } // namespace backup

@@ -9,18 +9,48 @@
 
 namespace backup {
 
-// A step of copying or replacing a database file that failed, with the reason in words a user can read.
+// A step of copying or replacing a database file that failed, in words a user can read: what happened, what
+// to do about it, and the system's or the engine's own words as a last "Detail:" line. A folder that has no
+// room or cannot be written is named by the failure, so that the operation can say which folder it is to the
+// user (the one holding the data, or the location chosen for a back-up) and what to do about it.
 class CopyError : public std::runtime_error {
 public:
-    explicit CopyError(const QString& reason);
+    enum class Kind {
+        Other,      // the reason and the advice say it all
+        NoRoom,     // the disk that holds folder() is full
+        Unwritable, // files cannot be made or changed in folder()
+        Damaged     // the database being copied cannot be read whole
+    };
+
+    CopyError(const QString& reason, QString advice, QString detail = {});
+    // A folder that could not take a file, from the system's error number.
+    static CopyError inFolder(const QString& folder, int err);
+    static CopyError inFolder(const QString& folder, Kind kind, QString detail);
+    // The database being copied cannot be read whole; `detail` is the engine's account.
+    static CopyError damaged(QString detail);
+
+    Kind kind() const { return kind_; }
     QString reason() const { return reason_; }
+    QString advice() const { return advice_; }
+    QString detail() const { return detail_; }
+    QString folder() const { return folder_; }
 
 private:
+    CopyError(Kind kind, QString folder, QString detail);
+    Kind kind_ = Kind::Other;
     QString reason_;
+    QString advice_;
+    QString detail_;
+    QString folder_;
 };
 
-// The reason to show for any failure a copy step can throw.
-QString reasonOf(const std::exception& e);
+// The engine's failure while it copied a database into `target` (the engine cannot tell a read of the source
+// from a write of the copy, but a full disk or a refused file can only be the copy's, a damaged page only
+// the source's).
+CopyError copyFailure(const data::DbError& e, const QString& target);
+
+// The "Detail:" line of the system's words for an error number.
+QString systemDetail(int err);
 
 // How far a copy of a file's bytes has come, told after every piece of it.
 using ByteProgress = std::function<void(qint64 done, qint64 total)>;
@@ -44,22 +74,30 @@ void copyFileBytes(const QString& source, const QString& target, const ByteProgr
 void exportCompactedCopy(const data::Database& source, const QString& target);
 
 // Opens a copy just written with `open` and runs the engine's integrity check on it. A copy that cannot be
-// opened or read back, or that fails the check, throws CopyError naming it by `what` ("the new copy").
+// opened or read back, or that fails the check, throws CopyError naming it by `what` ("the safety copy of
+// your data").
 void checkCopyIntegrity(const QString& what, const std::function<data::Database()>& open);
 
-// Why the database file at `path` cannot be read whole: the engine's reason when it cannot be opened or
-// read with the key, or the first problem its integrity check finds; empty when every page reads.
+// Why the database file at `path` cannot be read whole, as a "Detail:" line: the engine's reason when it
+// cannot be opened or read with the key, or the first problem its integrity check finds; empty when every
+// page reads.
 QString damageOf(const QString& path);
 
 // Checks that a file is a sound database of this system: it opens with the key, holds this system's
-// tables and passes the engine's integrity check. Throws CopyError.
-void verifyProductDatabase(const QString& path);
+// tables and passes the engine's integrity check. Throws CopyError naming it by `what`.
+void verifyProductDatabase(const QString& path, const QString& what = QStringLiteral("the new copy of your data"));
 
 // The reason to show for a file that cannot be opened as a database of this system, or empty when it can.
 QString productDatabaseProblem(const QString& path);
 
 // True when two paths name the same file (through links or different spellings too).
 bool sameFile(const QString& a, const QString& b);
+
+// Makes a new, empty file at `path`; false when a file of that name is there already. Throws CopyError.
+bool createNewFile(const QString& path);
+
+// Every random name tried in `folder` was taken.
+CopyError noFreeName(const QString& folder);
 
 // A new, empty file with a name no other file has, in `folder`: `prefix`, a random part and `suffix`.
 // `naming`, when given, is told each name just before a file is made under it. Throws CopyError.

@@ -54,24 +54,36 @@ QByteArray readRecord(int fd) {
 
 bool removeFile(const QString& path) { return ::unlink(QFile::encodeName(path).constData()) == 0; }
 
-// Removes the temporary file that the record of a run that is gone names, with its journal, if it is one of
-// ours, then the record; adds the files removed to `removed`.
-void cleanUpAfter(const QString& record, int fd, QStringList& removed) {
-    QByteArray line = readRecord(fd);
-    if (line.endsWith('\n'))
-        line.chop(1);
-    const QString temporary = QFile::decodeName(line);
+// The temporary file a record of ours names, or empty when the record is not one this program wrote: one
+// line, naming by its full path a file whose name carries the record's own random part, in the record's
+// folder unless it is a back-up's.
+QString recordedTemporary(const QString& record, int fd) {
+    const QByteArray bytes = readRecord(fd);
+    if (!bytes.endsWith('\n') || bytes.count('\n') != 1)
+        return {};
+    const QString temporary = QFile::decodeName(bytes.left(bytes.size() - 1));
     const QFileInfo info(temporary);
-    const bool ours =
-        info.isAbsolute() && isOwnTemporaryName(info.fileName()) && !temporary.endsWith(QStringLiteral("-journal"));
-    if (ours) {
-        // A back-up's folder on a drive that is not there now is cleaned at a start that finds it again.
-        if (!QFileInfo(info.absolutePath()).isDir())
-            return;
-        for (const QString& file : {temporary, journalOf(temporary)}) {
-            if (removeFile(file))
-                removed << file;
-        }
+    const QString name = info.fileName();
+    if (!info.isAbsolute() || temporary.contains(QStringLiteral("/../")) || name.endsWith(QStringLiteral("-journal")) ||
+        temporaryRandomPart(name).isEmpty() || temporaryRandomPart(name) != recordRandomPart(QFileInfo(record).fileName()))
+        return {};
+    if (isDataFolderTemporaryName(name) && info.absolutePath() != QFileInfo(record).absolutePath())
+        return {};
+    return temporary;
+}
+
+// Removes the temporary file that a record of a run that is gone names, with its journal, then the record;
+// adds the files removed to `removed`. A file that is not a record of ours is left as it is.
+void cleanUpAfter(const QString& record, int fd, QStringList& removed) {
+    const QString temporary = recordedTemporary(record, fd);
+    if (temporary.isEmpty())
+        return;
+    // A back-up's folder on a drive that is not there now is cleaned at a start that finds it again.
+    if (!QFileInfo(QFileInfo(temporary).absolutePath()).isDir())
+        return;
+    for (const QString& file : {temporary, journalOf(temporary)}) {
+        if (removeFile(file))
+            removed << file;
     }
     removeFile(record);
 }
@@ -84,11 +96,10 @@ TemporaryRecord::TemporaryRecord(const QString& recordFolder) : folder_(recordFo
                                               QString::fromLatin1(kTemporaryRecordSuffix));
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
-            throw CopyError(QStringLiteral("a file cannot be created in %1 (%2)")
-                                .arg(QDir::toNativeSeparators(recordFolder), systemError(errno)));
-        // A clean-up at another program's start may have found the record empty and unlocked, and removed
-        // it, between its creation and this lock: then it is made again. On a file system that keeps no such
-        // locks the record goes unlocked: no start can lock it either, so none removes it.
+            throw CopyError::inFolder(recordFolder, errno);
+        // A clean-up at another program's start leaves a record that names nothing yet; should the record
+        // have gone between its creation and this lock all the same, it is made again. On a file system that
+        // keeps no such locks the record goes unlocked: no start can lock it either, so none removes it.
         lock(fd, LOCK_EX);
         if (stillNamed(fd, path)) {
             path_ = path;
@@ -97,8 +108,10 @@ TemporaryRecord::TemporaryRecord(const QString& recordFolder) : folder_(recordFo
         }
         ::close(fd);
     }
-    throw CopyError(QStringLiteral("no record of a temporary file can be kept in %1").arg(QDir::toNativeSeparators(recordFolder)));
+    throw noFreeName(recordFolder);
 }
+
+QString TemporaryRecord::randomPart() const { return recordRandomPart(QFileInfo(path_).fileName()); }
 
 TemporaryRecord::~TemporaryRecord() {
     // Removed before its lock goes, so that nobody who locks it afterwards takes it for a killed run's.
@@ -110,13 +123,24 @@ void TemporaryRecord::name(const QString& temporaryPath) {
     const QByteArray line = QFile::encodeName(temporaryPath) + '\n';
     if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0 || !writeFully(fd_, line.constData(), line.size()) ||
         ::fdatasync(fd_) != 0)
-        throw CopyError(QStringLiteral("%1 cannot be written (%2)").arg(QDir::toNativeSeparators(path_), systemError(errno)));
+        throw CopyError::inFolder(folder_, errno);
     syncFolder(folder_);
 }
 
-TemporaryDatabaseFile::TemporaryDatabaseFile(const QString& folder, const QString& prefix, const QString& recordFolder)
-    : record_(std::make_unique<TemporaryRecord>(recordFolder)),
-      path_(createUniqueFile(folder, prefix, QStringLiteral(".tmp"), [this](const QString& path) { record_->name(path); })) {}
+TemporaryDatabaseFile::TemporaryDatabaseFile(const QString& folder, const QString& prefix, const QString& recordFolder) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto record = std::make_unique<TemporaryRecord>(recordFolder);
+        const QString path = QDir(folder).filePath(prefix + record->randomPart() + QStringLiteral(".tmp"));
+        record->name(path);
+        // A file of that name that is there already is not this run's: another record gives another name.
+        if (createNewFile(path)) {
+            record_ = std::move(record);
+            path_ = path;
+            return;
+        }
+    }
+    throw noFreeName(folder);
+}
 
 TemporaryDatabaseFile::~TemporaryDatabaseFile() {
     if (!path_.isEmpty()) {

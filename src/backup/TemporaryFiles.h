@@ -12,6 +12,8 @@ namespace backup {
 // its target, in a folder the program does not otherwise look at). The record names the file on disk
 // before the file is made, and goes once the file has been renamed into place or removed. The run that
 // made it keeps it locked (flock) while it lives: a record that can be locked belongs to a run that is gone.
+// The file it names carries the record's own random part in its name, so that a record can only ever lead
+// to the removal of the one file its run made, never of a file of the user's or of another run.
 class TemporaryRecord {
 public:
     // A new, empty record in `recordFolder`, locked. Throws CopyError.
@@ -21,6 +23,8 @@ public:
     TemporaryRecord(const TemporaryRecord&) = delete;
     TemporaryRecord& operator=(const TemporaryRecord&) = delete;
 
+    // The random part of the record's name, which the name of the file it records carries too.
+    QString randomPart() const;
     // Names the temporary file about to be made, and writes the record and its folder to disk, so that
     // neither a kill nor a power cut can come between the file and its record. Throws CopyError.
     void name(const QString& temporaryPath);
@@ -32,7 +36,8 @@ private:
 };
 
 // A database file being built under a temporary name, recorded in `recordFolder` before it is made:
-// removed with its journal (and its record) unless it was handed over (renamed into place).
+// removed with its journal (and its record) unless it was handed over (renamed into place). Its name is
+// `prefix`, the random part of its record and ".tmp".
 class TemporaryDatabaseFile {
 public:
     // Throws CopyError.
@@ -51,8 +56,11 @@ private:
 };
 
 // Removes the temporary files, with their journals, that the records in `recordFolder` name and whose runs
-// are gone (their records are not locked), then those records. Only a file named as this program names its
-// temporary files is removed, never one of the user's. Gives the temporary files removed.
+// are gone (their records are not locked), then those records. A record counts only when it is one this
+// program wrote: one line naming a file whose name carries the record's own random part, as this program
+// names its temporary files (those of the data folder lying in that folder). Everything else stays: a file
+// of the user's named like a temporary file or like a record, and a record naming any other file. Gives
+// the temporary files removed.
 QStringList removeOrphanedTemporaries(const QString& recordFolder);
 
 } // namespace backup

@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QList>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 
 #include <deque>
@@ -74,6 +76,39 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
 
 inline QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Damages a database file as a failing disk or an interrupted copy may: random bytes over its first page
+// (the header) or over the first page of a table ("Transactions", "SubTransactions"), or its second half
+// cut off ("truncated").
+inline void damage(const QString& path, const QString& how) {
+    int pageSize = 0;
+    qint64 page = 1;
+    {
+        const data::Database db(path, data::databaseKey());
+        pageSize = db.scalar("PRAGMA page_size").toInt();
+        if (how != "header" && how != "truncated")
+            page = db.scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1", {how}).toLongLong();
+    }
+    QVERIFY(pageSize > 0 && page > 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (how == "truncated") {
+        QVERIFY(file.resize(file.size() / 2));
+        return;
+    }
+    QByteArray noise(pageSize, Qt::Uninitialized);
+    QRandomGenerator random(21);
+    for (char& byte : noise)
+        byte = static_cast<char>(random.bounded(256));
+    QVERIFY(file.seek((page - 1) * pageSize));
+    QCOMPARE(file.write(noise), qint64(pageSize));
+}
+
+// What a run of the back-up program killed in the middle leaves in the data folder for each temporary file:
+// a record (with the random part `random`) naming the file by its full path.
+inline void writeRecord(const QString& dataFolder, const QString& random, const QString& named) {
+    writeFile(QDir(dataFolder).filePath("Uninstall.MDB.pending-" + random + ".record"), QFile::encodeName(named) + '\n');
 }
 
 // Chosen files come from a script instead of a dialog; an empty answer is a cancel.

@@ -11,13 +11,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
 #include <utility>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using backup::BackupOps;
@@ -49,6 +50,7 @@ QStringList safetyCopies(const QString& folder) {
 // The second processes of these tests (SecondProcess.h).
 constexpr const char* kSaveVoucherArgument = "--save-voucher";
 constexpr const char* kBackUpArgument = "--back-up-and-pause";
+constexpr const char* kSmallDiskArgument = "--back-up-on-a-small-disk";
 
 // Plays the accounting program saving a voucher of 20 lines, on a connection that waits `waitMs` for another
 // program's lock: says "ready" once connected, saves when told to, then says "saved" or why it was refused.
@@ -98,31 +100,35 @@ int backUpAndPause(const QString& programFolder, const QString& target, const QS
     return result.ok() ? 0 : 1;
 }
 
-// Damages a database file as a failing disk or an interrupted copy may: random bytes over its first page
-// (the header) or over the first page of a table ("Transactions", "SubTransactions"), or its second half
-// cut off ("truncated").
-void damage(const QString& path, const QString& how) {
-    int pageSize = 0;
-    qint64 page = 1;
-    {
-        const data::Database db(path, data::databaseKey());
-        pageSize = db.scalar("PRAGMA page_size").toInt();
-        if (how != "header" && how != "truncated")
-            page = db.scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1", {how}).toLongLong();
-    }
-    QVERIFY(pageSize > 0 && page > 0);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    if (how == "truncated") {
-        QVERIFY(file.resize(file.size() / 2));
-        return;
-    }
-    QByteArray noise(pageSize, Qt::Uninitialized);
-    QRandomGenerator random(21);
-    for (char& byte : noise)
-        byte = static_cast<char>(random.bounded(256));
-    QVERIFY(file.seek((page - 1) * pageSize));
-    QCOMPARE(file.write(noise), qint64(pageSize));
+// Plays this program backing up to `target` from a data folder on a disk of its own that holds the data with
+// hardly any room to spare: a file system in memory, mounted in a mount namespace of this process alone over
+// the empty "Uninstall" folder of `programFolder`, to which `live` is copied. Says why the back-up failed
+// (its reason, advice and detail, a line each) and the files then left in the data folder, or "skip: " and
+// why no such disk can be had here.
+int backUpOnASmallDisk(const QString& programFolder, const QString& live, const QString& target) {
+    const QString dataFolder = programFolder + "/Uninstall";
+    const QByteArray folder = QFile::encodeName(dataFolder);
+    const auto skip = [](const char* step) {
+        tellTest(qPrintable(QStringLiteral("skip: %1 (%2)").arg(step, backup::systemError(errno))));
+        return 0;
+    };
+    if (::unshare(CLONE_NEWNS) != 0)
+        return skip("no mount namespace of its own");
+    // Nothing mounted here may reach the rest of the machine.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return skip("the mounts cannot be made private");
+    // Room for the data and the back-up's two records, not for the copy of the data made beside it.
+    const qint64 room = QFileInfo(live).size() + 4 * 4096;
+    if (::mount("tmpfs", folder.constData(), "tmpfs", 0, QByteArray("size=" + QByteArray::number(room)).constData()) != 0)
+        return skip("no file system in memory can be mounted");
+    if (!QFile::copy(live, dataFolder + "/Uninstall.MDB"))
+        return skip("the data cannot be copied");
+    const auto result = BackupOps(programFolder).backUpTo(target);
+    tellTest(result.ok() ? "saved" : qPrintable(result.reason));
+    tellTest(qPrintable(result.advice));
+    tellTest(qPrintable(result.detail));
+    tellTest(qPrintable(filesIn(dataFolder).join(u'|')));
+    return 0;
 }
 
 QStringList temporariesIn(const QString& folder) {
@@ -133,11 +139,12 @@ QStringList temporariesIn(const QString& folder) {
     return out;
 }
 
-// What may be in the data folder after an operation: the live file, its lock files and safety copies;
-// never a temporary file, a record of one or a journal.
-void verifyNoLeftovers(const QString& folder) {
+// What may be in the data folder after an operation: the live file, its lock files and safety copies, and
+// the user's own files `users`; never a temporary file, a record of one or a journal.
+void verifyNoLeftovers(const QString& folder, const QStringList& users = {}) {
     for (const QString& name : filesIn(folder)) {
-        if (name == "Uninstall.MDB" || name.startsWith("Uninstall.MDB.lock") || name.startsWith("Quorin Accounting Data Back-Up"))
+        if (name == "Uninstall.MDB" || name.startsWith("Uninstall.MDB.lock") || name.startsWith("Quorin Accounting Data Back-Up") ||
+            users.contains(name))
             continue;
         QFAIL(qPrintable("left behind: " + name));
     }
@@ -242,6 +249,31 @@ private Q_SLOTS:
         QCOMPARE(filesIn(out.path()), QStringList{"old.mdb"});
     }
 
+    // A back-up copies the data beside it first: with no room left there, the user is asked to free some on
+    // that disk, which is named, not to choose another location; nothing is left behind on either disk.
+    void backUpWithTheDataFolderFull() {
+        TestDb t;
+        fill(t, 40);
+        t.db().close();
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkdir("Uninstall"));
+        QTemporaryDir out;
+        SecondProcess run(kSmallDiskArgument, {program.path(), t.path(), out.filePath("b.mdb")});
+        const QByteArray reason = run.nextLine();
+        if (reason.startsWith("skip: "))
+            QSKIP(reason.constData());
+        const QString dataFolder = QDir::toNativeSeparators(program.filePath("Uninstall"));
+        QCOMPARE(QString::fromUtf8(reason), QString("there is no room left in the folder %1, which holds your data: "
+                                                    "copies of your data are made there first")
+                                                .arg(dataFolder));
+        QCOMPARE(run.nextLine(), QByteArray("Please free some space on the disk of that folder, for instance by moving or "
+                                            "deleting files that are no longer needed, then try again."));
+        QCOMPARE(QString::fromUtf8(run.nextLine()), "Detail: " + backup::systemError(ENOSPC));
+        QCOMPARE(run.nextLine(), QByteArray("Uninstall.MDB|Uninstall.MDB.lock|Uninstall.MDB.lock.sterrow"));
+        QCOMPARE(run.finish(), 0);
+        QVERIFY(filesIn(out.path()).isEmpty());
+    }
+
     void backUpOntoTheLiveFileIsRefused() {
         TestDb t;
         fill(t, 1);
@@ -318,8 +350,9 @@ private Q_SLOTS:
 
     // A back-up killed in the middle leaves its temporary copies, one beside the back-up and one beside the
     // live file, each as large as the data. The next start of this program removes them, even while the
-    // accounting program runs; but never those of a back-up still under way, nor a file of the user's that
-    // is named like one of them.
+    // accounting program runs; but never those of a back-up still under way, nor a file its records do not
+    // name as their own: a file of the user's named like a temporary file or like a record, one with another
+    // random part than its record's, or one that a record names but that carries another run's random part.
     void killedBackUpLeavesNothingBehind_data() {
         QTest::addColumn<QString>("pausedWhile");
         QTest::addColumn<bool>("killed");
@@ -350,6 +383,7 @@ private Q_SLOTS:
         QStringList inOut = filesIn(out.path());
         QCOMPARE(inOut.size(), 3);
         QCOMPARE(temporariesIn(dataFolder).size(), 1);
+        const QString snapshotName = temporariesIn(dataFolder).first();
         if (killed) {
             // What the engine leaves of an unfinished write into the back-up's temporary copy.
             inOut.removeAll(users[0]);
@@ -357,6 +391,23 @@ private Q_SLOTS:
             writeFile(out.filePath(inOut.first() + "-journal"), QByteArray(4096, 'j'));
             run.kill();
         }
+        // The user's files beside the live one, named as this program names its own, and records that name
+        // files of other runs: the user's look-alike beside the back-up, and one beside the live file.
+        const QMap<QString, QByteArray> lookAlikes = {
+            {"Uninstall.MDB.snapshot-userfile1.tmp", "the user's"},
+            {"Uninstall.MDB.new-abc.tmp-journal", "the user's"},
+            {QString(snapshotName).replace(".tmp", "x.tmp"), "the user's"},
+            {"Uninstall.MDB.pending-mine.record", "hello"},
+            {"Uninstall.MDB.pending-r1.record", QFile::encodeName(out.filePath(users[0])) + '\n'},
+            {"Uninstall.MDB.pending-r2.record", QFile::encodeName(QDir(dataFolder).filePath("Uninstall.MDB.snapshot-userfile1.tmp")) + '\n'}};
+        for (auto it = lookAlikes.begin(); it != lookAlikes.end(); ++it)
+            writeFile(QDir(dataFolder).filePath(it.key()), it.value());
+        const auto runsTemporaries = [&] {
+            QStringList left = temporariesIn(dataFolder);
+            for (const QString& name : lookAlikes.keys())
+                left.removeAll(name);
+            return left;
+        };
 
         std::optional<data::DatabaseLock> accounting;
         if (accountingRunning)
@@ -369,26 +420,28 @@ private Q_SLOTS:
             removed = BackupOps(t.folder()).removeLeftTemporaries();
             QVERIFY(QDir().rename(away, out.path()));
             QCOMPARE(removed.size(), 1);
-            QVERIFY(temporariesIn(dataFolder).isEmpty());
+            QVERIFY(runsTemporaries().isEmpty());
             QCOMPARE(filesIn(out.path()).size(), 4);
         }
         removed += BackupOps(t.folder()).removeLeftTemporaries();
         if (killed) {
             QCOMPARE(filesIn(out.path()), users);
-            verifyNoLeftovers(dataFolder);
+            verifyNoLeftovers(dataFolder, lookAlikes.keys());
             QCOMPARE(removed.size(), 3); // the two copies and the journal
         } else {
             QVERIFY(removed.isEmpty());
             QCOMPARE(filesIn(out.path()).size(), 3);
-            QCOMPARE(temporariesIn(dataFolder).size(), 1);
+            QCOMPARE(runsTemporaries().size(), 1);
             run.go();
             QCOMPARE(run.nextLine(), QByteArray("saved"));
             QCOMPARE(run.finish(), 0);
             QCOMPARE(filesIn(out.path()), users);
             QCOMPARE(snapshot(out.filePath("b.mdb")), snapshot(t.path()));
-            verifyNoLeftovers(dataFolder);
+            verifyNoLeftovers(dataFolder, lookAlikes.keys());
         }
         QCOMPARE(fileHash(out.filePath(users[0])), QCryptographicHash::hash("the user's", QCryptographicHash::Sha256));
+        for (auto it = lookAlikes.begin(); it != lookAlikes.end(); ++it)
+            QCOMPARE(fileHash(QDir(dataFolder).filePath(it.key())), QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
     }
 
     // The restored database holds the back-up's data; the data it replaced survives in the safety copy.
@@ -609,13 +662,13 @@ private Q_SLOTS:
 
         const auto result = BackupOps(t.folder()).compactAndRepair();
         QCOMPARE(result.outcome, Outcome::Failed);
-        QVERIFY2(result.reason.startsWith("your data is damaged (") &&
-                     result.reason.endsWith(") and cannot be compacted without losing what cannot be read. Restore your "
-                                            "latest back-up with \"Restore Back-up\""),
-                 qPrintable(result.reason));
+        QCOMPARE(result.reason, QString("part of your data is damaged and can no longer be read, and a compacted copy would "
+                                        "lose that part"));
+        QCOMPARE(result.advice, QString("Please restore your latest back-up with \"Restore Back-up\"; your damaged data is "
+                                        "then kept as a safety copy."));
         // The engine's account of the damage is a detail: one line of it, not the header of its report.
-        const QString detail = result.reason.section(u'(', 1).section(u')', 0, -2);
-        QVERIFY2(!detail.isEmpty() && !detail.contains(u'\n') && !detail.startsWith("***"), qPrintable(result.reason));
+        QVERIFY2(result.detail.startsWith("Detail: ") && !result.detail.contains(u'\n') && !result.detail.contains("***"),
+                 qPrintable(result.detail));
         QCOMPARE(fileHash(t.path()), damagedBytes);
         const QString folder = QFileInfo(t.path()).absolutePath();
         QVERIFY(safetyCopies(folder).isEmpty());
@@ -705,33 +758,39 @@ private Q_SLOTS:
         }
     }
 
-    // A run killed in the middle of an operation leaves its temporary copies; the next run removes
-    // them, but only while no one else holds the database: the accounting program, or another copy
-    // of this program in the middle of an operation.
-    void leftTemporariesAreRemovedUnderTheExclusiveLock_data() {
+    // A run killed in the middle of an operation leaves its temporary copies and their records; the next run
+    // removes what the records name, whoever holds the database, since a record's lock tells whether its run
+    // is gone. A file no record names stays, however it is named.
+    void leftTemporariesGoByTheirRecords_data() {
         QTest::addColumn<QString>("holder");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("no one") << "" << true;
-        QTest::newRow("the accounting program") << "shared" << false;
-        QTest::newRow("a restore or compact") << "exclusive" << false;
+        QTest::newRow("no one") << "";
+        QTest::newRow("the accounting program") << "shared";
+        QTest::newRow("a restore or compact") << "exclusive";
     }
-    void leftTemporariesAreRemovedUnderTheExclusiveLock() {
+    void leftTemporariesGoByTheirRecords() {
         QFETCH(QString, holder);
-        QFETCH(bool, removed);
         TestDb t;
         fill(t, 1);
         t.db().close();
         const QString folder = QFileInfo(t.path()).absolutePath();
         const BackupOps ops(t.folder(), [] { return kAfternoon; });
         QVERIFY(ops.compactAndRepair().ok()); // a safety copy, which must stay
-        const QStringList left = {"Uninstall.MDB.safety-k3j.tmp", "Uninstall.MDB.safety-k3j.tmp-journal",
-                                  "Uninstall.MDB.new-0a9.tmp", ".b.mdb.sterrow-77.tmp"};
+        const QList<std::pair<QString, QString>> recorded = {{"k3j", "Uninstall.MDB.safety-k3j.tmp"},
+                                                             {"0a9", "Uninstall.MDB.new-0a9.tmp"},
+                                                             {"77", ".b.mdb.sterrow-77.tmp"}};
+        QStringList left;
+        for (const auto& [random, name] : recorded) {
+            writeRecord(folder, random, QDir(folder).filePath(name));
+            left << name;
+        }
+        left << "Uninstall.MDB.safety-k3j.tmp-journal";
         for (const QString& name : left)
             writeFile(QDir(folder).filePath(name), QByteArray(8192, 't'));
-        const QStringList users = {"Uninstall.MDB-journal", "notes.tmp", "b.mdb"};
+        const QStringList users = {"Uninstall.MDB-journal", "notes.tmp", "b.mdb", "Uninstall.MDB.safety-k3k.tmp",
+                                   "Uninstall.MDB.new-0a9x.tmp", ".b.mdb.sterrow-78.tmp"};
         for (const QString& name : users)
             writeFile(QDir(folder).filePath(name), "the user's");
-        const QStringList kept = filesIn(folder);
+        const QStringList before = filesIn(folder);
         const QByteArray live = fileHash(t.path());
 
         std::optional<data::DatabaseLock> lock;
@@ -739,14 +798,12 @@ private Q_SLOTS:
             lock.emplace(t.path(), holder == "shared" ? data::DatabaseLock::Mode::Shared : data::DatabaseLock::Mode::Exclusive);
         const QStringList gone = ops.removeLeftTemporaries();
 
-        QStringList expected = kept;
-        if (removed) {
-            for (const QString& name : left)
-                expected.removeAll(name);
-            QCOMPARE(gone.size(), left.size());
-        } else {
-            QVERIFY(gone.isEmpty());
-        }
+        QStringList expected = before;
+        for (const QString& name : left)
+            expected.removeAll(name);
+        for (const auto& [random, name] : recorded)
+            expected.removeAll("Uninstall.MDB.pending-" + random + ".record");
+        QCOMPARE(gone.size(), left.size());
         QCOMPARE(filesIn(folder), expected);
         QCOMPARE(fileHash(t.path()), live);
         QCOMPARE(safetyCopies(folder).size(), 1);
@@ -762,12 +819,15 @@ private Q_SLOTS:
         QTemporaryDir out;
         {
             const data::DatabaseLock restoring(t.path(), data::DatabaseLock::Mode::Exclusive);
-            const auto result = BackupOps(t.folder()).backUpTo(out.filePath("b.mdb"));
-            QCOMPARE(result.outcome, Outcome::Failed);
-            QVERIFY(result.reason.contains("restored or compacted"));
+            const BackupOps ops(t.folder());
+            QVERIFY(ops.restoreOrCompactUnderWay());
+            const auto result = ops.backUpTo(out.filePath("b.mdb"));
+            QCOMPARE(result.outcome, Outcome::InUseByOperation);
             QVERIFY(filesIn(out.path()).isEmpty());
         }
-        const auto result = BackupOps(t.folder()).backUpTo(out.filePath("b.mdb"));
+        const BackupOps ops(t.folder());
+        QVERIFY(!ops.restoreOrCompactUnderWay());
+        const auto result = ops.backUpTo(out.filePath("b.mdb"));
         QVERIFY2(result.ok(), qPrintable(result.reason));
         QCOMPARE(filesIn(out.path()), QStringList{"b.mdb"});
     }
@@ -777,7 +837,8 @@ int main(int argc, char** argv) {
     if (const auto exitCode = playSecondProcessRole(
             argc, argv,
             {{kSaveVoucherArgument, [](const QStringList& a) { return saveVoucher(a.value(0), a.value(1).toInt()); }},
-             {kBackUpArgument, [](const QStringList& a) { return backUpAndPause(a.value(0), a.value(1), a.value(2)); }}}))
+             {kBackUpArgument, [](const QStringList& a) { return backUpAndPause(a.value(0), a.value(1), a.value(2)); }},
+             {kSmallDiskArgument, [](const QStringList& a) { return backUpOnASmallDisk(a.value(0), a.value(1), a.value(2)); }}}))
         return *exitCode;
     QCoreApplication app(argc, argv);
     TestBackupOps test;

@@ -1,5 +1,6 @@
 #include "BackupTestSupport.h"
 #include "EnterOnBoxes.h"
+#include "FullDisk.h"
 #include "TestDb.h"
 #include "backup/BackUp.h"
 #include "backup/OperationRunner.h"
@@ -387,13 +388,15 @@ private Q_SLOTS:
     }
 
     // Opening the window is this program's start: the temporary copies a killed run left beside the
-    // database go, and nothing else.
+    // database go, by its records, and nothing else.
     void startRemovesLeftTemporaries() {
         TestDb t;
         t.db().close();
         const QString folder = QFileInfo(t.path()).absolutePath();
         writeFile(QDir(folder).filePath("Uninstall.MDB.new-5x.tmp"), QByteArray(8192, 't'));
+        writeRecord(folder, "5x", QDir(folder).filePath("Uninstall.MDB.new-5x.tmp"));
         writeFile(QDir(folder).filePath("notes.tmp"), "the user's");
+        writeFile(QDir(folder).filePath("Uninstall.MDB.new-6y.tmp"), "the user's");
         FakeDialogs dialogs;
         FakeBackupMessages messages;
         backup::BackUpSettings settings;
@@ -401,7 +404,7 @@ private Q_SLOTS:
         settings.dialogs = &dialogs;
         settings.messages = &messages;
         BackUp window(settings);
-        QCOMPARE(filesIn(folder), (QStringList{"Uninstall.MDB", "Uninstall.MDB.lock", "notes.tmp"}));
+        QCOMPARE(filesIn(folder), (QStringList{"Uninstall.MDB", "Uninstall.MDB.new-6y.tmp", "notes.tmp"}));
         QVERIFY(messages.shown.isEmpty());
     }
 
@@ -457,6 +460,116 @@ private Q_SLOTS:
             QVERIFY2(notices[0].text.contains("Your current data has not been changed"), qPrintable(notices[0].text));
         QCOMPARE(fileHash(h.t.path()), before);
         QCOMPARE(h.safetyCopies(), 0);
+        QVERIFY(h.window->isVisible());
+    }
+
+    // A failure says what happened in plain words, that the data is as it was, and what to do about this
+    // cause: the location advice only where the chosen location is the cause, room asked for on the disk
+    // that lacks it, another back-up chosen when the one chosen is damaged, a restore when the user's own
+    // data is. The engine's words come last, as a detail line. While a restore or a compact runs, a back-up
+    // is refused as they refuse each other, before its file is chosen.
+    void failuresSayWhatIsTrue_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text"); // "<data>" stands for the data folder, "<chosen>" for the chosen file
+        QTest::addColumn<bool>("detail");
+        const QString kept = " Your current data has not been changed. ";
+        const QString restoreAdvice =
+            "Please restore your latest back-up with \"Restore Back-up\"; your damaged data is then kept as a safety copy.";
+        QTest::newRow("restore of a damaged back-up")
+            << "restore damaged" << "Restore Failed"
+            << "Your back-up could not be restored: the back-up file <chosen> is damaged and cannot be read." + kept +
+                   "Please choose another back-up."
+            << true;
+        QTest::newRow("compact of data with a damaged page")
+            << "compact damaged page" << "Compact Failed"
+            << "Your data could not be compacted and repaired: part of your data is damaged and can no longer be read, "
+               "and a compacted copy would lose that part." + kept + restoreAdvice
+            << true;
+        QTest::newRow("compact of data with a damaged first page")
+            << "compact damaged header" << "Compact Failed"
+            << "Your data could not be compacted and repaired: part of your data is damaged and can no longer be read, "
+               "and a compacted copy would lose that part." + kept + restoreAdvice
+            << true;
+        QTest::newRow("back-up of data with a damaged page")
+            << "back-up damaged page" << "Back-Up Failed"
+            << "Your back-up could not be saved: part of your data is damaged and can no longer be read, so no complete "
+               "back-up of it can be made." + kept + restoreAdvice
+            << true;
+        QTest::newRow("restore with the data folder full")
+            << "restore full" << "Restore Failed"
+            << "Your back-up could not be restored: there is no room left in the folder <data>, which holds your data: "
+               "copies of your data are made there first." + kept +
+                   "Please free some space on the disk of that folder, for instance by moving or deleting files that "
+                   "are no longer needed, then try again."
+            << true;
+        QTest::newRow("back-up with the chosen location full")
+            << "back-up full" << "Back-Up Failed"
+            << "Your back-up could not be saved: there is no room left at the selected location <out>." + kept +
+                   "Please free some space there, or select another location, and try again."
+            << true;
+        QTest::newRow("back-up to a missing folder")
+            << "back-up missing folder" << "Back-Up Failed"
+            << "Your back-up could not be saved: the back-up cannot be written at the selected location <out>/missing." +
+                   kept + "Please check the selected location, or select another one, and try again."
+            << true;
+        QTest::newRow("back-up while another copy of this program restores")
+            << "back-up while restoring" << "Data In Use"
+            << "A restore or compact of your data is under way. Please wait until it has finished, then take your back-up."
+            << false;
+    }
+    void failuresSayWhatIsTrue() {
+        QFETCH(QString, situation);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, detail);
+        Harness h;
+        h.t.db().close();
+        TestDb other;
+        other.db().close();
+        QString chosen = other.path();
+        if (situation == "restore damaged")
+            damage(other.path(), "Transactions");
+        if (situation.endsWith("damaged page"))
+            damage(h.t.path(), "Transactions");
+        if (situation.endsWith("damaged header"))
+            damage(h.t.path(), "header");
+        if (situation.startsWith("back-up"))
+            chosen = h.out.filePath(situation == "back-up missing folder" ? "missing/b.mdb" : "b.mdb");
+        if (QTest::currentTestFailed())
+            return;
+        std::optional<FullDisk> full;
+        if (situation.endsWith("full"))
+            full.emplace();
+        // A restore of another copy of the program: its mark, then the data's exclusive lock.
+        std::optional<data::DatabaseLock> restoring[2];
+        if (situation == "back-up while restoring") {
+            restoring[0].emplace(h.t.path(), data::DatabaseLock::Mode::Shared, data::DatabaseLock::File::Operations);
+            restoring[1].emplace(h.t.path(), data::DatabaseLock::Mode::Exclusive);
+        }
+        const QByteArray before = fileHash(h.t.path());
+        h.messages.answers = {true};
+        h.dialogs.answers = {chosen};
+        const int button = situation.startsWith("back-up") ? 0 : situation.startsWith("restore") ? 1 : 2;
+        QTest::mouseClick(h.window->Op1(button), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
+        full.reset();
+
+        const auto notices = h.messages.notices();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].title, title);
+        text.replace("<data>", QDir::toNativeSeparators(h.dataFolder()))
+            .replace("<chosen>", QDir::toNativeSeparators(chosen))
+            .replace("<out>", QDir::toNativeSeparators(h.out.path()));
+        const QStringList parts = notices[0].text.split("\n\n");
+        QCOMPARE(parts.first(), text);
+        QCOMPARE(parts.size(), detail ? 2 : 1);
+        if (detail)
+            QVERIFY2(parts.last().startsWith("Detail: ") && !parts.last().contains(u'\n'), qPrintable(parts.last()));
+        if (situation == "back-up while restoring")
+            QVERIFY(h.dialogs.saveRequests.isEmpty());
+        QCOMPARE(fileHash(h.t.path()), before);
+        QVERIFY(filesUnder(h.out.path()).isEmpty());
         QVERIFY(h.window->isVisible());
     }
 

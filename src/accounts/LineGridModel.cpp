@@ -1,6 +1,7 @@
 #include "accounts/LineGridModel.h"
 
 #include "accounts/AccountPickerRules.h"
+#include "data/Text.h"
 
 #include <algorithm>
 
@@ -172,7 +173,7 @@ bool LineGridModel::acceptText(int row, int column, const QString& text) {
     }
     case DescCol: {
         auto it = slotAt(row);
-        if (it == slots_.end() || text.size() > kMaxDescLength)
+        if (it == slots_.end() || data::characterCount(text) > kMaxDescLength)
             return false;
         it->line.desc = text;
         emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::EditRole});

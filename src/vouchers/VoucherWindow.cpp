@@ -7,6 +7,7 @@
 #include "ui/MessageService.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
 #include "vouchers/AmountInWords.h"
@@ -139,7 +140,7 @@ void VoucherWindow::buildWindow() {
     PostBttn->setMinimumWidth(120);
     Desc = new QLineEdit(this);
     Desc->setObjectName(QStringLiteral("Desc"));
-    Desc->setMaxLength(kDescLimit);
+    ui::TextLimit::install(Desc, kDescLimit);
     ui::SelectAllOnFocus::install(Desc);
     JobList = new QComboBox(this);
     JobList->setObjectName(QStringLiteral("JobList"));

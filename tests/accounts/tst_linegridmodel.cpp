@@ -139,6 +139,9 @@ private Q_SLOTS:
         QTest::newRow("description") << 2 << "Paid in cash" << true << "Paid in cash";
         QTest::newRow("description of 250") << 2 << d250 << true << d250;
         QTest::newRow("description of 251") << 2 << d250 + u'x' << false << "old";
+        const QString bank = QStringLiteral("\U0001F3E6"); // one character of two UTF-16 units
+        QTest::newRow("description of 250 with an emoji") << 2 << d250.left(249) + bank << true << d250.left(249) + bank;
+        QTest::newRow("description of 251 with an emoji") << 2 << d250 + bank << false << "old";
         QTest::newRow("empty description") << 2 << "" << true << "";
         QTest::newRow("amount") << 3 << "1250.5" << true << "1250.50";
         QTest::newRow("14 characters") << 3 << "12345678901.25" << true << "12345678901.25";

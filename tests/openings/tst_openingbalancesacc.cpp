@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(f.box("TranNo")->text(), QString::number(f.voucher()));
         QVERIFY(f.saveButtonsEnabled(true));
         QCOMPARE(f.b("ExcelBttn")->toolTip(), QStringLiteral("Export to Excel"));
-        QCOMPARE(f.box("SearchBox")->maxLength(), 250);
+        QCOMPARE(characterLimit(f.box("SearchBox")), 250);
         QCOMPARE(f.currentRow(), 0);
         QVERIFY(!f.c<QWidget>("WaitPic")->isVisible());
 

@@ -240,8 +240,8 @@ private Q_SLOTS:
         QCOMPARE(f.c<QCheckBox>("CancelOption")->text(), QStringLiteral("Cancel "));
         QCOMPARE(f.c<QCheckBox>("PostOpt")->text(), QStringLiteral("Posted "));
         QVERIFY(!f.c<QCheckBox>("PostOpt")->isVisible());
-        QCOMPARE(f.box("DocNo")->maxLength(), 10);
-        QCOMPARE(f.box("Desc")->maxLength(), 250);
+        QCOMPARE(characterLimit(f.box("DocNo")), 10);
+        QCOMPARE(characterLimit(f.box("Desc")), 250);
         // The voucher date accepts only 1 January 2000 to 31 December 2030.
         QCOMPARE(f.c<QDateEdit>("TrDate")->minimumDate(), QDate(2000, 1, 1));
         QCOMPARE(f.c<QDateEdit>("TrDate")->maximumDate(), QDate(2030, 12, 31));

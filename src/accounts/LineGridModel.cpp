@@ -17,6 +17,25 @@ const QString kSelectForAmount = QStringLiteral("Select account before entering 
 
 } // namespace
 
+const QString LineGridModel::kAmountNotTaken = QStringLiteral("Amount Not Taken");
+
+QString LineGridModel::amountRefusal(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    if (t.size() > kMaxAmountLength)
+        return QStringLiteral("\"%1\" has %2 characters; an amount cell takes at most %3, so the cell was left as it "
+                              "was.")
+            .arg(t)
+            .arg(t.size())
+            .arg(kMaxAmountLength);
+    if (!Money::parseToCent(t))
+        return QStringLiteral("\"%1\" is not an amount, so the cell was left as it was. Type the amount in digits, "
+                              "with a point before the decimals and a minus sign in front of a negative amount.")
+            .arg(t);
+    return {};
+}
+
 LineGridConfig LineGridConfig::voucher() {
     LineGridConfig c;
     c.rowTarget = 300;
@@ -190,12 +209,11 @@ bool LineGridModel::acceptText(int row, int column, const QString& text) {
         const QString t = text.trimmed();
         std::optional<Money> value;
         if (!t.isEmpty()) {
-            // An amount is whole cents: a sign, digits and at most two decimals.
-            if (text.size() > kMaxAmountLength)
+            // An amount is kept in whole cents: decimals beyond the cents are rounded, never a reason to
+            // drop what was typed.
+            if (!amountRefusal(text).isEmpty() || other)
                 return false;
-            value = Money::parse(t);
-            if (!value || other)
-                return false;
+            value = Money::parseToCent(t);
         }
         side = value;
         emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::EditRole});

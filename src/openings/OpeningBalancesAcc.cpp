@@ -289,6 +289,9 @@ void OpeningBalancesAcc::setImportButtonsEnabled(bool enabled) {
 // Save, Cancel, Print, Excel
 
 bool OpeningBalancesAcc::save() {
+    // An amount a cell did not take is told before the lines are stored without it.
+    if (Grid->tellRefusedAmount())
+        return false;
     setSaveButtonsEnabled(false);
     bool voucherGone = false;
     const bool ran = ui::guardDb(this, [&] {

@@ -57,6 +57,7 @@ private Q_SLOTS:
         QTest::newRow("bad grouping refused") << "12,34" << true << false << 0LL;
         QTest::newRow("exponent refused") << "1e5" << false << false << 0LL;
         QTest::newRow("overflow refused") << "999999999999999999999" << false << false << 0LL;
+        QTest::newRow("just past the largest refused") << "92233720368547759" << false << false << 0LL;
     }
     void parse() {
         QFETCH(QString, text);
@@ -64,6 +65,44 @@ private Q_SLOTS:
         QFETCH(bool, valid);
         QFETCH(qint64, cents);
         const auto m = Money::parse(text, grouping);
+        QCOMPARE(m.has_value(), valid);
+        if (valid)
+            QCOMPARE(m->cents(), cents);
+    }
+
+    // A typed amount keeps its size to the cent whatever decimals it has: half a cent and more goes away
+    // from zero, less goes towards it; what is not a number stays refused.
+    void parseToCent_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("grouping");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("two decimals as typed") << "3.05" << false << true << 305LL;
+        QTest::newRow("half a cent up") << "1.235" << false << true << 124LL;
+        QTest::newRow("just under half down") << "1.2349" << false << true << 123LL;
+        QTest::newRow("just over half up") << "1.2350001" << false << true << 124LL;
+        QTest::newRow("a tenth of a cent") << "0.001" << false << true << 0LL;
+        QTest::newRow("large") << "1000.555" << false << true << 100056LL;
+        QTest::newRow("up into the next whole") << "9.995" << false << true << 1000LL;
+        QTest::newRow("negative away from zero") << "-1.235" << false << true << -124LL;
+        QTest::newRow("negative towards zero") << "-1.234" << false << true << -123LL;
+        QTest::newRow("negative half a cent") << "-0.005" << false << true << -1LL;
+        QTest::newRow("negative under half is zero") << "-0.004" << false << true << 0LL;
+        QTest::newRow("plus sign") << "+2.675" << false << true << 268LL;
+        QTest::newRow("leading point") << ".125" << false << true << 13LL;
+        QTest::newRow("grouping with decimals") << "1,234.567" << true << true << 123457LL;
+        QTest::newRow("letter among decimals refused") << "1.23a" << false << false << 0LL;
+        QTest::newRow("two points refused") << "1.2.35" << false << false << 0LL;
+        QTest::newRow("sign only refused") << "-" << false << false << 0LL;
+        QTest::newRow("largest whole") << "92233720368547757.995" << false << true << 9223372036854775800LL;
+        QTest::newRow("beyond the largest refused") << "92233720368547758" << false << false << 0LL;
+    }
+    void parseToCent() {
+        QFETCH(QString, text);
+        QFETCH(bool, grouping);
+        QFETCH(bool, valid);
+        QFETCH(qint64, cents);
+        const auto m = Money::parseToCent(text, grouping);
         QCOMPARE(m.has_value(), valid);
         if (valid)
             QCOMPARE(m->cents(), cents);

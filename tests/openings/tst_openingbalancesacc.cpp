@@ -281,6 +281,43 @@ private Q_SLOTS:
         w.exportTimer()->stop();
     }
 
+    // An amount typed with more decimals than cents is stored rounded to the cent, half away from zero, and
+    // shown so; a text that is not an amount is told before the save, which then stores nothing.
+    void typedAmountsAreKeptToTheCent_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("two decimals") << "25.5" << "25.50" << 2550LL << false;
+        QTest::newRow("half a cent up") << "1.235" << "1.24" << 124LL << false;
+        QTest::newRow("under half down") << "1.2349" << "1.23" << 123LL << false;
+        QTest::newRow("a tenth of a cent") << "0.001" << "0.00" << 0LL << false;
+        QTest::newRow("thousand") << "1000.555" << "1000.56" << 100056LL << false;
+        QTest::newRow("negative away from zero") << "-1.235" << "(1.24)" << -124LL << false;
+        QTest::newRow("letters refused") << "1x" << "1000.00" << 100000LL << true;
+    }
+    void typedAmountsAreKeptToTheCent() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(qint64, stored);
+        QFETCH(bool, refused);
+        Fixture f;
+        f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
+        OpeningBalancesAcc& w = f.open();
+        QSignalSpy resets(f.model(), &QAbstractItemModel::modelReset);
+        w.grid()->setFocus();
+        QTRY_VERIFY(w.grid()->hasFocus());
+        w.grid()->setCurrentIndex(f.model()->index(0, 3));
+        type(typed);
+        f.click("SaveBttn");
+        QCOMPARE(loadOpeningLines(f.t.db(), f.voucher())[0].debit, cents(stored));
+        QCOMPARE(f.model()->cellText(0, 3), shown);
+        QCOMPARE(resets.count(), refused ? 0 : 1);
+        QCOMPARE(f.messages.count(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(f.messages.lastTitle(), QStringLiteral("Amount Not Taken"));
+    }
+
     // The search example: Cash on the first line, Cash at Bank on the fifth.
     void searchAndFindNext() {
         Fixture f;

@@ -352,6 +352,7 @@ void VoucherWindow::prepareNewVoucher() {
     mayPost_ = mayPost;
     saving_ = false;
     setButtonsEnabled(true);
+    newFace_ = face();
 }
 
 bool VoucherWindow::showSaved(qint64 tranNo) {
@@ -474,6 +475,12 @@ void VoucherWindow::startSave(AfterSave after) {
         return;
     if (!ui::typedDatesTaken(this))
         return;
+    if (Grid->tellRefusedAmount())
+        return;
+    // A press that reaches a new voucher nothing has been typed into (the second of a double click, the
+    // first having saved the voucher before it) stores nothing and takes no number.
+    if (adding_ && newFace_ && face() == *newFace_)
+        return;
     if (saveCase(adding_, PostOpt->isChecked(), mayPost_, state_.AutoPost) == SaveCase::ConfirmUnpost) {
         if (!ui::confirm(this, text::kSaveConfirmation, text::kUnpostQuestion)) {
             // Print cannot print the changes without storing them: the stored voucher comes back instead.
@@ -485,6 +492,12 @@ void VoucherWindow::startSave(AfterSave after) {
     }
     afterSave_ = after;
     runSave();
+}
+
+VoucherFace VoucherWindow::face() const {
+    return {DocNo->text(),          TrDate->date(),          Desc->text(),
+            JobList->currentText(), CancelOption->isChecked(), PostOpt->isChecked(),
+            Grid->lineModel()->lineCount()};
 }
 
 SaveForm VoucherWindow::saveForm() const {

@@ -87,6 +87,16 @@ struct Fixture {
     QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
     void click(const char* name) { QTest::mouseClick(b(name), Qt::LeftButton); }
     accounts::LineGridModel* model() const { return w->grid()->lineModel(); }
+    // Types into a cell as the user does: the grid takes the focus, the cell becomes the current one, and each
+    // key goes to the widget that has the focus then (the cell's editor after the first).
+    void typeIntoCell(int row, int column, const QString& text) {
+        w->grid()->setFocus();
+        if (!QTest::qWaitFor([this] { return w->grid()->hasFocus(); }))
+            qFatal("the lines grid did not take the focus");
+        w->grid()->setCurrentIndex(model()->index(row, column));
+        for (QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
     int currentRow() const {
         return w->grid()->currentIndex().isValid() ? w->grid()->currentIndex().row() : -1;
     }
@@ -98,14 +108,6 @@ struct Fixture {
         return true;
     }
 };
-
-// Each key goes where the user's key would: to the widget that has the focus at that moment.
-void type(const QString& text) {
-    for (QChar c : text) {
-        QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
-        QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
-    }
-}
 
 // The workbooks an export writes go into a folder of the test, and handing them to a spreadsheet program is
 // recorded instead of done (answered with `opens`); the program's own folder and opener come back at the end.
@@ -238,10 +240,7 @@ private Q_SLOTS:
         f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
         OpeningBalancesAcc& w = f.open();
         QSignalSpy resets(f.model(), &QAbstractItemModel::modelReset);
-        w.grid()->setFocus();
-        QTRY_VERIFY(w.grid()->hasFocus());
-        w.grid()->setCurrentIndex(f.model()->index(0, 3));
-        type("25");
+        f.typeIntoCell(0, 3, QStringLiteral("25"));
         QVERIFY(w.grid()->isEditing());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(resets.count(), 1);
@@ -268,10 +267,7 @@ private Q_SLOTS:
         PreviewRecorder previews;
         f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
         OpeningBalancesAcc& w = f.open();
-        w.grid()->setFocus();
-        QTRY_VERIFY(w.grid()->hasFocus());
-        w.grid()->setCurrentIndex(f.model()->index(0, 3));
-        type("25");
+        f.typeIntoCell(0, 3, QStringLiteral("25"));
         QVERIFY(w.grid()->isEditing());
         f.click(button.toLatin1().constData());
         QCOMPARE(loadOpeningLines(f.t.db(), f.voucher())[0].debit, cents(2500));
@@ -303,12 +299,9 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         Fixture f;
         f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
-        OpeningBalancesAcc& w = f.open();
+        f.open();
         QSignalSpy resets(f.model(), &QAbstractItemModel::modelReset);
-        w.grid()->setFocus();
-        QTRY_VERIFY(w.grid()->hasFocus());
-        w.grid()->setCurrentIndex(f.model()->index(0, 3));
-        type(typed);
+        f.typeIntoCell(0, 3, typed);
         f.click("SaveBttn");
         QCOMPARE(loadOpeningLines(f.t.db(), f.voucher())[0].debit, cents(stored));
         QCOMPARE(f.model()->cellText(0, 3), shown);

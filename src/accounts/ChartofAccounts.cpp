@@ -3,6 +3,7 @@
 #include "accounts/ChartBrowserModel.h"
 #include "accounts/ChartStore.h"
 #include "ui/DbGuard.h"
+#include "ui/TextLimit.h"
 #include "ui/WindowParts.h"
 
 #include <QEvent>
@@ -25,7 +26,7 @@ ChartofAccounts::ChartofAccounts(LoginState& state, QWidget* parent)
     auto* searchLbl = new QLabel(QStringLiteral("Search Account"), this);
     SearchBox = new QLineEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
-    SearchBox->setMaxLength(250);
+    ui::TextLimit::install(SearchBox, 250);
     searchLbl->setBuddy(SearchBox);
     RefBttn = ui::actionButton(QStringLiteral("Refresh"), QStringLiteral("RefBttn"), this);
 

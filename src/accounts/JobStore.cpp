@@ -121,12 +121,13 @@ std::optional<JobRefusal> checkJob(const Job& job) {
                           JobField::JobDate};
     for (const auto& [field, text] : texts(job)) {
         const int limit = jobFieldLimit(field);
-        if (limit > 0 && text->size() > limit) {
+        const qsizetype length = data::characterCount(*text);
+        if (limit > 0 && length > limit) {
             return JobRefusal{kCannotSave,
                               QStringLiteral("%1 can hold at most %2 characters; it has %3. Shorten it to save.")
                                   .arg(jobFieldCaption(field))
                                   .arg(limit)
-                                  .arg(text->size()),
+                                  .arg(length),
                               field};
         }
     }

@@ -19,9 +19,11 @@
 #include <QVBoxLayout>
 
 #include "accounts/JobCardReport.h"
+#include "data/Text.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 #include "ui/WholeFigures.h"
 #include "ui/WindowParts.h"
 
@@ -33,7 +35,7 @@ QLineEdit* makeBox(const QString& name, JobField field, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     if (const int limit = jobFieldLimit(field))
-        e->setMaxLength(limit);
+        ui::TextLimit::install(e, limit);
     ui::SelectAllOnFocus::install(e);
     return e;
 }
@@ -48,13 +50,14 @@ public:
 private:
     void keepWithinLimit() {
         const QString text = box_->toPlainText();
-        if (limit_ <= 0 || text.size() <= limit_)
+        if (limit_ <= 0 || data::characterCount(text) <= limit_)
             return;
         // Typing or pasting past the limit keeps the first `limit_` characters, as a one-line box does.
         const QSignalBlocker block(box_);
         QTextCursor cursor = box_->textCursor();
-        const int position = std::min(cursor.position(), limit_);
-        box_->setPlainText(text.left(limit_));
+        const int kept = static_cast<int>(data::afterCharacters(text, limit_));
+        const int position = std::min(cursor.position(), kept);
+        box_->setPlainText(text.left(kept));
         cursor = box_->textCursor();
         cursor.setPosition(position);
         box_->setTextCursor(cursor);

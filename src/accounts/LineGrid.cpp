@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace accounts {
 
@@ -54,6 +56,18 @@ protected:
         if (editor && event->type() == QEvent::KeyRelease)
             grid_->editorKeyRelease(editor);
         return done;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const int column = index.column();
+        if (column == LineGridModel::DebitCol || column == LineGridModel::CreditCol) {
+            const QString refusal = LineGridModel::amountRefusal(editorText(editor));
+            if (!refusal.isEmpty()) {
+                grid_->refuseAmount(refusal);
+                return;
+            }
+        }
+        ui::WholeFiguresDelegate::setModelData(editor, model, index);
     }
 
 private:
@@ -230,6 +244,23 @@ bool LineGrid::event(QEvent* e) {
 void LineGrid::requestSave(const QKeyEvent* e) {
     if (!e->isAutoRepeat())
         emit saveRequested();
+}
+
+void LineGrid::refuseAmount(const QString& message) {
+    // The refusal can come from the focus leaving the cell, even for a click on a button: the message waits
+    // for that click to be handled, and a host that saves on it shows the message first (tellRefusedAmount).
+    const bool waiting = !refusedAmount_.isEmpty();
+    refusedAmount_ = message;
+    if (!waiting)
+        QTimer::singleShot(0, this, [this] { tellRefusedAmount(); });
+}
+
+bool LineGrid::tellRefusedAmount() {
+    if (refusedAmount_.isEmpty())
+        return false;
+    const QString message = std::exchange(refusedAmount_, QString());
+    ui::inform(this, LineGridModel::kAmountNotTaken, message);
+    return true;
 }
 
 void LineGrid::keyPressEvent(QKeyEvent* e) {

@@ -29,7 +29,8 @@ namespace accounts {
 // refreshes the totals. Delete removes the rows selected by their row selectors. Down or Up in an account
 // cell, or a click in the picker's list, moves into the list with the cell's edit left open: a chosen
 // account replaces the typed text, Esc goes back to the edit as typed, and the focus going anywhere else
-// ends the edit as leaving the cell does.
+// ends the edit as leaving the cell does. A text an amount cell does not take leaves the cell as it was,
+// and a message says so.
 class LineGrid : public QTableView {
     Q_OBJECT
 public:
@@ -56,6 +57,10 @@ public:
     LineTotals totals() const { return model_->totals(); }
     // A cell is open for editing.
     bool isEditing() const { return state() == EditingState; }
+    // Shows, if one waits, the message of a text an amount cell did not take (LineGridModel::amountRefusal);
+    // true when it did. The message follows the refusal by itself; a host that is about to act on the lines
+    // (a save) asks first, so that the user hears of the refused amount before anything is stored.
+    bool tellRefusedAmount();
 
 public Q_SLOTS:
     // Recomputes DTot, CTot and DiffLbl from all lines, then emits totalsChanged.
@@ -86,6 +91,7 @@ private:
     QWidget* takeParkedEditor();
     void moveToNextCell();
     void requestSave(const QKeyEvent* e);
+    void refuseAmount(const QString& message);
     void placePicker(const QModelIndex& index);
     void removeSelectedRows();
     void applyHeader();
@@ -98,6 +104,7 @@ private:
     QPointer<QLabel> diffLbl_;
     QPointer<QWidget> parkedEditor_; // the account cell's open editor while the list has the focus
     bool tabMovesInGrid_ = false; // set by Enter, cleared by any other character key
+    QString refusedAmount_;       // the message of a refused amount not yet shown
 };
 
 } // namespace accounts

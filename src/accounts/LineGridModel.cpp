@@ -1,6 +1,7 @@
 #include "accounts/LineGridModel.h"
 
 #include "accounts/AccountPickerRules.h"
+#include "data/Text.h"
 
 #include <algorithm>
 
@@ -15,6 +16,25 @@ const QString kSelectForDescription = QStringLiteral("Select account before ente
 const QString kSelectForAmount = QStringLiteral("Select account before entering amount.");
 
 } // namespace
+
+const QString LineGridModel::kAmountNotTaken = QStringLiteral("Amount Not Taken");
+
+QString LineGridModel::amountRefusal(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    if (t.size() > kMaxAmountLength)
+        return QStringLiteral("\"%1\" has %2 characters; an amount cell takes at most %3, so the cell was left as it "
+                              "was.")
+            .arg(t)
+            .arg(t.size())
+            .arg(kMaxAmountLength);
+    if (!Money::parseToCent(t))
+        return QStringLiteral("\"%1\" is not an amount, so the cell was left as it was. Type the amount in digits, "
+                              "with a point before the decimals and a minus sign in front of a negative amount.")
+            .arg(t);
+    return {};
+}
 
 LineGridConfig LineGridConfig::voucher() {
     LineGridConfig c;
@@ -172,7 +192,7 @@ bool LineGridModel::acceptText(int row, int column, const QString& text) {
     }
     case DescCol: {
         auto it = slotAt(row);
-        if (it == slots_.end() || text.size() > kMaxDescLength)
+        if (it == slots_.end() || data::characterCount(text) > kMaxDescLength)
             return false;
         it->line.desc = text;
         emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::EditRole});
@@ -189,12 +209,11 @@ bool LineGridModel::acceptText(int row, int column, const QString& text) {
         const QString t = text.trimmed();
         std::optional<Money> value;
         if (!t.isEmpty()) {
-            // An amount is whole cents: a sign, digits and at most two decimals.
-            if (text.size() > kMaxAmountLength)
+            // An amount is kept in whole cents: decimals beyond the cents are rounded, never a reason to
+            // drop what was typed.
+            if (!amountRefusal(text).isEmpty() || other)
                 return false;
-            value = Money::parse(t);
-            if (!value || other)
-                return false;
+            value = Money::parseToCent(t);
         }
         side = value;
         emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::EditRole});

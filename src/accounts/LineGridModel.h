@@ -79,8 +79,13 @@ public:
 
     // The edit rules: may this cell go into editing?
     EditDecision checkEditStart(int row, int column) const;
-    // The accept rules for a typed value of a cell; on success the line takes it (see setData).
+    // The accept rules for a typed value of a cell; on success the line takes it (see setData). An amount
+    // with more than two decimals is taken rounded to the cent, half away from zero.
     bool acceptText(int row, int column, const QString& text);
+    // Why a text typed into an amount cell is not taken, in the user's words; empty when it is an amount
+    // or empty. The title of its message is kAmountNotTaken.
+    static QString amountRefusal(const QString& text);
+    static const QString kAmountNotTaken;
     // Copies an account chosen in the picker's list into the row.
     void chooseAccount(int row, qint64 code, const QString& name);
     // Removes a row; the rows under it move up and a blank row is added at the end.

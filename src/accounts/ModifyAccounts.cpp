@@ -6,6 +6,7 @@
 #include "ui/MessageService.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
 
@@ -37,7 +38,7 @@ const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
 QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(maxLength);
+    ui::TextLimit::install(e, maxLength);
     return e;
 }
 

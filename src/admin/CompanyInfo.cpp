@@ -3,6 +3,7 @@
 #include "admin/AdminParts.h"
 #include "ui/DbGuard.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ CompanyInfo::CompanyInfo(LoginState& state, QWidget* parent) : QDialog(parent), 
         const BusinessFieldSpec& field = businessFields()[i];
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Info(%1)").arg(i));
-        box->setMaxLength(field.limit);
+        ui::TextLimit::install(box, field.limit);
         box->setMinimumWidth(420);
         ui::SelectAllOnFocus::install(box);
         auto* label = new QLabel(field.label.toString(), this);

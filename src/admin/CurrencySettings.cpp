@@ -3,6 +3,7 @@
 #include "admin/AdminParts.h"
 #include "ui/DbGuard.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,10 +36,10 @@ CurrencySettings::CurrencySettings(LoginState& state, QWidget* parent) : QDialog
     CountryList->setMaxVisibleItems(20);
     CName = new QLineEdit(this);
     CName->setObjectName(QStringLiteral("CName"));
-    CName->setMaxLength(kCurrencyNameLimit);
+    ui::TextLimit::install(CName, kCurrencyNameLimit);
     CSymbol = new QLineEdit(this);
     CSymbol->setObjectName(QStringLiteral("CSymbol"));
-    CSymbol->setMaxLength(kCurrencySymbolLimit);
+    ui::TextLimit::install(CSymbol, kCurrencySymbolLimit);
     CSymbol->setMaximumWidth(80);
     ui::SelectAllOnFocus::install(CName);
     ui::SelectAllOnFocus::install(CSymbol);

@@ -4,6 +4,7 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 #include "ui/WindowParts.h"
 
 #include <QComboBox>
@@ -68,7 +69,7 @@ QLineEdit* Password::passwordBox(const QString& name) {
     box->setEchoMode(QLineEdit::Password);
     // Every typed character shows as "*", whatever the style's own mask character is.
     box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    box->setMaxLength(kPasswordLength);
+    ui::TextLimit::install(box, kPasswordLength);
     ui::SelectAllOnFocus::install(box);
     return box;
 }

@@ -4,6 +4,7 @@
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 #include "ui/WindowParts.h"
 
 #include <QFormLayout>
@@ -29,7 +30,7 @@ void UserLogins::buildWindow() {
     UserList->setObjectName(QStringLiteral("UserList"));
     LoginTxt = new QLineEdit(this);
     LoginTxt->setObjectName(QStringLiteral("LoginTxt"));
-    LoginTxt->setMaxLength(kLoginNameLength);
+    ui::TextLimit::install(LoginTxt, kLoginNameLength);
     ui::SelectAllOnFocus::install(LoginTxt);
     UserType = new QLabel(this);
     UserType->setObjectName(QStringLiteral("UserType"));

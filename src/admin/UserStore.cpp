@@ -8,7 +8,8 @@
 namespace admin {
 
 std::optional<UserRefusal> checkLoginName(const QString& name) {
-    if (name.isEmpty())
+    // A name of blanks only would list as an empty line in the login window, where no one could tell it.
+    if (name.trimmed().isEmpty())
         return UserRefusal{QStringLiteral("Cannot Save"), QStringLiteral("Give login name to save record.")};
     return std::nullopt;
 }

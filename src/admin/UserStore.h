@@ -31,7 +31,7 @@ struct UserRefusal {
     QString text;
 };
 
-// Refuses an empty login name.
+// Refuses a login name that is empty or only blanks.
 std::optional<UserRefusal> checkLoginName(const QString& name);
 // Add's refusal when the ten users exist.
 UserRefusal tooManyUsersRefusal();

@@ -65,9 +65,9 @@ QString digitsOf(qint64 absCents, const Section& sec) {
     return w;
 }
 
-} // namespace
+enum class Decimals { AtMostTwo, RoundedToCent };
 
-std::optional<Money> Money::parse(QStringView text, bool allowGrouping) {
+std::optional<qint64> parseCents(QStringView text, bool allowGrouping, Decimals decimals) {
     QStringView t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
@@ -82,6 +82,7 @@ std::optional<Money> Money::parse(QStringView text, bool allowGrouping) {
     qint64 frac = 0;
     int fracDigits = 0;
     int wholeDigits = 0;
+    bool roundUp = false; // the first decimal beyond the cents is 5 or more
     bool point = false;
     int sinceGroup = -1;
     for (QChar c : t) {
@@ -96,11 +97,16 @@ std::optional<Money> Money::parse(QStringView text, bool allowGrouping) {
         } else if (c >= u'0' && c <= u'9') {
             const int d = c.unicode() - u'0';
             if (point) {
-                if (++fracDigits > 2)
-                    return std::nullopt;
+                if (++fracDigits > 2) {
+                    if (decimals == Decimals::AtMostTwo)
+                        return std::nullopt;
+                    if (fracDigits == 3)
+                        roundUp = d >= 5;
+                    continue;
+                }
                 frac = frac * 10 + d;
             } else {
-                if (whole > kMaxWhole / 10)
+                if (whole > (kMaxWhole - d) / 10)
                     return std::nullopt;
                 whole = whole * 10 + d;
                 ++wholeDigits;
@@ -117,8 +123,22 @@ std::optional<Money> Money::parse(QStringView text, bool allowGrouping) {
         return std::nullopt;
     if (fracDigits == 1)
         frac *= 10;
-    const qint64 cents = whole * 100 + frac;
-    return Money(negative ? -cents : cents);
+    // Rounding the size of the amount and then giving it its sign rounds half away from zero. The whole
+    // part stops below the largest amount, so the cent added here cannot overflow.
+    const qint64 cents = whole * 100 + frac + (roundUp ? 1 : 0);
+    return negative ? -cents : cents;
+}
+
+} // namespace
+
+std::optional<Money> Money::parse(QStringView text, bool allowGrouping) {
+    const std::optional<qint64> cents = parseCents(text, allowGrouping, Decimals::AtMostTwo);
+    return cents ? std::optional(Money(*cents)) : std::nullopt;
+}
+
+std::optional<Money> Money::parseToCent(QStringView text, bool allowGrouping) {
+    const std::optional<qint64> cents = parseCents(text, allowGrouping, Decimals::RoundedToCent);
+    return cents ? std::optional(Money(*cents)) : std::nullopt;
 }
 
 QString Money::format(QStringView pattern) const {

@@ -24,6 +24,10 @@ public:
     // Thousands separators are accepted when allowGrouping is set ("1,234.50"). Anything else,
     // more than two decimals included, is not an amount.
     static std::optional<Money> parse(QStringView text, bool allowGrouping = false);
+    // Reads a typed amount as parse does, but takes any number of decimals and rounds them to the cent,
+    // half away from zero ("1.235" is 1.24, "-1.235" is -1.24, "0.001" is 0.00): what a user types into an
+    // amount box is kept as the nearest amount, never dropped for its third decimal.
+    static std::optional<Money> parseToCent(QStringView text, bool allowGrouping = false);
 
     // Formats with one of the display formats of the product: "0.00;(0.00)", "0.00",
     // "#,##0.00;(#,##0.00)", "#,##0;(#,##0)", "0.00; (0.00)", "#,##0.00" and similar

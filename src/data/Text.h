@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <QTextBoundaryFinder>
 
 namespace data {
 
@@ -14,6 +15,30 @@ inline bool isPlainDigits(QStringView text) {
             return false;
     }
     return true;
+}
+
+// The characters of a text as a reader counts them: a letter with its accents, an emoji from outside the
+// basic plane (two UTF-16 units) or a flag of several code points is one character each. Every limit on
+// the length of a typed text counts these.
+inline qsizetype characterCount(QStringView text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype count = 0;
+    while (finder.toNextBoundary() >= 0)
+        ++count;
+    return count;
+}
+
+// Where, in UTF-16 units, the first `count` characters (as characterCount counts them) of the text end.
+inline qsizetype afterCharacters(QStringView text, qsizetype count) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return end;
 }
 
 } // namespace data

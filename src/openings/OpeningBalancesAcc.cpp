@@ -11,6 +11,7 @@
 #include "ui/Delays.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
 #include "vouchers/VoucherStore.h"
@@ -84,7 +85,7 @@ void OpeningBalancesAcc::buildWindow() {
     searchLbl->setObjectName(QStringLiteral("SearchLbl"));
     SearchBox = new QLineEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
-    SearchBox->setMaxLength(kSearchLimit);
+    ui::TextLimit::install(SearchBox, kSearchLimit);
     SearchBox->setFixedWidth(320);
     searchLbl->setBuddy(SearchBox);
     ui::SelectAllOnFocus::install(SearchBox);
@@ -289,6 +290,9 @@ void OpeningBalancesAcc::setImportButtonsEnabled(bool enabled) {
 // Save, Cancel, Print, Excel
 
 bool OpeningBalancesAcc::save() {
+    // An amount a cell did not take is told before the lines are stored without it.
+    if (Grid->tellRefusedAmount())
+        return false;
     setSaveButtonsEnabled(false);
     bool voucherGone = false;
     const bool ran = ui::guardDb(this, data::Attempt::Save, [&] {

@@ -4,6 +4,7 @@
 #include "shell/Parent.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
+#include "ui/TextLimit.h"
 #include "ui/WindowParts.h"
 
 #include <QComboBox>
@@ -77,7 +78,7 @@ LoginForm::LoginForm(data::Database connection, QWidget* parent)
     PWD = new QLineEdit(this);
     PWD->setObjectName(QStringLiteral("PWD"));
     PWD->setEchoMode(QLineEdit::Password);
-    PWD->setMaxLength(kPasswordLimit);
+    ui::TextLimit::install(PWD, kPasswordLimit);
     auto* style = new PasswordStyle;
     style->setParent(PWD);
     PWD->setStyle(style);

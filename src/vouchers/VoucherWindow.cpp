@@ -7,6 +7,7 @@
 #include "ui/MessageService.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/TextLimit.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowParts.h"
 #include "vouchers/AmountInWords.h"
@@ -139,7 +140,7 @@ void VoucherWindow::buildWindow() {
     PostBttn->setMinimumWidth(120);
     Desc = new QLineEdit(this);
     Desc->setObjectName(QStringLiteral("Desc"));
-    Desc->setMaxLength(kDescLimit);
+    ui::TextLimit::install(Desc, kDescLimit);
     ui::SelectAllOnFocus::install(Desc);
     JobList = new QComboBox(this);
     JobList->setObjectName(QStringLiteral("JobList"));
@@ -354,6 +355,7 @@ void VoucherWindow::prepareNewVoucher() {
     mayPost_ = mayPost;
     saving_ = false;
     setButtonsEnabled(true);
+    newFace_ = face();
 }
 
 bool VoucherWindow::showSaved(qint64 tranNo) {
@@ -476,6 +478,12 @@ void VoucherWindow::startSave(AfterSave after) {
         return;
     if (!ui::typedDatesTaken(this))
         return;
+    if (Grid->tellRefusedAmount())
+        return;
+    // A press that reaches a new voucher nothing has been typed into (the second of a double click, the
+    // first having saved the voucher before it) stores nothing and takes no number.
+    if (adding_ && newFace_ && face() == *newFace_)
+        return;
     if (saveCase(adding_, PostOpt->isChecked(), mayPost_, state_.AutoPost) == SaveCase::ConfirmUnpost) {
         if (!ui::confirm(this, text::kSaveConfirmation, text::kUnpostQuestion)) {
             // Print cannot print the changes without storing them: the stored voucher comes back instead.
@@ -487,6 +495,12 @@ void VoucherWindow::startSave(AfterSave after) {
     }
     afterSave_ = after;
     runSave();
+}
+
+VoucherFace VoucherWindow::face() const {
+    return {DocNo->text(),          TrDate->date(),          Desc->text(),
+            JobList->currentText(), CancelOption->isChecked(), PostOpt->isChecked(),
+            Grid->lineModel()->lineCount()};
 }
 
 SaveForm VoucherWindow::saveForm() const {

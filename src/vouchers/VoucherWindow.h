@@ -105,6 +105,7 @@ private:
     // Tells the user when the new voucher on the screen has no number to propose.
     void sayWhenNoNumber();
     void startSave(AfterSave after);
+    VoucherFace face() const;
     SaveForm saveForm() const;
     void runSave();
     bool writeShownVoucher();
@@ -136,6 +137,7 @@ private:
     std::optional<VoucherHeader> shown_; // the saved voucher on the screen, as stored
     bool firstShowDone_ = false;
     bool noNumber_ = false;             // the new voucher on the screen has no number to propose
+    std::optional<VoucherFace> newFace_; // the new voucher as it appeared
 
     // Controls, named as the product names them.
     QLabel* Label2 = nullptr;

@@ -76,6 +76,20 @@ struct SaveForm {
     data::Money creditTotal;
 };
 
+// What a voucher's boxes show, to tell a new voucher that nothing has been typed into since it appeared
+// from one being entered: a stray Save on the former (the second press of a double click, after the
+// first saved the voucher before it) stores nothing and takes no number.
+struct VoucherFace {
+    QString docNoText;
+    QDate tranDate;
+    QString desc;
+    QString jobText;
+    bool cancelled = false;
+    bool posted = false;
+    int lineCount = 0;
+    bool operator==(const VoucherFace&) const = default;
+};
+
 // The save checks, in the order they run; the first that fails stops the save.
 enum class SaveCheck {
     Passed,

@@ -292,11 +292,11 @@ private Q_SLOTS:
         TestDb t;
         Window w(t);
         w.click("AddBttn");
-        QCOMPARE(w.box("DocNo")->maxLength(), 8);
-        QCOMPARE(w.box("PartyTel")->maxLength(), 100);
-        QCOMPARE(w.box("PartyContact")->maxLength(), 100);
-        QCOMPARE(w.box("EstCost")->maxLength(), 250);
-        QCOMPARE(w.box("CompDate")->maxLength(), 250);
+        QCOMPARE(characterLimit(w.box("DocNo")), 8);
+        QCOMPARE(characterLimit(w.box("PartyTel")), 100);
+        QCOMPARE(characterLimit(w.box("PartyContact")), 100);
+        QCOMPARE(characterLimit(w.box("EstCost")), 250);
+        QCOMPARE(characterLimit(w.box("CompDate")), 250);
         // The job date accepts only 1 January 2000 to 31 December 2030.
         auto* jobDate = child<QDateEdit>(&w.window, "TrDate");
         QCOMPARE(jobDate->minimumDate(), QDate(2000, 1, 1));

@@ -65,6 +65,13 @@ private Q_SLOTS:
             << QStringLiteral("Job Description can hold at most 250 characters; it has 251. Shorten it to save.")
             << static_cast<int>(JobField::JobDesc);
         QTest::newRow("description at 250") << with([](Job& j) { j.jobDesc = QString(250, u'd'); }) << QString() << 0;
+        // Limits count characters as a reader sees them: an emoji outside the basic plane is one.
+        QTest::newRow("description at 250 with an emoji")
+            << with([](Job& j) { j.jobDesc = QString(249, u'd') + QStringLiteral("\U0001F3E6"); }) << QString() << 0;
+        QTest::newRow("description over 250 with emoji")
+            << with([](Job& j) { j.jobDesc = QString(250, u'd') + QStringLiteral("\U0001F3E6"); })
+            << QStringLiteral("Job Description can hold at most 250 characters; it has 251. Shorten it to save.")
+            << static_cast<int>(JobField::JobDesc);
         QTest::newRow("telephone over 100")
             << with([](Job& j) { j.telephone = QString(101, u'5'); })
             << QStringLiteral("Telephone can hold at most 100 characters; it has 101. Shorten it to save.")

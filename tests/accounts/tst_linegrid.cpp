@@ -176,24 +176,70 @@ private Q_SLOTS:
         QCOMPARE(cell(0, 4), QStringLiteral("5.00"));
     }
 
+    // An amount typed into a cell is kept to the cent, in either grid; a text that is not an amount leaves
+    // the cell as it was and says so.
     void amountsAsTyped_data() {
+        QTest::addColumn<bool>("openingBalances");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("minus five") << "-5" << "(5.00)";
-        QTest::newRow("14 characters") << "12345678901.25" << "12345678901.25";
-        QTest::newRow("15 characters refused") << "123456789012.25" << "";
-        QTest::newRow("letters refused") << "1x" << "";
-        QTest::newRow("three decimals refused") << "2.505" << "";
+        QTest::addColumn<QString>("refusal"); // a part of the message, empty when taken
+        for (const bool ob : {false, true}) {
+            const QByteArray grid = ob ? "opening balances: " : "voucher: ";
+            QTest::newRow(grid + "minus five") << ob << "-5" << "(5.00)" << "";
+            QTest::newRow(grid + "14 characters") << ob << "12345678901.25" << "12345678901.25" << "";
+            QTest::newRow(grid + "half a cent up") << ob << "1.235" << "1.24" << "";
+            QTest::newRow(grid + "just under half down") << ob << "1.2349" << "1.23" << "";
+            QTest::newRow(grid + "a tenth of a cent") << ob << "0.001" << "0.00" << "";
+            QTest::newRow(grid + "thousand") << ob << "1000.555" << "1000.56" << "";
+            QTest::newRow(grid + "negative away from zero") << ob << "-1.235" << "(1.24)" << "";
+            QTest::newRow(grid + "15 characters refused")
+                << ob << "123456789012.25" << ""
+                << "\"123456789012.25\" has 15 characters; an amount cell takes at most 14, so the cell was left "
+                   "as it was.";
+            QTest::newRow(grid + "letters refused") << ob << "1x" << ""
+                                                    << "\"1x\" is not an amount, so the cell was left as it was.";
+            QTest::newRow(grid + "sign only refused") << ob << "-" << ""
+                                                      << "\"-\" is not an amount, so the cell was left as it was.";
+        }
     }
     void amountsAsTyped() {
+        QFETCH(bool, openingBalances);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, refusal);
+        if (openingBalances)
+            open(LineGridConfig::openingBalances(3));
         enterLine(3, kSales);
         goTo(3, 3);
         type(typed);
         press(Qt::Key_Return);
         QCOMPARE(cell(3, 3), shown);
-        QCOMPARE(messages_->count(), 0);
+        if (refusal.isEmpty()) {
+            QCoreApplication::processEvents();
+            QCOMPARE(messages_->count(), 0);
+        } else {
+            QTRY_COMPARE(messages_->count(), 1);
+            QCOMPARE(messages_->lastTitle(), QStringLiteral("Amount Not Taken"));
+            QVERIFY2(messages_->lastText().startsWith(refusal), qPrintable(messages_->lastText()));
+            QVERIFY(!grid()->tellRefusedAmount()); // told once
+        }
+    }
+
+    // A refused amount is told before a host acts on the lines, and only once.
+    void refusedAmountToldBeforeTheHostActs() {
+        enterLine(0, kCash, QStringLiteral("100"));
+        goTo(0, 3);
+        type(QStringLiteral("1o0"));
+        host_->other->setFocus(); // as a click on a button would take it
+        QTRY_VERIFY(!grid()->isEditing());
+        QCOMPARE(cell(0, 3), QStringLiteral("100.00"));
+        QVERIFY(grid()->tellRefusedAmount());
+        QCOMPARE(messages_->count(), 1);
+        QCOMPARE(messages_->lastText(), QStringLiteral("\"1o0\" is not an amount, so the cell was left as it was. Type "
+                                                       "the amount in digits, with a point before the decimals and a "
+                                                       "minus sign in front of a negative amount."));
+        QCoreApplication::processEvents();
+        QCOMPARE(messages_->count(), 1);
     }
 
     void descriptionLimit() {

@@ -139,6 +139,9 @@ private Q_SLOTS:
         QTest::newRow("description") << 2 << "Paid in cash" << true << "Paid in cash";
         QTest::newRow("description of 250") << 2 << d250 << true << d250;
         QTest::newRow("description of 251") << 2 << d250 + u'x' << false << "old";
+        const QString bank = QStringLiteral("\U0001F3E6"); // one character of two UTF-16 units
+        QTest::newRow("description of 250 with an emoji") << 2 << d250.left(249) + bank << true << d250.left(249) + bank;
+        QTest::newRow("description of 251 with an emoji") << 2 << d250 + bank << false << "old";
         QTest::newRow("empty description") << 2 << "" << true << "";
         QTest::newRow("amount") << 3 << "1250.5" << true << "1250.50";
         QTest::newRow("14 characters") << 3 << "12345678901.25" << true << "12345678901.25";
@@ -146,7 +149,13 @@ private Q_SLOTS:
         QTest::newRow("14 digits") << 3 << "12345678901234" << true << "12345678901234.00";
         QTest::newRow("letters") << 3 << "12a" << false << "7.00";
         QTest::newRow("minus five") << 3 << "-5" << true << "(5.00)";
-        QTest::newRow("three decimals") << 3 << "1.005" << false << "7.00";
+        QTest::newRow("three decimals rounded up") << 3 << "1.005" << true << "1.01";
+        QTest::newRow("half a cent rounds up") << 3 << "1.235" << true << "1.24";
+        QTest::newRow("under half a cent rounds down") << 3 << "2.674" << true << "2.67";
+        QTest::newRow("a tenth of a cent is zero") << 3 << "0.001" << true << "0.00";
+        QTest::newRow("thousand and a half cent") << 3 << "1000.555" << true << "1000.56";
+        QTest::newRow("negative away from zero") << 3 << "-1.235" << true << "(1.24)";
+        QTest::newRow("rounded into the next whole") << 3 << "9.995" << true << "10.00";
         QTest::newRow("grouping") << 3 << "1,000" << false << "7.00";
         QTest::newRow("two points") << 3 << "1.2.3" << false << "7.00";
         QTest::newRow("only a sign") << 3 << "-" << false << "7.00";

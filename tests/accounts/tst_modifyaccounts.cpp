@@ -598,7 +598,7 @@ private Q_SLOTS:
         QCOMPARE(b.model()->rowCount(), 4);
 
         QLineEdit* search = b.searchBox();
-        QCOMPARE(search->maxLength(), 250);
+        QCOMPARE(characterLimit(search), 250);
         QTest::keyClicks(search, QStringLiteral("'"));
         QCOMPARE(b.model()->rowCount(), 1);
         QCOMPARE(b.model()->rowAt(0)->accCode, qint64(10101002));

@@ -188,7 +188,7 @@ private Q_SLOTS:
         LoginState state = t.login();
         CompanyInfo window(state);
         auto* info = child<QLineEdit>(&window, qPrintable(QStringLiteral("Info(%1)").arg(box)));
-        QCOMPARE(info->maxLength(), limit);
+        QCOMPARE(characterLimit(info), limit);
         QCOMPARE(info->text(), readBusinessDetails(t.db())[box]);
         info->setText(QString(limit + 20, u'x'));
         QCOMPARE(info->text().size(), limit);
@@ -296,8 +296,8 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* symbol = child<QLineEdit>(&window, "CSymbol");
-        QCOMPARE(symbol->maxLength(), 3);
-        QCOMPARE(child<QLineEdit>(&window, "CName")->maxLength(), 100);
+        QCOMPARE(characterLimit(symbol), 3);
+        QCOMPARE(characterLimit(child<QLineEdit>(&window, "CName")), 100);
         symbol->setFocus();
         symbol->clear();
         QTest::keyClicks(symbol, QStringLiteral("ABCD"));

@@ -31,14 +31,17 @@ class TestUserStore : public QObject {
 private Q_SLOTS:
     // ---------------------------------------------------------------------------------------- users
 
-    void loginNameMayNotBeEmpty_data() {
+    void loginNameMayNotBeBlank_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("refused");
         QTest::newRow("empty") << QString() << true;
         QTest::newRow("one letter") << "a" << false;
-        QTest::newRow("a blank is a name") << " " << false;
+        QTest::newRow("a blank") << " " << true;
+        QTest::newRow("blanks only") << "    " << true;
+        QTest::newRow("a tab and blanks") << "\t  " << true;
+        QTest::newRow("a name between blanks") << " a " << false;
     }
-    void loginNameMayNotBeEmpty() {
+    void loginNameMayNotBeBlank() {
         QFETCH(QString, name);
         QFETCH(bool, refused);
         const auto refusal = checkLoginName(name);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(&w.window, "SetPwd")->text(), QStringLiteral("Reset Password"));
         QCOMPARE(listTexts(w.list()), (QStringList{"Administrator", "Zed"}));
         QCOMPARE(w.name()->text(), QStringLiteral("Administrator"));
-        QCOMPARE(w.name()->maxLength(), 20);
+        QCOMPARE(characterLimit(w.name()), 20);
         QCOMPARE(w.type(), QStringLiteral("Administrator"));
         QVERIFY(!child<QLineEdit>(&w.window, "UserID")->isVisible());
         QVERIFY(w.browsing());
@@ -208,13 +209,18 @@ private Q_SLOTS:
         QVERIFY(data::passwordMatches(t.db(), 2, QString()));
     }
 
-    void anEmptyNameIsRefused_data() {
+    // A name that is empty or only blanks would list as an empty line: it is refused as an empty one is.
+    void aBlankNameIsRefused_data() {
         QTest::addColumn<bool>("adding");
-        QTest::newRow("new user") << true;
-        QTest::newRow("name cleared") << false;
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("new user") << true << "";
+        QTest::newRow("new user, blanks") << true << "   ";
+        QTest::newRow("name cleared") << false << "";
+        QTest::newRow("name replaced by a blank") << false << " ";
     }
-    void anEmptyNameIsRefused() {
+    void aBlankNameIsRefused() {
         QFETCH(bool, adding);
+        QFETCH(QString, typed);
         TestDb t;
         LoginsWindow w(t);
         if (adding) {
@@ -224,6 +230,8 @@ private Q_SLOTS:
             w.name()->selectAll();
             QTest::keyClick(w.name(), Qt::Key_Delete);
         }
+        QTest::keyClicks(w.name(), typed);
+        QCOMPARE(w.name()->text(), typed);
         click(&w.window, "SaveBttn");
         QCOMPARE(w.messages.count(), 1);
         QCOMPARE(w.messages.lastTitle(), QStringLiteral("Cannot Save"));
@@ -231,6 +239,25 @@ private Q_SLOTS:
         QCOMPARE(w.messages.last().icon, ui::Icon::Information);
         QCOMPARE(t.rowCount(QStringLiteral("Users")), 1);
         QCOMPARE(storedName(t, 1), QStringLiteral("Administrator"));
+    }
+
+    // The name's twenty characters are counted as a reader counts them: an emoji from outside the basic
+    // plane is one of them, and the name is stored whole.
+    void nameTakesTwentyCharacters() {
+        TestDb t;
+        LoginsWindow w(t);
+        click(&w.window, "AddBttn");
+        const QString bank = QStringLiteral("\U0001F3E6");
+        QTest::keyClicks(w.name(), QString(19, u'a'));
+        for (const QString& key : {bank, QStringLiteral("b")}) {
+            // One key event carries both halves of the pair, as the keyboard delivers it.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+            QApplication::sendEvent(w.name(), &press);
+        }
+        QCOMPARE(w.name()->text(), QString(19, u'a') + bank);
+        click(&w.window, "SaveBttn");
+        QCOMPARE(w.messages.count(), 0);
+        QCOMPARE(storedName(t, 2), QString(19, u'a') + bank);
     }
 
     void typingANameLocksTheListUntilSavedOrCancelled() {
@@ -322,7 +349,7 @@ private Q_SLOTS:
         QCOMPARE(w.users()->isEnabled(), administrator);
         for (const char* name : {"OldPwd", "NewPwd", "NewPwd2"}) {
             QCOMPARE(w.box(name)->echoMode(), QLineEdit::Password);
-            QCOMPARE(w.box(name)->maxLength(), 20);
+            QCOMPARE(characterLimit(w.box(name)), 20);
         }
         QCOMPARE(child<QPushButton>(&w.window, "ChangePwd")->text(), QStringLiteral("Save"));
     }

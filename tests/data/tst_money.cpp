@@ -35,35 +35,61 @@ private Q_SLOTS:
     }
 
     void parse_data() {
+        QTest::addColumn<bool>("toCent"); // Money::parseToCent, else Money::parse
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("grouping");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<qint64>("cents");
-        QTest::newRow("whole") << "12" << false << true << 1200LL;
-        QTest::newRow("one decimal") << "3.5" << false << true << 350LL;
-        QTest::newRow("two decimals") << "3.05" << false << true << 305LL;
-        QTest::newRow("leading point") << ".75" << false << true << 75LL;
-        QTest::newRow("trailing point") << "4." << false << true << 400LL;
-        QTest::newRow("negative") << "-5" << false << true << -500LL;
-        QTest::newRow("blanks around") << " 7.10 " << false << true << 710LL;
-        QTest::newRow("three decimals refused") << "1.005" << false << false << 0LL;
-        QTest::newRow("letters refused") << "12a" << false << false << 0LL;
-        QTest::newRow("empty refused") << "" << false << false << 0LL;
-        QTest::newRow("sign only refused") << "-" << false << false << 0LL;
-        QTest::newRow("point only refused") << "." << false << false << 0LL;
-        QTest::newRow("two points refused") << "1.2.3" << false << false << 0LL;
-        QTest::newRow("comma refused without grouping") << "1,234" << false << false << 0LL;
-        QTest::newRow("grouping accepted") << "1,234.50" << true << true << 123450LL;
-        QTest::newRow("bad grouping refused") << "12,34" << true << false << 0LL;
-        QTest::newRow("exponent refused") << "1e5" << false << false << 0LL;
-        QTest::newRow("overflow refused") << "999999999999999999999" << false << false << 0LL;
+        QTest::newRow("whole") << false << "12" << false << true << 1200LL;
+        QTest::newRow("one decimal") << false << "3.5" << false << true << 350LL;
+        QTest::newRow("two decimals") << false << "3.05" << false << true << 305LL;
+        QTest::newRow("leading point") << false << ".75" << false << true << 75LL;
+        QTest::newRow("trailing point") << false << "4." << false << true << 400LL;
+        QTest::newRow("negative") << false << "-5" << false << true << -500LL;
+        QTest::newRow("blanks around") << false << " 7.10 " << false << true << 710LL;
+        QTest::newRow("three decimals refused") << false << "1.005" << false << false << 0LL;
+        QTest::newRow("letters refused") << false << "12a" << false << false << 0LL;
+        QTest::newRow("empty refused") << false << "" << false << false << 0LL;
+        QTest::newRow("sign only refused") << false << "-" << false << false << 0LL;
+        QTest::newRow("point only refused") << false << "." << false << false << 0LL;
+        QTest::newRow("two points refused") << false << "1.2.3" << false << false << 0LL;
+        QTest::newRow("comma refused without grouping") << false << "1,234" << false << false << 0LL;
+        QTest::newRow("grouping accepted") << false << "1,234.50" << true << true << 123450LL;
+        QTest::newRow("bad grouping refused") << false << "12,34" << true << false << 0LL;
+        QTest::newRow("exponent refused") << false << "1e5" << false << false << 0LL;
+        QTest::newRow("overflow refused") << false << "999999999999999999999" << false << false << 0LL;
+        QTest::newRow("just past the largest refused") << false << "92233720368547759" << false << false << 0LL;
+        // A typed amount keeps its size to the cent whatever decimals it has: half a cent and more goes away
+        // from zero, less goes towards it; what is not a number stays refused.
+        QTest::newRow("to the cent: two decimals as typed") << true << "3.05" << false << true << 305LL;
+        QTest::newRow("to the cent: half a cent up") << true << "1.235" << false << true << 124LL;
+        QTest::newRow("to the cent: just under half down") << true << "1.2349" << false << true << 123LL;
+        QTest::newRow("to the cent: just over half up") << true << "1.2350001" << false << true << 124LL;
+        QTest::newRow("to the cent: a tenth of a cent") << true << "0.001" << false << true << 0LL;
+        QTest::newRow("to the cent: large") << true << "1000.555" << false << true << 100056LL;
+        QTest::newRow("to the cent: up into the next whole") << true << "9.995" << false << true << 1000LL;
+        QTest::newRow("to the cent: negative away from zero") << true << "-1.235" << false << true << -124LL;
+        QTest::newRow("to the cent: negative towards zero") << true << "-1.234" << false << true << -123LL;
+        QTest::newRow("to the cent: negative half a cent") << true << "-0.005" << false << true << -1LL;
+        QTest::newRow("to the cent: negative under half is zero") << true << "-0.004" << false << true << 0LL;
+        QTest::newRow("to the cent: plus sign") << true << "+2.675" << false << true << 268LL;
+        QTest::newRow("to the cent: leading point") << true << ".125" << false << true << 13LL;
+        QTest::newRow("to the cent: grouping with decimals") << true << "1,234.567" << true << true << 123457LL;
+        QTest::newRow("to the cent: letter among decimals refused") << true << "1.23a" << false << false << 0LL;
+        QTest::newRow("to the cent: two points refused") << true << "1.2.35" << false << false << 0LL;
+        QTest::newRow("to the cent: sign only refused") << true << "-" << false << false << 0LL;
+        QTest::newRow("to the cent: largest whole")
+            << true << "92233720368547757.995" << false << true << 9223372036854775800LL;
+        QTest::newRow("to the cent: beyond the largest refused")
+            << true << "92233720368547758" << false << false << 0LL;
     }
     void parse() {
+        QFETCH(bool, toCent);
         QFETCH(QString, text);
         QFETCH(bool, grouping);
         QFETCH(bool, valid);
         QFETCH(qint64, cents);
-        const auto m = Money::parse(text, grouping);
+        const auto m = toCent ? Money::parseToCent(text, grouping) : Money::parse(text, grouping);
         QCOMPARE(m.has_value(), valid);
         if (valid)
             QCOMPARE(m->cents(), cents);

@@ -351,7 +351,7 @@ private Q_SLOTS:
         QTest::keyClick(w.picker()->list(), Qt::Key_Return);
         QCOMPARE(w.ACodeTxt->text(), QString::number(kSales));
         QCOMPARE(w.Acc->text(), QString("Sales"));
-        QCOMPARE(w.ACodeTxt->maxLength(), 8);
+        QCOMPARE(characterLimit(w.ACodeTxt), 8);
         w.ViewBttn->click();
         QCOMPARE(messages.count(), 0);
         QCOMPARE(w.LedgerGrid->model()->rowCount(), 3);

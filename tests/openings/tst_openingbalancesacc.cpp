@@ -87,6 +87,16 @@ struct Fixture {
     QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
     void click(const char* name) { QTest::mouseClick(b(name), Qt::LeftButton); }
     accounts::LineGridModel* model() const { return w->grid()->lineModel(); }
+    // Types into a cell as the user does: the grid takes the focus, the cell becomes the current one, and each
+    // key goes to the widget that has the focus then (the cell's editor after the first).
+    void typeIntoCell(int row, int column, const QString& text) {
+        w->grid()->setFocus();
+        if (!QTest::qWaitFor([this] { return w->grid()->hasFocus(); }))
+            qFatal("the lines grid did not take the focus");
+        w->grid()->setCurrentIndex(model()->index(row, column));
+        for (QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
     int currentRow() const {
         return w->grid()->currentIndex().isValid() ? w->grid()->currentIndex().row() : -1;
     }
@@ -98,14 +108,6 @@ struct Fixture {
         return true;
     }
 };
-
-// Each key goes where the user's key would: to the widget that has the focus at that moment.
-void type(const QString& text) {
-    for (QChar c : text) {
-        QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
-        QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
-    }
-}
 
 // The workbooks an export writes go into a folder of the test, and handing them to a spreadsheet program is
 // recorded instead of done (answered with `opens`); the program's own folder and opener come back at the end.
@@ -152,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(f.box("TranNo")->text(), QString::number(f.voucher()));
         QVERIFY(f.saveButtonsEnabled(true));
         QCOMPARE(f.b("ExcelBttn")->toolTip(), QStringLiteral("Export to Excel"));
-        QCOMPARE(f.box("SearchBox")->maxLength(), 250);
+        QCOMPARE(characterLimit(f.box("SearchBox")), 250);
         QCOMPARE(f.currentRow(), 0);
         QVERIFY(!f.c<QWidget>("WaitPic")->isVisible());
 
@@ -238,10 +240,7 @@ private Q_SLOTS:
         f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
         OpeningBalancesAcc& w = f.open();
         QSignalSpy resets(f.model(), &QAbstractItemModel::modelReset);
-        w.grid()->setFocus();
-        QTRY_VERIFY(w.grid()->hasFocus());
-        w.grid()->setCurrentIndex(f.model()->index(0, 3));
-        type("25");
+        f.typeIntoCell(0, 3, QStringLiteral("25"));
         QVERIFY(w.grid()->isEditing());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(resets.count(), 1);
@@ -268,10 +267,7 @@ private Q_SLOTS:
         PreviewRecorder previews;
         f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
         OpeningBalancesAcc& w = f.open();
-        w.grid()->setFocus();
-        QTRY_VERIFY(w.grid()->hasFocus());
-        w.grid()->setCurrentIndex(f.model()->index(0, 3));
-        type("25");
+        f.typeIntoCell(0, 3, QStringLiteral("25"));
         QVERIFY(w.grid()->isEditing());
         f.click(button.toLatin1().constData());
         QCOMPARE(loadOpeningLines(f.t.db(), f.voucher())[0].debit, cents(2500));
@@ -279,6 +275,40 @@ private Q_SLOTS:
         QCOMPARE(f.box("DTot")->text(), QStringLiteral("25.00"));
         w.printTimer()->stop();
         w.exportTimer()->stop();
+    }
+
+    // An amount typed with more decimals than cents is stored rounded to the cent, half away from zero, and
+    // shown so; a text that is not an amount is told before the save, which then stores nothing.
+    void typedAmountsAreKeptToTheCent_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("two decimals") << "25.5" << "25.50" << 2550LL << false;
+        QTest::newRow("half a cent up") << "1.235" << "1.24" << 124LL << false;
+        QTest::newRow("under half down") << "1.2349" << "1.23" << 123LL << false;
+        QTest::newRow("a tenth of a cent") << "0.001" << "0.00" << 0LL << false;
+        QTest::newRow("thousand") << "1000.555" << "1000.56" << 100056LL << false;
+        QTest::newRow("negative away from zero") << "-1.235" << "(1.24)" << -124LL << false;
+        QTest::newRow("letters refused") << "1x" << "1000.00" << 100000LL << true;
+    }
+    void typedAmountsAreKeptToTheCent() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(qint64, stored);
+        QFETCH(bool, refused);
+        Fixture f;
+        f.store({line(kCash, "Cash", cents(100000), std::nullopt)});
+        f.open();
+        QSignalSpy resets(f.model(), &QAbstractItemModel::modelReset);
+        f.typeIntoCell(0, 3, typed);
+        f.click("SaveBttn");
+        QCOMPARE(loadOpeningLines(f.t.db(), f.voucher())[0].debit, cents(stored));
+        QCOMPARE(f.model()->cellText(0, 3), shown);
+        QCOMPARE(resets.count(), refused ? 0 : 1);
+        QCOMPARE(f.messages.count(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(f.messages.lastTitle(), QStringLiteral("Amount Not Taken"));
     }
 
     // The search example: Cash on the first line, Cash at Bank on the fifth.

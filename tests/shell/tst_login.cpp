@@ -117,7 +117,7 @@ private Q_SLOTS:
         Login login(t);
         QCOMPARE(login.form.windowTitle(), QStringLiteral("Qurin General Ledgers"));
         QLineEdit* pwd = login.password();
-        QCOMPARE(pwd->maxLength(), 20);
+        QCOMPARE(characterLimit(pwd), 20);
         QCOMPARE(pwd->echoMode(), QLineEdit::Password);
         QCOMPARE(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), int(u'x'));
         QVERIFY(pwd->text().isEmpty());

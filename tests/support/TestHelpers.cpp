@@ -1,9 +1,12 @@
 #include "TestHelpers.h"
 
+#include "ui/TextLimit.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +25,12 @@ ui::Delays dividedDelays(const ui::Delays& delays, int divisor) {
     d.accountListMs = shorter(delays.accountListMs);
     d.ledgerUpdateMs = shorter(delays.ledgerUpdateMs);
     return d;
+}
+
+int characterLimit(const QLineEdit* box) {
+    if (const auto* limit = qobject_cast<const ui::TextLimit*>(box->validator()))
+        return limit->limit();
+    return box->maxLength();
 }
 
 int captionSideRoom(const QPushButton* button) {

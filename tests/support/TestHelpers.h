@@ -11,6 +11,7 @@
 
 class QAbstractItemModel;
 class QAbstractItemView;
+class QLineEdit;
 class QPushButton;
 
 // Small pieces that tests of windows and of what they print share.
@@ -41,6 +42,9 @@ template <typename T> T* child(const QWidget* window, const char* name) {
 // The windows' pauses divided by `divisor`, each at least 1 ms so that the steps keep the order they have in
 // the product. Tests put them in place with ui::ScopedDelays rather than sit through the real ones.
 ui::Delays dividedDelays(const ui::Delays& delays, int divisor);
+
+// The most characters a text box takes: the limit of its ui::TextLimit, or else its own maximum length.
+int characterLimit(const QLineEdit* box);
 
 // The room between a button's caption and its left or right edge (the smaller), in pixels.
 int captionSideRoom(const QPushButton* button);

@@ -120,6 +120,36 @@ struct Fixture {
     qint64 lastTranNo() const {
         return t.db().scalar(QStringLiteral("SELECT MAX(TranNo) FROM Transactions")).toLongLong();
     }
+    // A line typed into the grid as the user types it: the account code and Enter, then an amount and Enter.
+    void typeLine(int row, qint64 code, int amountColumn, const QString& amount) {
+        accounts::LineGrid* grid = w->grid();
+        grid->setFocus();
+        if (!QTest::qWaitFor([grid] { return grid->hasFocus(); }))
+            qFatal("the lines grid did not take the focus");
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+        typeKeys(QString::number(code));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        grid->setCurrentIndex(grid->model()->index(row, amountColumn));
+        typeKeys(amount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // Each key goes to the widget that has the focus at that moment, as the user's key would.
+    static void typeKeys(const QString& text) {
+        for (QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    int numbered(qint64 docNo, int kind = kGJ) const {
+        return t.db()
+            .scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE TranType = ?1 AND DocNo = ?2"),
+                    {kind, docNo})
+            .toInt();
+    }
+    // The stored amount of the last voucher's line of an account; a Null amount as an invalid QVariant.
+    QVariant storedLine(qint64 code, const char* column) const {
+        return t.db().scalar(QStringLiteral("SELECT \"%1\" FROM SubTransactions WHERE TranNo = ?1 AND AccCode = ?2")
+                                 .arg(QLatin1String(column)),
+                             {lastTranNo(), code});
+    }
     bool asked(const QString& title) const {
         for (const auto& m : messages.shown()) {
             if (m.question && m.title == title)
@@ -245,8 +275,8 @@ private Q_SLOTS:
         QCOMPARE(f.c<QCheckBox>("CancelOption")->text(), QStringLiteral("Cancel "));
         QCOMPARE(f.c<QCheckBox>("PostOpt")->text(), QStringLiteral("Posted "));
         QVERIFY(!f.c<QCheckBox>("PostOpt")->isVisible());
-        QCOMPARE(f.box("DocNo")->maxLength(), 10);
-        QCOMPARE(f.box("Desc")->maxLength(), 250);
+        QCOMPARE(characterLimit(f.box("DocNo")), 10);
+        QCOMPARE(characterLimit(f.box("Desc")), 250);
         // The voucher date accepts only 1 January 2000 to 31 December 2030.
         QCOMPARE(f.c<QDateEdit>("TrDate")->minimumDate(), QDate(2000, 1, 1));
         QCOMPARE(f.c<QDateEdit>("TrDate")->maximumDate(), QDate(2030, 12, 31));
@@ -570,7 +600,9 @@ private Q_SLOTS:
         }
         QCOMPARE(f.messages.count(), 0);
         QCOMPARE(f.count(), 2);
-        // A voucher without lines is stored with a zero total and the words of zero.
+        // A voucher without lines is stored with a zero total and the words of zero, once something has been
+        // typed into it.
+        f.box("Desc")->setText(QStringLiteral("No lines"));
         f.click("SaveBttn");
         QCOMPARE(f.count(), 3);
         const qint64 empty = f.lastTranNo();
@@ -1164,6 +1196,153 @@ private Q_SLOTS:
                 .toString();
         QCOMPARE(secondDesc,
                  where == QLatin1String("editor") ? QStringLiteral("typed in the cell") : QString());
+    }
+
+    // Amounts typed into the lines with more than two decimals are stored rounded to the cent, half away
+    // from zero: the voucher keeps its lines' amounts and its totals.
+    void typedAmountsAreStoredToTheCent_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("two decimals") << "12.5" << 1250LL << "12.50";
+        QTest::newRow("half a cent up") << "1.235" << 124LL << "1.24";
+        QTest::newRow("half a cent up, even cent") << "2.675" << 268LL << "2.68";
+        QTest::newRow("under half down") << "1.2349" << 123LL << "1.23";
+        QTest::newRow("a tenth of a cent") << "0.001" << 0LL << "0.00";
+        QTest::newRow("thousand") << "1000.555" << 100056LL << "1000.56";
+        QTest::newRow("negative away from zero") << "-1.235" << -124LL << "-1.24";
+    }
+    void typedAmountsAreStoredToTheCent() {
+        QFETCH(QString, typed);
+        QFETCH(qint64, stored);
+        QFETCH(QString, total);
+        Fixture f;
+        f.open();
+        f.typeLine(0, kCash, accounts::LineGridModel::DebitCol, typed);
+        f.typeLine(1, kSales, accounts::LineGridModel::CreditCol, typed);
+        QCOMPARE(f.box("DTot")->text(), total);
+        QCOMPARE(f.box("CTot")->text(), total);
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.count(), 1);
+        // A stored zero, not a line without an amount.
+        QCOMPARE(f.storedLine(kCash, "Debit"), QVariant(stored));
+        QCOMPARE(f.storedLine(kSales, "Credit"), QVariant(stored));
+        QCOMPARE(f.stored(f.lastTranNo(), "TrAmount"), QVariant(stored));
+    }
+
+    // A text that is not an amount is told before the save, which stores nothing; the next Save stores the
+    // voucher as the cells show it.
+    void refusedAmountStopsTheSave() {
+        Fixture f;
+        f.open();
+        f.typeLine(0, kCash, accounts::LineGridModel::DebitCol, QStringLiteral("100"));
+        f.typeLine(1, kSales, accounts::LineGridModel::CreditCol, QStringLiteral("100"));
+        accounts::LineGrid* grid = f.w->grid();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, accounts::LineGridModel::CreditCol));
+        Fixture::typeKeys(QStringLiteral("1oo"));
+        QVERIFY(grid->isEditing());
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Amount Not Taken"));
+        QCOMPARE(f.count(), 0);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("1"));
+        QCOMPARE(grid->lineModel()->cellText(1, accounts::LineGridModel::CreditCol), QStringLiteral("100.00"));
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.storedLine(kSales, "Credit"), QVariant(10000LL));
+    }
+
+    // A second press of Save that reaches the new voucher following the one it saved stores nothing: one
+    // voucher, and its next number still free for the next voucher.
+    void secondPressSavesNothingMore_data() {
+        QTest::addColumn<QString>("presses");
+        QTest::newRow("double click on Save") << "click click";
+        QTest::newRow("Ctrl+S twice in the description") << "Desc Desc";
+        QTest::newRow("Ctrl+S twice in the grid") << "grid grid";
+        QTest::newRow("Save, then Ctrl+S") << "click Desc";
+        QTest::newRow("Print, then Save") << "print click";
+    }
+    void secondPressSavesNothingMore() {
+        QFETCH(QString, presses);
+        Fixture f;
+        PreviewRecorder previews;
+        f.open();
+        f.box("Desc")->setText(QStringLiteral("Paid"));
+        f.enterLines();
+        for (const QString& press : presses.split(u' ')) {
+            if (press == u"click") {
+                QTest::mouseClick(f.b("SaveBttn"), Qt::LeftButton);
+            } else if (press == u"print") {
+                QTest::mouseClick(f.b("PrintBill"), Qt::LeftButton);
+            } else {
+                QWidget* target = press == u"grid" ? static_cast<QWidget*>(f.w->grid()) : f.box("Desc");
+                target->setFocus();
+                QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+            }
+        }
+        if (presses.startsWith(u"print")) {
+            QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 5000);
+            QTRY_VERIFY(f.w->addingVoucher() && f.buttonsEnabled());
+            QTest::mouseClick(f.b("SaveBttn"), Qt::LeftButton);
+        }
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.numbered(1), 1);
+        QCOMPARE(f.numbered(2), 0);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("2"));
+
+        // The next voucher typed takes the number.
+        f.enterLines(5000, 5000);
+        f.click("SaveBttn");
+        QCOMPARE(f.count(), 2);
+        QCOMPARE(f.numbered(2), 1);
+    }
+
+    // Only a new voucher nothing has been touched in since it appeared is passed over; one with anything
+    // typed or chosen is saved, lines or not, as before.
+    void untouchedNewVoucherIsNotSaved_data() {
+        QTest::addColumn<QString>("touch");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("nothing") << "" << 0;
+        QTest::newRow("description") << "desc" << 1;
+        QTest::newRow("number") << "number" << 1;
+        QTest::newRow("date") << "date" << 1;
+        QTest::newRow("cancel mark") << "cancel" << 1;
+        QTest::newRow("posted mark") << "post" << 1;
+        QTest::newRow("a line without amounts") << "line" << 1;
+        QTest::newRow("typed, then taken back") << "undone" << 0;
+    }
+    void untouchedNewVoucherIsNotSaved() {
+        QFETCH(QString, touch);
+        QFETCH(int, saved);
+        Fixture f;
+        f.open();
+        if (touch == u"desc")
+            f.box("Desc")->setText(QStringLiteral("Reserved"));
+        else if (touch == u"number")
+            f.box("DocNo")->setText(QStringLiteral("7"));
+        else if (touch == u"date")
+            f.c<QDateEdit>("TrDate")->setDate(QDate::currentDate() == f.t.yearStart() ? f.t.yearEnd()
+                                                                                      : f.t.yearStart());
+        else if (touch == u"cancel")
+            f.c<QCheckBox>("CancelOption")->setChecked(true);
+        else if (touch == u"post")
+            f.click("PostBttn");
+        else if (touch == u"line")
+            f.w->grid()->lineModel()->acceptText(0, 0, QString::number(kCash));
+        else if (touch == u"undone") {
+            f.box("Desc")->setText(QStringLiteral("Reserved"));
+            f.box("Desc")->clear();
+        }
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.count(), saved);
+        QCOMPARE(f.docNo(), QString::number(saved == 0 ? 1 : touch == u"number" ? 8 : 2));
     }
 
     void handOver() {

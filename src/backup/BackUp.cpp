@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -187,6 +188,15 @@ void BackUp::showProgress(int percent) {
     }
     progress_->setRange(0, 100);
     progress_->setValue(percent);
+}
+
+void BackUp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The notes wrap: the narrower the window, the more lines they take. A window never keeps less height
+    // than its notes need at its width, so that no line of them is cut off at the top or the bottom.
+    const int needed = heightForWidth(width());
+    if (needed > 0 && needed != minimumHeight())
+        setMinimumHeight(needed);
 }
 
 void BackUp::closeEvent(QCloseEvent* event) {

@@ -226,6 +226,39 @@ private Q_SLOTS:
                  QString("Close the main application, before taking back-up or the back-up may contain errors."));
     }
 
+    // The notes wrap at the window's width: as it opens, and at any width the user gives it, each has the
+    // height its lines need, none cut off at the top or the bottom.
+    void notesShowEveryLine_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as it opens") << 0;
+        QTest::newRow("its narrowest") << 640;
+        QTest::newRow("wider") << 900;
+        QTest::newRow("narrowest again after wider") << -640;
+    }
+    void notesShowEveryLine() {
+        QFETCH(int, width);
+        Harness h;
+        BackUp& w = *h.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (width < 0) {
+            w.resize(900, w.height());
+            QCoreApplication::processEvents();
+        }
+        if (width != 0)
+            w.resize(std::abs(width), w.height());
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!w.findChildren<QLabel*>().isEmpty());
+        for (const QLabel* label : w.findChildren<QLabel*>()) {
+            if (!label->wordWrap())
+                continue;
+            QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(QStringLiteral("%1 px for lines needing %2 px: %3")
+                                        .arg(label->height())
+                                        .arg(label->heightForWidth(label->width()))
+                                        .arg(label->text().left(40))));
+        }
+    }
+
     void backUpAsksWhereAndReports() {
         Harness h;
         const QString target = h.out.filePath("chosen.mdb");

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -49,6 +50,20 @@ void verifyButtonsInView(const QString& name, QWidget* window, const QWidget* to
                                  .arg(b->height())
                                  .arg(name);
         QVERIFY2(visibleRect(b, top) == whole, qPrintable(what + QStringLiteral(" is not whole in view")));
+    }
+}
+
+// Every text of `window` that wraps has the height its lines need at its width: none is cut at the bottom.
+void verifyWrappedTextsWhole(const QString& name, QWidget* window) {
+    const auto labels = window->findChildren<QLabel*>();
+    for (const QLabel* l : labels) {
+        if (!l->wordWrap() || !l->isVisibleTo(window) || l->text().isEmpty())
+            continue;
+        const int needed = l->heightForWidth(l->width());
+        QVERIFY2(l->height() >= needed, qPrintable(QStringLiteral("%1: \"%2\" has %3 px for lines needing %4 px")
+                                                       .arg(name, l->text().left(40))
+                                                       .arg(l->height())
+                                                       .arg(needed)));
     }
 }
 
@@ -102,6 +117,7 @@ private Q_SLOTS:
                      qPrintable(name + QStringLiteral(" is squeezed into ") + sizeText(window->size()) +
                                 QStringLiteral(", its controls need ") + sizeText(needed)));
             verifyButtonsInView(name, window, area);
+            verifyWrappedTextsWhole(name, window);
             sub->close();
         } else {
             // A modal window is built as the menu builds it and shown without running it.
@@ -118,6 +134,7 @@ private Q_SLOTS:
             QVERIFY2(window->width() <= kWorkArea.width() && window->height() <= kWorkArea.height(),
                      qPrintable(name + QStringLiteral(" opens ") + sizeText(window->size())));
             verifyButtonsInView(name, window.get(), window.get());
+            verifyWrappedTextsWhole(name, window.get());
             window->hide();
         }
     }

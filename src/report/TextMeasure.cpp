@@ -1,6 +1,7 @@
 #include "report/TextMeasure.h"
 
 #include "report/ReportPages.h"
+#include "ui/WholeFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,18 +47,14 @@ QStringList TextMeasure::wrap(const QString& text, double widthMm, const ReportF
 
 double TextMeasure::fittingPointSize(const QString& text, double widthMm, const ReportFont& font,
                                      double smallest) {
-    const double width = widthMm / mmPerPixel();
-    const double natural = advance(metrics(font), font, text);
-    if (natural <= width)
-        return font.pointSize;
-    // Advances scale with the size, so the proportional size nearly fits; quarter points keep the fonts of a
-    // column of large amounts few, and a step down makes up for the rounding of the glyphs.
+    // Quarter points keep the fonts of a column of large amounts few.
     constexpr double kStep = 0.25;
-    ReportFont smaller = font;
-    smaller.pointSize = std::floor(font.pointSize * width / natural / kStep) * kStep;
-    while (smaller.pointSize > smallest && advance(metrics(smaller), smaller, text) > width)
-        smaller.pointSize -= kStep;
-    return std::max(smaller.pointSize, smallest);
+    ReportFont sized = font;
+    const auto widthAt = [this, &sized, &text](double points) {
+        sized.pointSize = points;
+        return advance(metrics(sized), sized, text);
+    };
+    return ui::fittingSize(font.pointSize, widthMm / mmPerPixel(), widthAt, kStep, smallest);
 }
 
 QHash<QString, QStringList>& TextMeasure::brokenTexts(const ReportFont& font, double widthMm) {

@@ -105,26 +105,33 @@ private:
 
 } // namespace
 
+double fittingSize(double size, double room, const std::function<double(double)>& widthAt, double step,
+                   double smallest) {
+    const double natural = widthAt(size);
+    if (natural <= room)
+        return size;
+    double fitting = std::max(std::floor(size * room / natural / step) * step, smallest);
+    while (fitting > smallest && widthAt(fitting) > room)
+        fitting -= step;
+    return std::max(fitting, smallest);
+}
+
 QFont fittingFont(const QFont& font, const QString& text, qreal room) {
-    const qreal natural = advance(font, text);
-    if (text.isEmpty() || natural <= room || room <= 0)
+    if (text.isEmpty() || room <= 0 || advance(font, text) <= room)
         return font;
     QFont smaller = font;
     if (font.pointSizeF() > 0) {
-        // Advances scale with the size, so the proportional size nearly fits; the glyphs' rounding may
-        // still want a step or two down.
-        qreal size = std::floor(font.pointSizeF() * room / natural / kPointStep) * kPointStep;
-        size = std::max(size, kSmallestPoints);
-        smaller.setPointSizeF(size);
-        while (size > kSmallestPoints && advance(smaller, text) > room) {
-            size -= kPointStep;
-            smaller.setPointSizeF(size);
-        }
+        const auto widthAt = [&smaller, &text](double points) {
+            smaller.setPointSizeF(points);
+            return advance(smaller, text);
+        };
+        smaller.setPointSizeF(fittingSize(font.pointSizeF(), room, widthAt, kPointStep, kSmallestPoints));
     } else {
-        int size = std::max(1, int(std::floor(font.pixelSize() * room / natural)));
-        smaller.setPixelSize(size);
-        while (size > 1 && advance(smaller, text) > room)
-            smaller.setPixelSize(--size);
+        const auto widthAt = [&smaller, &text](double pixels) {
+            smaller.setPixelSize(int(pixels));
+            return advance(smaller, text);
+        };
+        smaller.setPixelSize(int(fittingSize(font.pixelSize(), room, widthAt, 1, 1)));
     }
     return smaller;
 }

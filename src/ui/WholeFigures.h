@@ -15,6 +15,13 @@ class QStyleOptionViewItem;
 
 namespace ui {
 
+// The largest size, from `size` down in steps of `step`, at which a text that is `widthAt(size)` wide takes at
+// most `room`; never below `smallest`. Widths scale with the size, so the proportional size nearly fits and a
+// step or two down makes up for the rounding of the glyphs. The screen's boxes and the printed amounts both
+// shrink a figure this way.
+double fittingSize(double size, double room, const std::function<double(double)>& widthAt, double step,
+                   double smallest);
+
 // `font`, or the largest smaller size of it (in quarter points) in which `text` takes at most `room` pixels.
 QFont fittingFont(const QFont& font, const QString& text, qreal room);
 

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace ui {
 
 namespace {
@@ -27,16 +29,33 @@ bool guardDb(QWidget* parent, const std::function<void()>& action) {
     return guardDb(parent, data::Attempt::Read, action);
 }
 
-bool guardDb(QWidget* parent, data::Attempt attempt, const std::function<void()>& action) {
+namespace {
+
+bool guarded(QWidget* parent, data::Attempt attempt, const std::optional<QString>& advice,
+             const std::function<void()>& action) {
     try {
         action();
         return true;
     } catch (const data::DbError& e) {
-        showDbError(parent, e, attempt);
+        data::DbErrorWords words = e.words(attempt);
+        if (advice)
+            words.advice = *advice;
+        messages().inform(parent, QString::fromLatin1(kDbErrorTitle), words.text(), Icon::Critical);
     } catch (const std::exception& e) {
         showUnexpectedError(parent, e);
     }
     return false;
+}
+
+} // namespace
+
+bool guardDb(QWidget* parent, data::Attempt attempt, const std::function<void()>& action) {
+    return guarded(parent, attempt, std::nullopt, action);
+}
+
+bool guardDb(QWidget* parent, data::Attempt attempt, const QString& advice,
+             const std::function<void()>& action) {
+    return guarded(parent, attempt, advice, action);
 }
 
 bool retryDb(QWidget* parent, const QString& heading, const QString& question,

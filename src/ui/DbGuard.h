@@ -32,6 +32,11 @@ void showUnexpectedError(QWidget* parent, const std::exception& error);
 // nothing the user typed, after which nothing in the books was changed).
 bool guardDb(QWidget* parent, const std::function<void()>& action);
 bool guardDb(QWidget* parent, data::Attempt attempt, const std::function<void()>& action);
+// The same, for a window that knows better than the cause what the user can do once the box is closed (after
+// a change that went through, the cause's "try again" would repeat the change): `advice` takes the place of
+// the cause's own, and must be true whatever the cause.
+bool guardDb(QWidget* parent, data::Attempt attempt, const QString& advice,
+             const std::function<void()>& action);
 
 // Runs a read that a window cannot go on without. When it fails, the user is told why under `heading`
 // and asked `question` (Yes tries again); returns false when the answer was No.

@@ -4,6 +4,7 @@
 #include "ui/DbGuard.h"
 
 #include <QTest>
+#include <sqlite3.h>
 #include <stdexcept>
 
 class TestDbGuard : public QObject {
@@ -48,6 +49,30 @@ private Q_SLOTS:
             t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate) VALUES ('3', '2025-01-15')"));
         }));
         QCOMPARE(t.db().scalar(QStringLiteral("SELECT count(*) FROM Jobs")).toInt(), before + 1);
+    }
+
+    // A window's own advice takes the place of the cause's, whatever the cause; the rest of the box is the
+    // cause's and the attempt's, as without it.
+    void aWindowsAdviceTakesTheCausesPlace_data() {
+        QTest::addColumn<int>("code");
+        QTest::newRow("another program's lock") << SQLITE_BUSY;
+        QTest::newRow("full disk") << SQLITE_FULL;
+        QTest::newRow("damaged") << SQLITE_CORRUPT;
+    }
+    void aWindowsAdviceTakesTheCausesPlace() {
+        QFETCH(int, code);
+        FakeMessages messages;
+        const QString advice = QStringLiteral("Press Add for a new voucher.");
+        const data::DbError error(code, QStringLiteral("engine words"), QStringLiteral("SELECT 1"));
+        QVERIFY(!ui::guardDb(nullptr, data::Attempt::AfterChange, advice, [&] { throw error; }));
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
+        QCOMPARE(messages.last().icon, ui::Icon::Critical);
+        data::DbErrorWords words = error.words(data::Attempt::AfterChange);
+        QVERIFY(words.advice != advice);
+        words.advice = advice;
+        QCOMPARE(messages.lastText(), words.text());
+        QVERIFY(!messages.lastText().contains(QStringLiteral("try again"), Qt::CaseInsensitive));
     }
 
     void otherExceptionsAreShownToo() {

@@ -3,6 +3,7 @@
 #include "data/Dates.h"
 #include "vouchers/AmountInWords.h"
 
+#include <algorithm>
 #include <set>
 
 using data::Database;
@@ -197,6 +198,26 @@ void saveLines(const Database& db, qint64 tranNo, const std::vector<VoucherLine>
     }
 }
 
+std::vector<VoucherLine> linesAsStored(const std::vector<VoucherLine>& lines, const QString& voucherDesc) {
+    std::vector<VoucherLine> stored;
+    stored.reserve(lines.size());
+    for (const VoucherLine& l : lines) {
+        if (l.accCode == 0)
+            continue;
+        VoucherLine s = l;
+        if (s.desc.isEmpty())
+            s.desc = voucherDesc;
+        stored.push_back(std::move(s));
+    }
+    // A new line is given a Serial above every stored one, so the lines kept come first.
+    std::stable_sort(stored.begin(), stored.end(), [](const VoucherLine& a, const VoucherLine& b) {
+        if (a.serial == 0 || b.serial == 0)
+            return a.serial != 0 && b.serial == 0;
+        return a.serial < b.serial;
+    });
+    return stored;
+}
+
 qint64 writeVoucher(const Database& db, const VoucherHeader& header, const std::vector<VoucherLine>& lines, int user,
                     const QDateTime& now) {
     const Money total = debitTotal(lines);
@@ -232,17 +253,7 @@ qint64 writeVoucher(const Database& db, const VoucherHeader& header, const std::
         throw;
     }
 
-    std::vector<VoucherLine> stored;
-    stored.reserve(lines.size());
-    for (const VoucherLine& l : lines) {
-        if (l.accCode == 0)
-            continue;
-        VoucherLine s = l;
-        if (s.desc.isEmpty())
-            s.desc = header.desc;
-        stored.push_back(std::move(s));
-    }
-    saveLines(db, tranNo, stored);
+    saveLines(db, tranNo, linesAsStored(lines, header.desc));
     tx.commit();
     return tranNo;
 }

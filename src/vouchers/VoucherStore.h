@@ -99,6 +99,12 @@ bool hasVouchers(const data::Database& db, int tranType, int fyid);
 data::Money debitTotal(const std::vector<VoucherLine>& lines);
 data::Money creditTotal(const std::vector<VoucherLine>& lines);
 
+// The lines writeVoucher() stores of `lines` under a voucher described `voucherDesc`, in the order the
+// voucher then holds them (by Serial): lines without an account dropped, an empty description taken from
+// the voucher, the stored lines (serial > 0) first in their Serial order, then the new ones in their order.
+// A new line keeps serial 0, so that a later write of these lines replaces it rather than adding it twice.
+std::vector<VoucherLine> linesAsStored(const std::vector<VoucherLine>& lines, const QString& voucherDesc);
+
 // Writes a voucher of one of the nine kinds: the header and its lines in one immediate transaction, so
 // that either all of it is stored or nothing.
 //  - header.tranNo 0 adds a voucher (UserAdded/TimeAdded = user/now); otherwise the stored voucher is

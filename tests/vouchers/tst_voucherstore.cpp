@@ -278,6 +278,49 @@ private Q_SLOTS:
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE Serial = ?1"), {removedSerial}).toInt(), 0);
     }
 
+    // The lines the voucher window keeps of a save it cannot read back are those the books then hold, in
+    // their order, whatever order the grid had them in; written again, they are stored once.
+    void linesAsStoredAreTheStoredLines() {
+        Fixture f;
+        const qint64 tranNo = writeVoucher(f.db(), f.header(1), twoLines(1000), 1);
+        const std::vector<VoucherLine> loaded = loadLines(f.db(), tranNo);
+        QCOMPARE(loaded.size(), size_t(2));
+        // A new line above the stored ones, the stored ones swapped, a row without an account, and a new line
+        // without a description.
+        const std::vector<VoucherLine> grid = {
+            {0, kBank, QStringLiteral("Bank"), QString(), cents(500), std::nullopt},
+            loaded[1],
+            {0, 0, QString(), QString(), std::nullopt, std::nullopt},
+            loaded[0],
+            {0, kSales, QStringLiteral("Sales"), QStringLiteral("new"), std::nullopt, cents(500)},
+        };
+        VoucherHeader h = f.header(1);
+        h.tranNo = tranNo;
+        h.desc = QStringLiteral("Changed");
+        writeVoucher(f.db(), h, grid, 1);
+
+        const std::vector<VoucherLine> kept = linesAsStored(grid, h.desc);
+        const auto sameAsStored = [&](const std::vector<VoucherLine>& stored) {
+            if (kept.size() != stored.size())
+                return false;
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                VoucherLine k = kept[i];
+                if (k.serial == 0) // a new line: its key is the books' own
+                    k.serial = stored[i].serial;
+                if (!(k == stored[i]))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(sameAsStored(loadLines(f.db(), tranNo)));
+        QCOMPARE(kept[0].serial, loaded[0].serial);
+        QCOMPARE(kept[2].accCode, kBank);
+        QCOMPARE(kept[2].desc, QStringLiteral("Changed"));
+
+        writeVoucher(f.db(), h, kept, 1);
+        QVERIFY(sameAsStored(loadLines(f.db(), tranNo)));
+    }
+
     void writingADeletedVoucher() {
         Fixture f;
         const qint64 tranNo = writeVoucher(f.db(), f.header(1), twoLines(100), 1);

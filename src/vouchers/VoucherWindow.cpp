@@ -314,17 +314,8 @@ void VoucherWindow::closeEvent(QCloseEvent* event) {
 // New voucher, showing a saved one, totals and marks
 
 void VoucherWindow::NewVoucher() {
-    // Should the next new voucher fail to load after a save, the buttons come back so the user can go on,
-    // and the box says that the save itself went through.
-    const data::Attempt attempt = saving_ ? data::Attempt::AfterChange : data::Attempt::Read;
-    if (!ui::guardDb(this, attempt, [this] { prepareNewVoucher(); })) {
-        if (saving_) {
-            saving_ = false;
-            setButtonsEnabled(true);
-        }
-        return;
-    }
-    sayWhenNoNumber();
+    if (ui::guardDb(this, [this] { prepareNewVoucher(); }))
+        sayWhenNoNumber();
 }
 
 void VoucherWindow::sayWhenNoNumber() {
@@ -338,21 +329,26 @@ void VoucherWindow::prepareNewVoucher() {
     const std::vector<JobChoice> jobs = voucherJobChoices(state_.db());
     const bool mayPost = ui::CheckRight(this, state_, kind_.postRight, false);
 
+    fillJobs(jobs);
+    mayPost_ = mayPost;
+    noNumber_ = !number;
+    showBlankVoucher(number ? QString::number(*number) : QString());
+}
+
+void VoucherWindow::showBlankVoucher(const QString& docNo) {
     adding_ = true;
     shown_.reset();
+    written_.reset();
     TranNo->clear();
     Grid->setLines({});
-    DocNo->setText(number ? QString::number(*number) : QString());
-    noNumber_ = !number;
+    DocNo->setText(docNo);
     TrDate->setDate(QDate::currentDate());
     ui::anotherRecordShown(this);
     Desc->clear();
-    fillJobs(jobs);
     setJob(0);
     setCancelled(false);
     setPosted(state_.AutoPost);
     Grid->TotalValue();
-    mayPost_ = mayPost;
     saving_ = false;
     setButtonsEnabled(true);
     newFace_ = face();
@@ -367,21 +363,45 @@ bool VoucherWindow::showSaved(qint64 tranNo) {
     // The list keeps the voucher's own job even when it has been completed since.
     const std::vector<JobChoice> jobs = voucherJobChoices(state_.db(), v->header.jobId);
 
-    adding_ = false;
-    shown_ = v->header;
-    TranNo->setText(QString::number(v->header.tranNo));
-    Grid->setLines(std::move(v->lines));
-    DocNo->setText(QString::number(v->header.docNo));
-    TrDate->setDate(v->header.tranDate);
-    ui::anotherRecordShown(this);
-    Desc->setText(v->header.desc);
-    Desc->setCursorPosition(0);
     fillJobs(jobs);
-    setJob(v->header.jobId);
-    setCancelled(v->header.cancel);
-    setPosted(v->header.posted);
-    Grid->TotalValue();
+    showStored(*v);
     return true;
+}
+
+void VoucherWindow::showStored(const Voucher& v) {
+    adding_ = false;
+    shown_ = v.header;
+    TranNo->setText(QString::number(v.header.tranNo));
+    Grid->setLines(v.lines);
+    DocNo->setText(QString::number(v.header.docNo));
+    TrDate->setDate(v.header.tranDate);
+    ui::anotherRecordShown(this);
+    Desc->setText(v.header.desc);
+    Desc->setCursorPosition(0);
+    setJob(v.header.jobId);
+    setCancelled(v.header.cancel);
+    setPosted(v.header.posted);
+    Grid->TotalValue();
+}
+
+void VoucherWindow::showWritten() {
+    // The job list is the one the voucher's job was chosen from, so it still holds that job.
+    showStored(*written_);
+    saving_ = false;
+    setButtonsEnabled(true);
+}
+
+bool VoucherWindow::followChange(const std::function<void()>& step, const std::function<void()>& showKept,
+                                 const QString& advice) {
+    return ui::guardDb(this, data::Attempt::AfterChange, advice, [&] {
+        try {
+            step();
+        } catch (...) {
+            // The window shows what the change left before the box speaks of it.
+            showKept();
+            throw;
+        }
+    });
 }
 
 void VoucherWindow::EditingRecord() {
@@ -533,9 +553,14 @@ void VoucherWindow::runSave() {
     if (!writeShownVoucher())
         return;
     if (afterSave_ == AfterSave::NewVoucher)
-        NewVoucher();
+        newVoucherAfterSave();
     else
         PrintTimer->start();
+}
+
+void VoucherWindow::newVoucherAfterSave() {
+    if (followChange([this] { prepareNewVoucher(); }, [this] { showWritten(); }, text::kSavedShownAsStored))
+        sayWhenNoNumber();
 }
 
 bool VoucherWindow::writeShownVoucher() {
@@ -553,11 +578,12 @@ bool VoucherWindow::writeShownVoucher() {
     h.cancel = CancelOption->isChecked();
     h.posted = PostOpt->isChecked();
 
+    const std::vector<VoucherLine> lines = Grid->lines();
     qint64 tranNo = 0;
     bool written = false;
     ui::guardDb(this, data::Attempt::Save, [&] {
         try {
-            tranNo = writeVoucher(state_.db(), h, Grid->lines(), state_.VRELUser);
+            tranNo = writeVoucher(state_.db(), h, lines, state_.VRELUser);
             written = true;
         } catch (const DuplicateVoucherNumber&) {
             ui::inform(this, text::kCannotSave, text::kDuplicateNumber);
@@ -575,13 +601,18 @@ bool VoucherWindow::writeShownVoucher() {
     lastSavedTranNo_ = tranNo;
     printTranNo_ = tranNo;
     TranNo->setText(QString::number(tranNo));
+    h.tranNo = tranNo;
+    written_ = Voucher{h, linesAsStored(lines, h.desc)};
     return true;
 }
 
 void VoucherWindow::printAfterSave() {
-    ui::guardDb(this, data::Attempt::AfterChange,
-                [this] { printVouchers(this, state_, kind_, VoucherPrintCriteria::oneVoucher(printTranNo_)); });
-    NewVoucher();
+    // A print that fails leaves the saved voucher on the screen, where Print prints it.
+    const auto print = [this] {
+        printVouchers(this, state_, kind_, VoucherPrintCriteria::oneVoucher(printTranNo_));
+    };
+    if (followChange(print, [this] { showWritten(); }, text::kSavedNotPrinted))
+        newVoucherAfterSave();
 }
 
 void VoucherWindow::deleteVoucher() {
@@ -604,8 +635,14 @@ void VoucherWindow::deleteVoucher() {
     });
     if (!deleted)
         return;
-    // The voucher is gone whatever follows: a failure to ready a new one says so, not that nothing was deleted.
-    if (ui::guardDb(this, data::Attempt::AfterChange, [this] { prepareNewVoucher(); }))
+    // The voucher is gone whatever follows: should no new voucher be ready, the window shows a blank one
+    // without the number, which needs the books, and the box says the delete went through, not that nothing
+    // was deleted.
+    const auto showBlank = [this] {
+        noNumber_ = false;
+        showBlankVoucher(QString());
+    };
+    if (followChange([this] { prepareNewVoucher(); }, showBlank, text::kDeletedNotShown))
         sayWhenNoNumber();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include "data/LoginState.h"
@@ -38,7 +39,10 @@ namespace vouchers {
 //
 // Two states: a new voucher (proposed number, today's date, 300 blank lines) or a saved one shown as
 // stored. Save, Print and Ctrl+S run the checks in order and write the voucher in one transaction through
-// writeVoucher(); a write that fails stores nothing and leaves the window as it was. After Print the
+// writeVoucher(); a write that fails stores nothing and leaves the window as it was. A save or a delete that
+// went through stays on the screen whatever fails after it: should the next new voucher or the print not be
+// read, the window shows the saved voucher as stored (from what it wrote, since the books are out of reach),
+// or after a delete a blank voucher without a number. After Print the
 // voucher's report opens one second later (ui::Delays::voucherPrintMs); from the save until the next new
 // voucher the buttons stay disabled, so one save prints once. The window shows a voucher handed over through
 // LedgerRef/LOpen when it opens, and through EditingRecord() while it is open.
@@ -102,6 +106,15 @@ private:
     void buildWindow();
     // NewVoucher's steps; database errors are thrown (the load lets the main window report them).
     void prepareNewVoucher();
+    // A new voucher on the screen, with `docNo` in the number box; reads nothing.
+    void showBlankVoucher(const QString& docNo);
+    // After a save: the next new voucher, or the saved voucher as stored when the books cannot be read.
+    void newVoucherAfterSave();
+    // Runs `step`, which follows a change that went through. Should it fail, `showKept` puts on the screen
+    // what the change left in the books, without reading them, before the box says the change stays and
+    // gives `advice` on what the user can do there.
+    bool followChange(const std::function<void()>& step, const std::function<void()>& showKept,
+                      const QString& advice);
     // Tells the user when the new voucher on the screen has no number to propose.
     void sayWhenNoNumber();
     void startSave(AfterSave after);
@@ -112,6 +125,10 @@ private:
     void printAfterSave();
     // Shows a saved voucher of the kind and year; false (with "Record Not Found") when it is not among them.
     bool showSaved(qint64 tranNo);
+    // A saved voucher on the screen, its job among the job list's entries; reads nothing.
+    void showStored(const Voucher& v);
+    // The voucher the last save wrote, as stored, with the buttons back.
+    void showWritten();
     void showRef(const std::optional<VoucherRef>& ref);
     void showTotals(const accounts::LineTotals& totals);
     void setPosted(bool posted);
@@ -138,6 +155,8 @@ private:
     bool firstShowDone_ = false;
     bool noNumber_ = false;             // the new voucher on the screen has no number to propose
     std::optional<VoucherFace> newFace_; // the new voucher as it appeared
+    std::optional<Voucher> written_;     // what the last save stored (its lines as linesAsStored gives
+                                         // them), until the next new voucher
 
     // Controls, named as the product names them.
     QLabel* Label2 = nullptr;

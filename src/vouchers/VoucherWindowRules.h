@@ -51,6 +51,17 @@ QString deleteQuestion(qint64 docNo);
 inline const QString kVoucherGone =
     QStringLiteral("This voucher no longer exists. It may have been deleted by another user; nothing was saved.");
 
+// What the user can do when a save or a delete went through and what was to follow it did not (the next new
+// voucher, or the print, could not be read): the box's advice, in place of the cause's "try again", which
+// would repeat the change. The window shows what the change left in the books, without reading them.
+inline const QString kSavedShownAsStored = QStringLiteral(
+    "The voucher is shown as it is stored: Save stores any change to it, and Add starts a new voucher.");
+inline const QString kSavedNotPrinted = QStringLiteral(
+    "The voucher is shown as it is stored, not printed: Print prints it, and Add starts a new voucher.");
+inline const QString kDeletedNotShown = QStringLiteral(
+    "The deleted voucher is no longer shown. To enter a new voucher, press Cancel to have its number proposed, "
+    "or type an unused number in the Serial No box.");
+
 // The next number of a kind would not fit in the number box: a cut number would be another voucher's.
 inline const QString kNoVoucherNumber = QStringLiteral("No Voucher Number");
 inline const QString kNumbersUsedUp = QStringLiteral(

@@ -30,6 +30,8 @@
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
+#include <tuple>
+#include <vector>
 
 using namespace vouchers;
 using namespace testbook;
@@ -158,6 +160,49 @@ struct Fixture {
         return false;
     }
 };
+
+// Another program takes the books the moment the next change is committed, before anything after it is read:
+// what follows the change meets the lock, the change itself does not.
+class LockAtNextCommit {
+public:
+    LockAtNextCommit(const data::Database& db, AnotherProgramsLock& other) : db_(db), other_(other) {
+        sqlite3_trace_v2(db_.handle(), SQLITE_TRACE_PROFILE, &LockAtNextCommit::statementDone, this);
+    }
+    ~LockAtNextCommit() { sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr); }
+    LockAtNextCommit(const LockAtNextCommit&) = delete;
+    LockAtNextCommit& operator=(const LockAtNextCommit&) = delete;
+
+    bool taken() const { return taken_; }
+
+private:
+    // Called once a statement has run to its end: after COMMIT the connection holds no lock, so the other
+    // program gets its own at once.
+    static int statementDone(unsigned, void* self, void* statement, void*) {
+        auto* me = static_cast<LockAtNextCommit*>(self);
+        if (!me->tried_ && qstrcmp(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)), "COMMIT") == 0) {
+            me->tried_ = true;
+            me->taken_ = me->other_.take(me->db_.path());
+        }
+        return 0;
+    }
+
+    const data::Database& db_;
+    AnotherProgramsLock& other_;
+    bool tried_ = false;
+    bool taken_ = false;
+};
+
+// A voucher's lines without their keys: what a user sees of them.
+using SeenLine = std::tuple<qint64, QString, QString, std::optional<data::Money>, std::optional<data::Money>>;
+std::vector<SeenLine> seen(const std::vector<accounts::GridLine>& lines) {
+    std::vector<SeenLine> out;
+    for (const accounts::GridLine& l : lines)
+        out.emplace_back(l.accCode, l.accName, l.desc, l.debit, l.credit);
+    return out;
+}
+
+const QString kKeptAfterTheChange = QStringLiteral(
+    " Your change went through and stays in the books; only what was to follow it could not be done.\n\n");
 
 } // namespace
 
@@ -954,10 +999,173 @@ private Q_SLOTS:
                                               "follow it could not be done.\n\n")),
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Nothing")), qPrintable(text));
+        // Whatever the cause, the advice is the window's own, not to try again.
+        QVERIFY2(text.contains(text::kSavedShownAsStored), qPrintable(text));
         QCOMPARE(f.count(), 1);
         QCOMPARE(f.stored(f.lastTranNo(), "Desc").toString(), QStringLiteral("Saved before the failure"));
+        QCOMPARE(f.w->shownTranNo(), f.lastTranNo());
         // The buttons come back, so the user can go on.
         QVERIFY(f.buttonsEnabled());
+    }
+
+    // A save that went through stays on the screen as stored when another program takes the books before the
+    // window has read what follows it (the next new voucher, or the print): the box says the save stays and
+    // what can be done in the window, never to try again, and a further Save or Print stores the same voucher
+    // once more, not a second one.
+    void saveThatWentThroughIsShownAsStored_data() {
+        QTest::addColumn<bool>("storedBefore"); // a stored voucher changed, rather than a new one entered
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("typedNumber");
+        QTest::addColumn<QString>("shownNumber");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("Save of a new voucher")
+            << false << QByteArray("SaveBttn") << QStringLiteral("02") << QStringLiteral("2")
+            << text::kSavedShownAsStored;
+        QTest::newRow("Print of a new voucher")
+            << false << QByteArray("PrintBill") << QStringLiteral("2") << QStringLiteral("2") << text::kSavedNotPrinted;
+        QTest::newRow("Save of a stored voucher, its number changed")
+            << true << QByteArray("SaveBttn") << QStringLiteral("09") << QStringLiteral("9")
+            << text::kSavedShownAsStored;
+    }
+    void saveThatWentThroughIsShownAsStored() {
+        QFETCH(bool, storedBefore);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, typedNumber);
+        QFETCH(QString, shownNumber);
+        QFETCH(QString, advice);
+        Fixture f;
+        f.state.AutoPost = false;
+        PreviewRecorder previews;
+        const qint64 one = f.addVoucher(kGJ, 1, false);
+        f.open();
+        if (storedBefore) {
+            f.click("PrevBttn");
+            QCOMPARE(f.w->shownTranNo(), one);
+        }
+        // Two more lines after those stored, one of them without a description of its own.
+        std::vector<accounts::GridLine> lines = f.w->grid()->lines();
+        lines.push_back({0, kBank, QStringLiteral("Bank"), QString(), cents(1000), std::nullopt});
+        lines.push_back({0, kSales, QStringLiteral("Sales"), QStringLiteral("Own words"), std::nullopt, cents(1000)});
+        f.w->grid()->setLines(lines);
+        f.box("DocNo")->setText(typedNumber);
+        f.box("Desc")->setText(QStringLiteral("Saved before the lock"));
+
+        // The window's connection waits a fifth of a second: the product's five would only slow the test.
+        sqlite3_busy_timeout(f.t.db().handle(), 200);
+        AnotherProgramsLock other;
+        {
+            LockAtNextCommit lock(f.t.db(), other);
+            f.messages.clear();
+            f.click(button.constData());
+            QTRY_COMPARE_WITH_TIMEOUT(f.messages.count(), 1, 20000);
+            QVERIFY2(lock.taken(), qPrintable(other.error()));
+        }
+        QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
+        const QString text = f.messages.lastText();
+        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
+        QVERIFY2(text.contains(kKeptAfterTheChange + advice + QStringLiteral("\n\nDetail: ")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Try again")) && !text.contains(QStringLiteral("Nothing")),
+                 qPrintable(text));
+
+        // The voucher is shown as stored, from what the window wrote: the books are still held.
+        QVERIFY(!f.w->addingVoucher());
+        const qint64 saved = f.w->shownTranNo();
+        QVERIFY(saved != 0);
+        if (storedBefore)
+            QCOMPARE(saved, one);
+        QCOMPARE(f.w->lastSavedTranNo(), saved);
+        QCOMPARE(f.docNo(), shownNumber);
+        QCOMPARE(f.box("Desc")->text(), QStringLiteral("Saved before the lock"));
+        const bool stampShown = !f.c<QLabel>("PostPic")->isHidden();
+        QVERIFY(f.buttonsEnabled());
+        QVERIFY(!f.w->savePending());
+        QVERIFY(!f.w->printTimer()->isActive());
+        QCOMPARE(previews.count(), 0);
+        const std::vector<accounts::GridLine> shownLines = f.w->grid()->lines();
+
+        // Which is what the books hold.
+        QVERIFY2(other.release(), qPrintable(other.error()));
+        QCOMPARE(f.count(), storedBefore ? 1 : 2);
+        QCOMPARE(f.stored(saved, "DocNo").toLongLong(), shownNumber.toLongLong());
+        QCOMPARE(f.stored(saved, "Desc").toString(), QStringLiteral("Saved before the lock"));
+        QCOMPARE(seen(shownLines), seen(loadLines(f.t.db(), saved)));
+        QCOMPARE(stampShown, f.stored(saved, "Posted").toBool());
+
+        // The advised button stores the same voucher again, and the next new voucher follows.
+        f.box("Desc")->setText(QStringLiteral("Stored again"));
+        f.messages.clear();
+        f.click(button.constData());
+        if (button == "PrintBill")
+            QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.w->addingVoucher(), 20000);
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.count(), storedBefore ? 1 : 2);
+        QCOMPARE(f.numbered(shownNumber.toLongLong()), 1);
+        QCOMPARE(f.stored(saved, "Desc").toString(), QStringLiteral("Stored again"));
+        QCOMPARE(seen(loadLines(f.t.db(), saved)), seen(shownLines));
+        QCOMPARE(f.docNo(), QString::number(shownNumber.toLongLong() + 1));
+    }
+
+    // A delete that went through is not shown as if it had not: when another program takes the books before
+    // the next new voucher is read, the window shows a blank voucher without a number in place of the deleted
+    // one, and the box says how to go on there.
+    void deleteThatWentThroughIsNoLongerShown() {
+        Fixture f;
+        f.state.AutoPost = false; // a new voucher shows no posted stamp
+        f.addVoucher(kGJ, 1);
+        const qint64 two = f.addVoucher(kGJ, 2, true, false, 0, QStringLiteral("Deleted"));
+        f.open();
+        f.click("PrevBttn");
+        QCOMPARE(f.w->shownTranNo(), two);
+        QVERIFY(!f.c<QLabel>("PostPic")->isHidden());
+
+        sqlite3_busy_timeout(f.t.db().handle(), 200);
+        AnotherProgramsLock other;
+        {
+            LockAtNextCommit lock(f.t.db(), other);
+            f.messages.clear();
+            f.messages.answer(ui::Answer::Yes);
+            f.click("DelBttn");
+            QVERIFY2(lock.taken(), qPrintable(other.error()));
+        }
+        QCOMPARE(f.messages.count(), 2); // the question, then the box
+        QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
+        const QString text = f.messages.lastText();
+        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
+        QVERIFY2(text.contains(kKeptAfterTheChange + text::kDeletedNotShown + QStringLiteral("\n\nDetail: ")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Try again")) && !text.contains(QStringLiteral("Nothing")),
+                 qPrintable(text));
+
+        // Nothing of the deleted voucher is left on the screen.
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.w->shownTranNo(), 0);
+        QCOMPARE(f.box("TranNo")->text(), QString());
+        QCOMPARE(f.docNo(), QString());
+        QCOMPARE(f.box("Desc")->text(), QString());
+        QVERIFY(f.w->grid()->lines().empty());
+        QVERIFY(f.c<QLabel>("PostPic")->isHidden());
+        QVERIFY(f.buttonsEnabled());
+        // Delete finds nothing to delete, and Save on the untouched blank voucher stores nothing.
+        f.messages.clear();
+        f.click("DelBttn");
+        QCOMPARE(f.messages.count(), 1);
+        QVERIFY(!f.messages.last().question);
+        QCOMPARE(f.messages.lastTitle(), text::kNoRecordFound);
+        QCOMPARE(f.messages.lastText(), text::kSelectToDelete);
+        f.messages.clear();
+        f.click("SaveBttn");
+        QCOMPARE(f.messages.count(), 0);
+
+        QVERIFY2(other.release(), qPrintable(other.error()));
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.t.db().scalar(QStringLiteral("SELECT count(*) FROM SubTransactions WHERE TranNo = ?1"), {two}).toInt(),
+                 0);
+        // Cancel, as advised, proposes the number.
+        f.click("CancelBttn");
+        QCOMPARE(f.messages.count(), 0);
+        QVERIFY(f.w->addingVoucher());
+        QCOMPARE(f.docNo(), QStringLiteral("2"));
     }
 
     // Print stores the voucher at once and shows it one second later, once: the buttons stay disabled and

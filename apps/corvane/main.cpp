@@ -48,11 +48,10 @@ int main(int argc, char** argv) {
                               ui::Icon::Critical);
         return 1;
     }
-    QString failure;
+    shell::StartupFailure failure;
     std::optional<data::Database> connection = shell::openStartupDatabase(path, failure);
     if (!connection) {
-        ui::messages().inform(nullptr, QString::fromLatin1(shell::kStartupFailureTitle), failure,
-                              ui::Icon::Critical);
+        ui::messages().inform(nullptr, failure.title, failure.text, ui::Icon::Critical);
         return 1;
     }
 

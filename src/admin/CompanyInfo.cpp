@@ -6,11 +6,8 @@
 #include "ui/TextLimit.h"
 
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
-#include <QWindow>
 
 namespace admin {
 
@@ -44,17 +41,6 @@ CompanyInfo::CompanyInfo(LoginState& state, QWidget* parent) : QDialog(parent), 
         for (int i = 0; i < BusinessFieldCount; ++i)
             Info[i]->setText(stored[i]);
     });
-}
-
-void CompanyInfo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    const QScreen* screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
-                                                                       : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().topLeft());
 }
 
 BusinessDetails CompanyInfo::detailsFromBoxes() const {

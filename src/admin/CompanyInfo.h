@@ -14,7 +14,7 @@ namespace admin {
 
 // "Company Setup": the business's name and contact details. Save stores the nine boxes as typed (nothing
 // is refused) and rebuilds the business lines of the login state, so the next report prints them;
-// Cancel closes without changing anything. The window opens in the top left corner of the screen.
+// Cancel closes without changing anything. Like every modal window, it opens centred over the main window.
 class CompanyInfo : public QDialog {
     Q_OBJECT
 public:
@@ -26,12 +26,8 @@ public:
 public Q_SLOTS:
     void save();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     LoginState& state_;
-    bool placed_ = false;
     QLabel* Heading = nullptr;
     std::array<QLineEdit*, BusinessFieldCount> Info{};
     QPushButton* SaveBttn = nullptr;

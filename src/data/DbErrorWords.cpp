@@ -91,7 +91,10 @@ DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& d
             QStringLiteral("Another program, such as Sterrow or a second Corvane, is using the books "
                            "and did not finish within %1.")
                 .arg(busyWaitInWords());
-        w.advice = QStringLiteral("Try again in a moment.");
+        // A window that closes has already said how to try once more: a second "try again" after it would
+        // only be a second instruction.
+        if (attempt != Attempt::PrepareWindow)
+            w.advice = QStringLiteral("Try again in a moment.");
         break;
     case SQLITE_FULL:
         w.happened =

@@ -35,7 +35,8 @@ struct DbErrorWords {
 // The one translation of the engine's result codes into plain words. Extended codes are taken by their
 // primary code. `engineWords` becomes the detail line; `databaseFile`, when known, is named where it helps
 // (a full disk names the folder of the file). What happened and the advice are true for a read as for a
-// write; what was kept follows `attempt`.
+// write; what was kept follows `attempt`. A window that closes says in what was kept how to try once more, so
+// a cause whose only advice is to try again has none there.
 DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& databaseFile = {},
                           Attempt attempt = Attempt::Read);
 

@@ -155,17 +155,21 @@ PrintLedgers::PrintLedgers(LoginState& state, QWidget* parent, const QDate& toda
     layout->addStretch(1);
     resize(620, 420);
 
-    // The picker serves the two code boxes; the list opens under the box that has the focus.
-    picker_ = new CodeBoxPicker(this, state_.db(), state_.AccListRst);
-    picker_->addBox(CodeFrom, AccFrom, kFromListTopTwips);
-    picker_->addBox(CodeTo, AccTo, kToListTopTwips);
-
     try {
         mainTypes_ = mainTypeChoices(state_.db());
     } catch (const std::exception&) {
         loadFailure_ = std::current_exception();
     }
     fill(MainList, mainTypes_);
+
+    // The picker serves the two code boxes; the list opens under the box that has the focus. It reads its
+    // list as it is made: after the main types could not be read it would only wait for the same lock once
+    // more before the window closes, so a user would wait twice for one box.
+    if (!loadFailure_) {
+        picker_ = new CodeBoxPicker(this, state_.db(), state_.AccListRst);
+        picker_->addBox(CodeFrom, AccFrom, kFromListTopTwips);
+        picker_->addBox(CodeTo, AccTo, kToListTopTwips);
+    }
 
     connect(options, &QButtonGroup::idClicked, this, [this] { choiceChanged(); });
     connect(SubTypeOpt, &QCheckBox::toggled, SubList, &QWidget::setEnabled);

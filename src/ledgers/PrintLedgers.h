@@ -64,6 +64,7 @@ public:
     // when the preview closes, so that each print reads them afresh; empty otherwise.
     const report::ReportRow& MultiLedgersQry() const { return rows_; }
 
+    // Null when the window could not read its lists and closes before it can be used.
     CodeBoxPicker* picker() const { return picker_; }
 
     // Controls, by the names the product gives them.

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -233,6 +234,12 @@ PreviewDialog::PreviewDialog(const PageSource& pages, QWidget* parent) : QDialog
     pdf_ = bar->addAction(s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Export to PDF"));
     pdf_->setToolTip(QStringLiteral("Export to PDF"));
 
+    // The page buttons show their pictures only, the words in their tool tips, as page viewers do: so the
+    // whole toolbar, zoom, Print and Export to PDF with it, fits the width of the smallest screen.
+    for (QAction* a : {firstPage, previous, next, lastPage})
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -252,9 +259,12 @@ PreviewDialog::PreviewDialog(const PageSource& pages, QWidget* parent) : QDialog
     connect(print_, &QAction::triggered, this, &PreviewDialog::print);
     connect(pdf_, &QAction::triggered, this, &PreviewDialog::exportPdf);
 
+    // Three quarters of the screen's width, and never narrower than the toolbar needs to show every button
+    // while the screen has room for it.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        resize(area.width() * 3 / 4, area.height() * 9 / 10);
+        const int width = std::min(area.width(), std::max(area.width() * 3 / 4, bar->sizeHint().width()));
+        resize(width, area.height() * 9 / 10);
     }
     view_->setFocus();
 }

@@ -15,14 +15,15 @@ QString startupDatabasePath(const QString& folder) {
     return QDir(folder).absoluteFilePath(QString::fromLatin1(data::kDatabaseRelativePath));
 }
 
-std::optional<data::Database> openStartupDatabase(const QString& path, QString& failure,
+std::optional<data::Database> openStartupDatabase(const QString& path, StartupFailure& failure,
                                                   std::chrono::milliseconds busyTimeout) {
     const QString file = QDir::toNativeSeparators(path);
     std::optional<data::Database> db;
     try {
         db = data::openProductDatabase(path, busyTimeout);
     } catch (const data::DbError& e) {
-        failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be opened.").arg(file), kClosesNow);
+        const QString heading = QStringLiteral("The database file %1 cannot be opened.").arg(file);
+        failure = {QString::fromLatin1(kStartupFailureTitle), e.words().textUnder(heading, kClosesNow)};
         return std::nullopt;
     }
     // Found now rather than at the first save. Rights this user lacks and a full disk each go by their own
@@ -30,7 +31,8 @@ std::optional<data::Database> openStartupDatabase(const QString& path, QString& 
     try {
         data::checkWritable(*db);
     } catch (const data::DbError& e) {
-        failure = e.words().textUnder(QStringLiteral("The database file %1 cannot be written.").arg(file), kClosesNow);
+        const QString heading = QStringLiteral("The database file %1 cannot be written.").arg(file);
+        failure = {QString::fromLatin1(kStartupUnwritableTitle), e.words().textUnder(heading, kClosesNow)};
         return std::nullopt;
     }
     return db;

@@ -134,15 +134,22 @@ private Q_SLOTS:
         const DbError error(code, engine, QStringLiteral("DELETE FROM Transactions"), kFile);
         const DbErrorWords words = error.words(attempt);
         QCOMPARE(words.kept, kept);
-        // The cause's own words do not change with the attempt.
+        // The cause's own words do not change with the attempt; only a window that closes, which says how to
+        // try once more, does not add a lock's one instruction, to try again, after it.
         QCOMPARE(words.happened, dbErrorWords(code, engine, kFile).happened);
-        QCOMPARE(words.advice, dbErrorWords(code, engine, kFile).advice);
+        const bool onlyTryAgain = attempt == Attempt::PrepareWindow && code == SQLITE_BUSY;
+        QCOMPARE(words.advice, onlyTryAgain ? QString() : dbErrorWords(code, engine, kFile).advice);
         const QString text = error.describe(attempt);
         QVERIFY2(text.startsWith(words.happened + u' ' + kept + QStringLiteral("\n\n") + words.advice),
                  qPrintable(text));
         QCOMPARE(text.contains(QStringLiteral("still on the screen")), attempt == Attempt::Save);
         QCOMPARE(text.contains(QStringLiteral("closes")), attempt == Attempt::PrepareWindow);
         QCOMPARE(text.contains(QStringLiteral("typed")), false);
+        // A lock's box says once what to do, whatever the window does next.
+        if (code == SQLITE_BUSY)
+            QCOMPARE(text.count(QStringLiteral("try again"), Qt::CaseInsensitive) +
+                         text.count(QStringLiteral("try once more")),
+                     1);
     }
 
     // Before anything was typed (the start-up, the login's lists) the words go under the caller's heading,

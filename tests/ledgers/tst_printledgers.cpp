@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,6 +246,45 @@ private slots:
         full.reset();
         if (!fullDisk)
             QVERIFY2(other.release(), qPrintable(other.error()));
+        QCOMPARE(stored(u), before);
+    }
+
+    // Another program holds the books for longer than the wait, from before the window opens: the window
+    // waits for it once, for the wait every other window takes, and not once for each of the lists and the
+    // update it reads; its box says that wait and gives one thing to do.
+    void anotherProgramsLockIsWaitedForOnce() {
+        TestDb u;
+        u.addAccountWithParents(kCash, "Cash in hand", 20);
+        u.addAccountWithParents(kSales, "Sales", 40);
+        u.addVoucher(31, 1, QDate(2024, 7, 10), {{kCash, 12550, 0}, {kSales, 0, 12550}});
+        u.db().run("UPDATE SubTransactions SET Balance = 0, Status = ''");
+        const QStringList before = stored(u);
+        LoginState s = u.login();
+        AnotherProgramsLock other;
+        QVERIFY2(other.take(u.path()), qPrintable(other.error()));
+        const qint64 wait = data::kBusyTimeout.count();
+        {
+            QElapsedTimer clock;
+            clock.start();
+            PrintLedgers w(s, nullptr, kToday);
+            QSignalSpy finished(&w, &PrintLedgers::updateFinished);
+            QVERIFY(finished.wait(int(4 * wait)));
+            const qint64 waited = clock.elapsed();
+            QCOMPARE(w.result(), int(QDialog::Rejected));
+            // One wait and the window's short pause before its update; a second wait would double it.
+            QVERIFY2(waited >= wait && waited < wait * 3 / 2,
+                     qPrintable(QStringLiteral("the box came after %1 ms, the wait is %2 ms").arg(waited).arg(wait)));
+            QCOMPARE(messages.count(), 1);
+            const QString text = messages.lastText();
+            QVERIFY2(text.startsWith(QStringLiteral("Another program, such as Sterrow or a second Corvane, is "
+                                                    "using the books and did not finish within %1. Nothing in "
+                                                    "the books was changed, and this window closes now: open "
+                                                    "it again to try once more.\n\nDetail: ")
+                                         .arg(data::busyWaitInWords())),
+                     qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+        }
+        QVERIFY2(other.release(), qPrintable(other.error()));
         QCOMPARE(stored(u), before);
     }
 

@@ -446,21 +446,27 @@ private Q_SLOTS:
         QTest::addColumn<QFile::Permissions>("filePerms");
         QTest::addColumn<QFile::Permissions>("folderPerms");
         QTest::addColumn<QString>("reason"); // empty: the database opens
+        QTest::addColumn<QString>("title");  // of the box, which says what happened
 
         const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
                                        QFile::ReadOther | QFile::WriteOther;
         const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const QFile::Permissions exec = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-        QTest::newRow("writable") << all << (all | exec) << QString();
-        QTest::newRow("read-only file") << readOnly << (all | exec) << QStringLiteral("the file is read-only");
-        QTest::newRow("read-only folder") << all << (readOnly | exec) << QStringLiteral("its folder");
-        QTest::newRow("both read-only") << readOnly << (readOnly | exec) << QStringLiteral("the file is read-only");
+        const QString cannotWrite = QStringLiteral("Cannot Write Database");
+        QTest::newRow("writable") << all << (all | exec) << QString() << QString();
+        QTest::newRow("read-only file") << readOnly << (all | exec) << QStringLiteral("the file is read-only")
+                                        << cannotWrite;
+        QTest::newRow("read-only folder") << all << (readOnly | exec) << QStringLiteral("its folder")
+                                          << cannotWrite;
+        QTest::newRow("both read-only") << readOnly << (readOnly | exec)
+                                        << QStringLiteral("the file is read-only") << cannotWrite;
     }
 
     void startUpRefusesADatabaseItCannotWrite() {
         QFETCH(QFile::Permissions, filePerms);
         QFETCH(QFile::Permissions, folderPerms);
         QFETCH(QString, reason);
+        QFETCH(QString, title);
 
         TestDb t;
         QTemporaryDir dir;
@@ -474,14 +480,16 @@ private Q_SLOTS:
         const QByteArray bytes = before.readAll();
         before.close();
 
+        // The box comes back from the check as its title on the first line and its text after it.
         const std::optional<QString> checked = withoutOverridingPermissions([&] {
-            QString why;
-            return shell::openStartupDatabase(path, why) ? QString() : why;
+            shell::StartupFailure why;
+            return shell::openStartupDatabase(path, why) ? QString() : why.title + u'\n' + why.text;
         });
         QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!checked)
             QSKIP("the super-user's right to override file permissions cannot be given up here");
-        const QString failure = *checked;
+        const QString failure = checked->section(u'\n', 1);
+        QCOMPARE(checked->section(u'\n', 0, 0), title);
 
         if (reason.isEmpty()) {
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -519,32 +527,35 @@ private Q_SLOTS:
         const QByteArray bytes = before.readAll();
         before.close();
 
-        QString failure;
+        shell::StartupFailure failure;
         {
             FullDisk full;
             QVERIFY(!shell::openStartupDatabase(path, failure));
         }
-        QVERIFY2(failure.startsWith(QStringLiteral("The database file %1 cannot be written.\n\n")
-                                        .arg(QDir::toNativeSeparators(path))),
-                 qPrintable(failure));
-        QVERIFY2(
-            failure.contains(QStringLiteral("The disk that holds the books is full: there is no room left in "
-                                            "the folder %1.")
-                                 .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))),
-            qPrintable(failure));
-        QVERIFY2(failure.contains(QStringLiteral("Free some space on that disk")), qPrintable(failure));
-        QVERIFY2(!failure.contains(QStringLiteral("writable")), qPrintable(failure));
+        QCOMPARE(failure.title, QStringLiteral("Cannot Write Database"));
+        QVERIFY2(failure.text.startsWith(QStringLiteral("The database file %1 cannot be written.\n\n")
+                                             .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(failure.text));
+        QVERIFY2(failure.text.contains(
+                     QStringLiteral("The disk that holds the books is full: there is no room left in "
+                                    "the folder %1.")
+                         .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))),
+                 qPrintable(failure.text));
+        QVERIFY2(failure.text.contains(QStringLiteral("Free some space on that disk")),
+                 qPrintable(failure.text));
+        QVERIFY2(!failure.text.contains(QStringLiteral("writable")), qPrintable(failure.text));
         // Its only button ends the program, so the advice to try again says how.
-        QVERIFY2(failure.contains(QStringLiteral("Corvane closes now; start it again to try once more.")),
-                 qPrintable(failure));
-        QVERIFY2(failure.endsWith(QStringLiteral("Detail: database or disk is full (error 13)")),
-                 qPrintable(failure));
+        QVERIFY2(
+            failure.text.contains(QStringLiteral("Corvane closes now; start it again to try once more.")),
+            qPrintable(failure.text));
+        QVERIFY2(failure.text.endsWith(QStringLiteral("Detail: database or disk is full (error 13)")),
+                 qPrintable(failure.text));
         // Nothing was changed, and with room again the same file opens.
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), bytes);
-        failure.clear();
-        QVERIFY2(shell::openStartupDatabase(path, failure), qPrintable(failure));
+        failure = {};
+        QVERIFY2(shell::openStartupDatabase(path, failure), qPrintable(failure.text));
     }
 
     // Another program holding the books while the login reads its lists: the login says why the lists are not
@@ -600,21 +611,24 @@ private Q_SLOTS:
         QDir(dir.path()).mkpath(QStringLiteral("Uninstall"));
         const QString path = shell::startupDatabasePath(dir.path());
         QCOMPARE(path, QDir(dir.path()).absoluteFilePath(QStringLiteral("Uninstall/Uninstall.MDB")));
-        QString failure;
+        shell::StartupFailure failure;
+        const QString cannotOpen = QStringLiteral("Cannot Open Database");
 
         // Missing.
         QVERIFY(!shell::openStartupDatabase(path, failure));
-        QVERIFY(failure.contains(QDir::toNativeSeparators(path)));
-        QVERIFY(failure.contains(QStringLiteral("does not exist")));
+        QCOMPARE(failure.title, cannotOpen);
+        QVERIFY(failure.text.contains(QDir::toNativeSeparators(path)));
+        QVERIFY(failure.text.contains(QStringLiteral("does not exist")));
 
         // A file that is not a database of ours.
         QFile junk(path);
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(4096, 'j'));
         junk.close();
-        failure.clear();
+        failure = {};
         QVERIFY(!shell::openStartupDatabase(path, failure));
-        QVERIFY(failure.contains(QStringLiteral("not a database of this system")));
+        QCOMPARE(failure.title, cannotOpen);
+        QVERIFY(failure.text.contains(QStringLiteral("not a database of this system")));
         QVERIFY(QFile::remove(path));
 
         // An encrypted database under another key.
@@ -623,25 +637,27 @@ private Q_SLOTS:
                                  data::Database::Mode::CreateIfMissing);
             other.exec(QStringLiteral("CREATE TABLE x (a INTEGER)"));
         }
-        failure.clear();
+        failure = {};
         QVERIFY(!shell::openStartupDatabase(path, failure));
-        QVERIFY(failure.contains(QStringLiteral("key does not match")));
+        QCOMPARE(failure.title, cannotOpen);
+        QVERIFY(failure.text.contains(QStringLiteral("key does not match")));
         QVERIFY(QFile::remove(path));
 
         // Locked by another program.
         TestDb t;
         data::Database holder = data::openProductDatabase(t.path());
         holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        failure.clear();
+        failure = {};
         // A short wait: the lock outlasts any wait, and the product's five seconds would only slow the test.
         QVERIFY(!shell::openStartupDatabase(t.path(), failure, std::chrono::milliseconds(200)));
-        QVERIFY(failure.contains(QStringLiteral("locked")));
+        QCOMPARE(failure.title, cannotOpen);
+        QVERIFY(failure.text.contains(QStringLiteral("locked")));
         holder.exec(QStringLiteral("ROLLBACK"));
 
         // Ours.
-        failure.clear();
+        failure = {};
         QVERIFY(shell::openStartupDatabase(t.path(), failure));
-        QVERIFY(failure.isEmpty());
+        QVERIFY(failure.text.isEmpty());
     }
 };
 

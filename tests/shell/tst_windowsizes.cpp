@@ -3,25 +3,37 @@
 #include "TestDb.h"
 #include "TestHelpers.h"
 
+#include "report/PreviewDialog.h"
 #include "shell/WindowCatalog.h"
 #include "ui/Delays.h"
 #include "ui/WindowTable.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
-// The smallest screen the program supports is 1024 x 768. Under the main window's frame, menu and status
-// bar that leaves a work area of about 1024 x 650, and every window, with its MDI frame when it is one,
-// must open inside it with all its buttons in view: a button below the edge is one the user has to
-// scroll to before a voucher can be saved.
+#include <cstdlib>
+
+// The smallest screen the program supports is 1024 x 768 (the test runs on a screen of that size). Under the
+// main window's frame, menu and status bar that leaves a work area of about 1024 x 650, and every window,
+// with its MDI frame when it is one, must open inside it with all its buttons in view: a button below the
+// edge is one the user has to scroll to before a voucher can be saved. The report preview, a window of its
+// own over the main window, must open on the screen with every button of its toolbar in view.
 namespace {
 
 const QSize kWorkArea(1024, 650);
+const QSize kScreen(1024, 768);
+// The row of the report preview, which every report opens in; the other rows are the table's windows.
+const char* const kPreview = "ReportPreview";
+// How far a modal window's middle may stand from the main window's: the frames' own borders.
+constexpr int kCentredWithin = 16;
 
 // The part of `w` that is not cut off by one of its parents up to `top` (itself included), in global
 // coordinates.
@@ -67,6 +79,39 @@ void verifyWrappedTextsWhole(const QString& name, QWidget* window) {
     }
 }
 
+// Every action of every toolbar of `window` is on a button in view: none is folded into the menu of the
+// toolbar's "››" button, where the user does not see it.
+void verifyToolBarsWhole(const QString& name, QWidget* window) {
+    const auto bars = window->findChildren<QToolBar*>();
+    for (QToolBar* bar : bars) {
+        if (!bar->isVisibleTo(window))
+            continue;
+        const auto actions = bar->actions();
+        for (QAction* a : actions) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QWidget* button = bar->widgetForAction(a);
+            const QString what = QStringLiteral("%1: \"%2\"").arg(name, a->text());
+            QVERIFY2(button && button->isVisibleTo(bar),
+                     qPrintable(what + QStringLiteral(" is folded into the toolbar's menu")));
+            QVERIFY2(bar->rect().contains(button->geometry()),
+                     qPrintable(what + QStringLiteral(" is not whole on the toolbar")));
+        }
+    }
+}
+
+// A modal window opens centred over the main window.
+void verifyCentredOver(const QString& name, const QWidget* window, const QWidget* main) {
+    const QPoint off = window->frameGeometry().center() - main->frameGeometry().center();
+    QVERIFY2(std::abs(off.x()) <= kCentredWithin && std::abs(off.y()) <= kCentredWithin,
+             qPrintable(QStringLiteral("%1 opens at %2,%3, %4,%5 from the middle of the main window")
+                            .arg(name)
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(off.x())
+                            .arg(off.y())));
+}
+
 QString sizeText(QSize s) {
     return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height());
 }
@@ -82,6 +127,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         for (const ui::WindowRow& row : ui::windowRows())
             QTest::newRow(row.name) << QString::fromLatin1(row.name);
+        QTest::newRow(kPreview) << QString::fromLatin1(kPreview);
     }
 
     void everyWindowFitsTheSmallestScreen() {
@@ -98,6 +144,26 @@ private Q_SLOTS:
         parent->resize(parent->width() + kWorkArea.width() - area->width(),
                        parent->height() + kWorkArea.height() - area->height());
         QTRY_COMPARE(area->size(), kWorkArea);
+        QCOMPARE(parent->screen()->geometry().size(), kScreen);
+
+        if (name == QLatin1String(kPreview)) {
+            // A report of a few pages, as any report opens it.
+            report::Pages pages;
+            pages.title = QStringLiteral("Account Ledger");
+            pages.pages.resize(3);
+            const report::PagesSource source(pages);
+            report::PreviewDialog preview(source, parent.get());
+            preview.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
+            QTest::qWait(200);
+            QVERIFY2(preview.screen()->availableGeometry().contains(preview.frameGeometry()),
+                     qPrintable(name + QStringLiteral(" opens ") + sizeText(preview.frameGeometry().size()) +
+                                QStringLiteral(" with its frame")));
+            verifyButtonsInView(name, &preview, &preview);
+            verifyToolBarsWhole(name, &preview);
+            verifyCentredOver(name, &preview, parent.get());
+            return;
+        }
 
         const ui::WindowRow* row = ui::findWindowRow(name);
         QVERIFY(row);
@@ -117,6 +183,7 @@ private Q_SLOTS:
                      qPrintable(name + QStringLiteral(" is squeezed into ") + sizeText(window->size()) +
                                 QStringLiteral(", its controls need ") + sizeText(needed)));
             verifyButtonsInView(name, window, area);
+            verifyToolBarsWhole(name, window);
             verifyWrappedTextsWhole(name, window);
             sub->close();
         } else {
@@ -134,7 +201,9 @@ private Q_SLOTS:
             QVERIFY2(window->width() <= kWorkArea.width() && window->height() <= kWorkArea.height(),
                      qPrintable(name + QStringLiteral(" opens ") + sizeText(window->size())));
             verifyButtonsInView(name, window.get(), window.get());
+            verifyToolBarsWhole(name, window.get());
             verifyWrappedTextsWhole(name, window.get());
+            verifyCentredOver(name, window.get(), parent.get());
             window->hide();
         }
     }

@@ -54,15 +54,20 @@ QString inUseByOperation(const QString& then) {
 const char* const kBackUpWaits =
     "A restore or compact of your data is under way. Please wait until it has finished, then take your back-up.";
 
-// A failed operation: what was attempted and why it failed, that the data is as it was, what to do about
-// it, and the system's or the engine's own words last.
-QString failureText(const QString& attempted, const OpResult& result) {
-    QString text = QStringLiteral("%1: %2. Your current data has not been changed.").arg(attempted, result.reason);
+// An operation that failed or was refused: what happened, that the data is as it was, what to do about it,
+// and the system's or the engine's own words last.
+QString textAfter(const QString& happened, const OpResult& result) {
+    QString text = QStringLiteral("%1. Your current data has not been changed.").arg(happened);
     if (!result.advice.isEmpty())
         text += u' ' + result.advice;
     if (!result.detail.isEmpty())
         text += QStringLiteral("\n\n") + result.detail;
     return text;
+}
+
+// A failed operation: what was attempted and why it failed, and the rest as above.
+QString failureText(const QString& attempted, const OpResult& result) {
+    return textAfter(QStringLiteral("%1: %2").arg(attempted, result.reason), result);
 }
 
 QGroupBox* frame(const QString& title, const char* note, QPushButton* button) {
@@ -279,9 +284,7 @@ void BackUp::reportRestore(const OpResult& result) {
                           QStringLiteral("The selected file is your current data itself. Please select a back-up file to restore."));
         break;
     case Outcome::NotProductDatabase:
-        messages_->inform(this, QStringLiteral("Cannot Restore"),
-                          QStringLiteral("The selected file is not a back-up of your data: %1. Your current data has not been changed.")
-                              .arg(result.reason));
+        messages_->inform(this, QStringLiteral("Cannot Restore"), textAfter(result.reason, result));
         break;
     case Outcome::InUse:
         messages_->inform(this, QStringLiteral("Data In Use"),

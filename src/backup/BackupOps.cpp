@@ -155,6 +155,50 @@ OpResult BackupOps::failure(const std::exception& e, const QString& backUpTarget
     return r;
 }
 
+std::optional<OpResult> BackupOps::backUpRefusal(const QString& source) const {
+    const auto notABackUp = [](const QString& what, QString detail = {}) {
+        return OpResult{Outcome::NotProductDatabase, what, {}, QStringLiteral("Please choose another back-up."),
+                        std::move(detail)};
+    };
+    const QFileInfo info(source);
+    // The engine would take a file of no bytes for a new database with nothing in it.
+    if (info.isFile() && info.size() == 0)
+        return notABackUp(QStringLiteral("The selected file is empty: it holds no back-up of your data"));
+    try {
+        const data::Database db(source, data::databaseKey());
+        // Every file of the engine is whole pages: one that ends part-way through a page was cut short, even
+        // when what it lacks is in a page that nothing reads.
+        if (info.size() % db.scalar(QStringLiteral("PRAGMA page_size")).toLongLong() != 0)
+            return failure(CopyError::damaged({}), {}, source);
+        if (data::hasProductTables(db))
+            return std::nullopt;
+        return notABackUp(QStringLiteral("The selected file is not a back-up of your data"));
+    } catch (const data::DbError& e) {
+        switch (e.code() & 0xff) {
+        case SQLITE_NOTADB:
+            // Every page is encrypted and authenticated: a back-up whose first page is damaged fails the key's
+            // check just as a file of another kind does.
+            return notABackUp(QStringLiteral("The selected file is not a back-up of your data, or it is damaged"),
+                              e.words().detail);
+        case SQLITE_CORRUPT:
+            // The key opened it, so it is a file of this system; it holds fewer pages than its header counts (a
+            // copy that stopped part-way) or a page that is not whole.
+            return failure(CopyError::damaged(e.words().detail), {}, source);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return failure(CopyError(QStringLiteral("another program was writing to the back-up file %1 and did not "
+                                                    "finish within %2")
+                                         .arg(native(source), data::busyWaitInWords()),
+                                     QStringLiteral("Please try again in a moment."), e.words().detail));
+        default:
+            return failure(CopyError(QStringLiteral("the back-up file %1 cannot be opened").arg(native(source)),
+                                     QStringLiteral("Please make sure that the disk is there and that you may read "
+                                                    "the file, then try again."),
+                                     e.words().detail));
+        }
+    }
+}
+
 bool BackupOps::restoreOrCompactUnderWay() const {
     // Asked as a back-up takes its locks, so that a restore refused meanwhile is told that an operation of
     // this program, not the main application, holds the data.
@@ -288,8 +332,8 @@ OpResult BackupOps::restoreFrom(const QString& source) const {
     const QString live = liveDatabasePath();
     if (sameFile(source, live))
         return refused(Outcome::SameAsLive);
-    if (const QString problem = productDatabaseProblem(source); !problem.isEmpty())
-        return {Outcome::NotProductDatabase, problem, {}, {}, {}};
+    if (auto refusal = backUpRefusal(source))
+        return *refusal;
     if (!QDir().mkpath(dataFolder()))
         return failure(CopyError::inFolder(dataFolder(), CopyError::Kind::Unwritable, {}));
 

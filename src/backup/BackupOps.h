@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace backup {
 
@@ -14,7 +15,7 @@ class TemporaryDatabaseFile;
 enum class Outcome {
     Done,
     SameAsLive,         // the chosen file is the live database itself
-    NotProductDatabase, // the chosen file is not a database of this system (or its key does not match)
+    NotProductDatabase, // the chosen file is not a back-up of this system's data, or may not be: `reason` says which
     InUse,              // the accounting program holds the database
     InUseByOperation,   // another operation of this program holds the database: for a back-up, a restore or a compact
     Failed              // a step failed; `reason` says which and why
@@ -22,7 +23,8 @@ enum class Outcome {
 
 struct OpResult {
     Outcome outcome = Outcome::Failed;
-    QString reason;     // what went wrong, in words a user can read; empty when done
+    QString reason;     // what went wrong, in words a user can read; empty when done. For a chosen file refused
+                        // as no back-up, what that file is, as a whole sentence without its full stop
     QString safetyCopy; // the safety copy this operation made, if it got that far
     QString advice;     // what the user may do about a failure: one or more sentences
     QString detail;     // the system's or the engine's own words as a "Detail:" line, or empty
@@ -89,6 +91,9 @@ private:
     // copied is the back-up `backUpSource` when a restore reads one, or else the user's own data.
     OpResult failure(const std::exception& e, const QString& backUpTarget = {}, const QString& backUpSource = {},
                      QString safetyCopy = {}) const;
+    // Why the file chosen to restore from cannot be restored, told before anything is changed; nothing when
+    // it opens as a database of this system.
+    std::optional<OpResult> backUpRefusal(const QString& source) const;
     // The live file has been copied and let go.
     void snapshotTaken() const;
     // Keeps a safety copy of the live database in the data folder, under a name no other file has:

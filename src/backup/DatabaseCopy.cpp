@@ -295,15 +295,6 @@ void exportCompactedCopy(const data::Database& source, const QString& target) {
     source.exec(QStringLiteral("DETACH DATABASE copy"));
 }
 
-QString productDatabaseProblem(const QString& path) {
-    try {
-        data::openProductDatabase(path);
-        return {};
-    } catch (const data::DbError& e) {
-        return e.message();
-    }
-}
-
 void checkCopyIntegrity(const QString& what, const std::function<data::Database()>& open) {
     try {
         const data::Database db = open();

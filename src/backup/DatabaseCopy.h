@@ -87,9 +87,6 @@ QString damageOf(const QString& path);
 // tables and passes the engine's integrity check. Throws CopyError naming it by `what`.
 void verifyProductDatabase(const QString& path, const QString& what = QStringLiteral("the new copy of your data"));
 
-// The reason to show for a file that cannot be opened as a database of this system, or empty when it can.
-QString productDatabaseProblem(const QString& path);
-
 // True when two paths name the same file (through links or different spellings too).
 bool sameFile(const QString& a, const QString& b);
 

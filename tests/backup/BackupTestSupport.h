@@ -79,22 +79,23 @@ inline QStringList filesIn(const QString& folder) {
 }
 
 // Damages a database file as a failing disk or an interrupted copy may: random bytes over its first page
-// (the header) or over the first page of a table ("Transactions", "SubTransactions"), or its second half
-// cut off ("truncated").
+// (the header) or over the first page of a table ("Transactions", "SubTransactions"), its second half cut
+// off ("truncated"), all but its first page cut off ("one page"), or its last byte ("a byte short").
 inline void damage(const QString& path, const QString& how) {
     int pageSize = 0;
     qint64 page = 1;
     {
         const data::Database db(path, data::databaseKey());
         pageSize = db.scalar("PRAGMA page_size").toInt();
-        if (how != "header" && how != "truncated")
+        if (how != "header" && how != "truncated" && how != "one page" && how != "a byte short")
             page = db.scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1", {how}).toLongLong();
     }
     QVERIFY(pageSize > 0 && page > 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    if (how == "truncated") {
-        QVERIFY(file.resize(file.size() / 2));
+    if (how == "truncated" || how == "one page" || how == "a byte short") {
+        QVERIFY(file.size() > 2 * pageSize);
+        QVERIFY(file.resize(how == "truncated" ? file.size() / 2 : how == "one page" ? pageSize : file.size() - 1));
         return;
     }
     QByteArray noise(pageSize, Qt::Uninitialized);

@@ -198,7 +198,7 @@ private Q_SLOTS:
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.read(16).startsWith("SQLite format 3")); // encrypted like the live file
-        QVERIFY(backup::productDatabaseProblem(target).isEmpty());
+        backup::verifyProductDatabase(target, "the back-up");
         const Snapshot copy = snapshot(target);
         QCOMPARE(copy.rowCount(), before.rowCount());
         QCOMPARE(copy, before);
@@ -472,7 +472,9 @@ private Q_SLOTS:
         QCOMPARE(snapshot(out.filePath("b.mdb")), backedUp);
     }
 
-    // Refused restores change nothing: no safety copy, the live file byte for byte as it was.
+    // Refused restores change nothing: no safety copy, the live file byte for byte as it was. A damaged back-up
+    // is refused as soon as it is opened, before anything is copied: one cut short fails, even when all it
+    // lacks is the end of a page that nothing reads.
     void restoreRefusals_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<Outcome>("expected");
@@ -482,7 +484,10 @@ private Q_SLOTS:
         QTest::newRow("another key") << "wrong key" << Outcome::NotProductDatabase;
         QTest::newRow("another system's database") << "foreign" << Outcome::NotProductDatabase;
         QTest::newRow("an empty file") << "empty" << Outcome::NotProductDatabase;
-        QTest::newRow("a missing file") << "missing" << Outcome::NotProductDatabase;
+        QTest::newRow("a missing file") << "missing" << Outcome::Failed;
+        QTest::newRow("a back-up cut to half") << "damaged: truncated" << Outcome::Failed;
+        QTest::newRow("a back-up a byte short") << "damaged: a byte short" << Outcome::Failed;
+        QTest::newRow("a back-up with a damaged first page") << "damaged: header" << Outcome::NotProductDatabase;
     }
     void restoreRefusals() {
         QFETCH(QString, kind);
@@ -503,6 +508,12 @@ private Q_SLOTS:
         } else if (kind == "wrong key") {
             data::Database other(source, "another key", data::Database::Mode::CreateIfMissing);
             other.exec("CREATE TABLE Transactions (x); CREATE TABLE Users (y)");
+        } else if (kind.startsWith("damaged: ")) {
+            TestDb backUp;
+            fill(backUp, 3);
+            backUp.db().close();
+            damage(backUp.path(), kind.mid(9));
+            QVERIFY(QFile::copy(backUp.path(), source));
         } else if (kind == "foreign") {
             data::Database other(source, data::databaseKey(), data::Database::Mode::CreateIfMissing);
             other.exec("CREATE TABLE Transactions (x)");
@@ -513,7 +524,7 @@ private Q_SLOTS:
 
         const auto result = BackupOps(t.folder()).restoreFrom(source);
         QCOMPARE(result.outcome, expected);
-        if (expected == Outcome::NotProductDatabase)
+        if (expected != Outcome::SameAsLive)
             QVERIFY(!result.reason.isEmpty());
         QCOMPARE(fileHash(t.path()), before);
         QCOMPARE(filesIn(folder), filesBefore);

@@ -449,7 +449,7 @@ private Q_SLOTS:
         QTest::newRow("restore of the live file") << "restore self" << "Cannot Restore"
                                                   << "The selected file is your current data itself.";
         QTest::newRow("restore of a foreign file") << "restore junk" << "Cannot Restore"
-                                                   << "The selected file is not a back-up of your data: ";
+                                                   << "The selected file is not a back-up of your data, or it is damaged.";
         QTest::newRow("restore while in use") << "restore locked" << "Data In Use"
                                               << "Your data is in use by the main application. Please close the main application";
         QTest::newRow("compact while in use") << "compact locked" << "Data In Use"
@@ -509,11 +509,6 @@ private Q_SLOTS:
         const QString kept = " Your current data has not been changed. ";
         const QString restoreAdvice =
             "Please restore your latest back-up with \"Restore Back-up\"; your damaged data is then kept as a safety copy.";
-        QTest::newRow("restore of a damaged back-up")
-            << "restore damaged" << "Restore Failed"
-            << "Your back-up could not be restored: the back-up file <chosen> is damaged and cannot be read." + kept +
-                   "Please choose another back-up."
-            << true;
         QTest::newRow("compact of data with a damaged page")
             << "compact damaged page" << "Compact Failed"
             << "Your data could not be compacted and repaired: part of your data is damaged and can no longer be read, "
@@ -561,8 +556,6 @@ private Q_SLOTS:
         TestDb other;
         other.db().close();
         QString chosen = other.path();
-        if (situation == "restore damaged")
-            damage(other.path(), "Transactions");
         if (situation.endsWith("damaged page"))
             damage(h.t.path(), "Transactions");
         if (situation.endsWith("damaged header"))
@@ -603,6 +596,62 @@ private Q_SLOTS:
             QVERIFY(h.dialogs.saveRequests.isEmpty());
         QCOMPARE(fileHash(h.t.path()), before);
         QVERIFY(filesUnder(h.out.path()).isEmpty());
+        QVERIFY(h.window->isVisible());
+    }
+
+    // A file chosen to restore from that is not a sound back-up is named for what it is, before the live data is
+    // touched: a back-up damaged or cut short, as when a copy to a removable disk stops part-way, as damaged;
+    // one that cannot be told from a file of another kind as either. Every such box advises another back-up and
+    // gives the engine's words, if any, only as its last line.
+    void chosenFilesAreNamedForWhatTheyAre_data() {
+        QTest::addColumn<QString>("chosen");   // how the chosen file is made from a back-up, or what else it is
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("sentence"); // the box's first sentence; "<chosen>" stands for the chosen file
+        QTest::addColumn<bool>("detail");
+        const QString damaged = "Your back-up could not be restored: the back-up file <chosen> is damaged and cannot be read.";
+        const QString notOneOrDamaged = "The selected file is not a back-up of your data, or it is damaged.";
+        QTest::newRow("a back-up cut to half") << "truncated" << "Restore Failed" << damaged << true;
+        QTest::newRow("a back-up cut to one page") << "one page" << "Restore Failed" << damaged << true;
+        QTest::newRow("a back-up with its first page overwritten") << "header" << "Cannot Restore" << notOneOrDamaged << true;
+        QTest::newRow("a back-up with an inner page overwritten") << "Transactions" << "Restore Failed" << damaged << true;
+        QTest::newRow("a text file") << "text" << "Cannot Restore" << notOneOrDamaged << true;
+        QTest::newRow("an empty file") << "empty" << "Cannot Restore"
+                                       << "The selected file is empty: it holds no back-up of your data." << false;
+    }
+    void chosenFilesAreNamedForWhatTheyAre() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, title);
+        QFETCH(QString, sentence);
+        QFETCH(bool, detail);
+        Harness h;
+        h.t.db().close();
+        TestDb backUp;
+        backUp.db().close();
+        const QString file = backUp.path();
+        if (chosen == "text")
+            writeFile(file, QByteArray("Dear supplier,\nplease find our order for the coming month below.\n").repeated(40));
+        else if (chosen == "empty")
+            writeFile(file, {});
+        else
+            damage(file, chosen);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray before = fileHash(h.t.path());
+        h.messages.answers = {true};
+        h.dialogs.answers = {file};
+        QTest::mouseClick(h.window->Op1(1), Qt::LeftButton);
+        QVERIFY(operationEnded(*h.window));
+
+        const auto notices = h.messages.notices();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].title, title);
+        const QStringList parts = notices[0].text.split("\n\n");
+        QCOMPARE(parts.first(), sentence.replace("<chosen>", QDir::toNativeSeparators(file)) +
+                                    " Your current data has not been changed. Please choose another back-up.");
+        QCOMPARE(parts.size(), detail ? 2 : 1);
+        if (detail)
+            QVERIFY2(parts.last().startsWith("Detail: ") && !parts.last().contains(u'\n'), qPrintable(parts.last()));
+        QCOMPARE(fileHash(h.t.path()), before);
         QVERIFY(h.window->isVisible());
     }
 

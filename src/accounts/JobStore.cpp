@@ -138,6 +138,11 @@ std::optional<data::Money> typedAmount(const QString& text) {
     return data::Money::parse(QStringView(text).trimmed(), true);
 }
 
+bool writtenAsFigure(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[-+]?[0-9,]*[0-9](\\.[0-9]*)?$"));
+    return typedAmount(text).has_value() || digits.match(QStringView(text).trimmed()).hasMatch();
+}
+
 std::optional<QDate> typedDate(const QString& text) {
     const QString t = text.trimmed().simplified();
     if (t.isEmpty())

@@ -89,6 +89,7 @@ Jobs::Jobs(const LoginState& state, QWidget* parent) : QDialog(parent), state_(s
     setWindowTitle(QStringLiteral("Job Card"));
     setModal(true);
     buildWindow();
+    ui::showStoredTextsFromStart(this);
     ui::guardDb(this, [this] { loadJobs(std::nullopt); });
     setBrowsing(true);
 }
@@ -140,12 +141,12 @@ void Jobs::buildWindow() {
     const int widths[JobsModel::ColumnCount] = {70, 80, 220, 160, 105, 125, 80, 100};
     for (int c = 0; c < JobsModel::ColumnCount; ++c)
         Grid->setColumnWidth(c, widths[c]);
-    // The value of work shows whole where it was typed as an amount; typed words are cut like the other texts.
+    // The value of work shows whole where it was written as a figure; typed words are cut like the other texts.
     Grid->setItemDelegate(new ui::WholeFiguresDelegate(
         [this](const QModelIndex& index) {
             switch (index.column()) {
             case JobsModel::ValueCol:
-                return !typedAmount(model_.job(index.row()).valueofWork).has_value();
+                return !writtenAsFigure(model_.job(index.row()).valueofWork);
             case JobsModel::DescCol:
             case JobsModel::CustomerCol:
             case JobsModel::RemarksCol:

@@ -67,8 +67,8 @@ QVariant JobsModel::data(const QModelIndex& index, int role) const {
         return role == Qt::DisplayRole ? QString(text).replace(u'\n', u' ') : text;
     }
     if (role == Qt::TextAlignmentRole) {
-        // An amount lines up on the right; a value of the job typed as words reads from the left.
-        if (index.column() == ValueCol && typedAmount(j.valueofWork))
+        // A figure lines up on the right; a value of the job typed as words reads from the left.
+        if (index.column() == ValueCol && writtenAsFigure(j.valueofWork))
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     }

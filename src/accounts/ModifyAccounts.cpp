@@ -58,6 +58,7 @@ ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget*
     setWindowTitle(kWindowTitle);
     setModal(true);
     buildWindow();
+    ui::showStoredTextsFromStart(this);
 
     ui::guardDb(this, [this] {
         natures_ = store_.natures();

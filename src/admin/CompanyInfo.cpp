@@ -4,6 +4,7 @@
 #include "ui/DbGuard.h"
 #include "ui/SelectAllOnFocus.h"
 #include "ui/TextLimit.h"
+#include "ui/WindowParts.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -36,6 +37,7 @@ CompanyInfo::CompanyInfo(LoginState& state, QWidget* parent) : QDialog(parent), 
     SaveBttn = buttons.save;
     CancelBttn = buttons.cancel;
 
+    ui::showStoredTextsFromStart(this);
     ui::guardDb(this, [this] {
         const BusinessDetails stored = readBusinessDetails(state_.db());
         for (int i = 0; i < BusinessFieldCount; ++i)

@@ -4,6 +4,7 @@
 #include "ui/DbGuard.h"
 #include "ui/SelectAllOnFocus.h"
 #include "ui/TextLimit.h"
+#include "ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -88,6 +89,7 @@ CurrencySettings::CurrencySettings(LoginState& state, QWidget* parent) : QDialog
         shown = 0;
     else if (CountryList->itemData(0).toInt() == kNotListed)
         ++shown;
+    ui::showStoredTextsFromStart(this);
     // Showing the stored country proposes its currency, as picking it does.
     connect(CountryList, &QComboBox::currentIndexChanged, this, &CurrencySettings::countryChanged);
     CountryList->setCurrentIndex(shown);

@@ -31,6 +31,7 @@ FinancialYears::FinancialYears(const LoginState& state, QWidget* parent)
     setWindowTitle(QStringLiteral("Financial Years"));
     setModal(true);
     buildWindow();
+    ui::showStoredTextsFromStart(this);
     ui::guardDb(this, [this] { loadYears(0); });
 }
 

@@ -20,6 +20,7 @@ UserLogins::UserLogins(const LoginState& state, QWidget* parent) : QDialog(paren
     setWindowTitle(QStringLiteral("User Logins"));
     setModal(true);
     buildWindow();
+    ui::showStoredTextsFromStart(this);
     ui::guardDb(this, [this] { loadUsers(0); });
 }
 

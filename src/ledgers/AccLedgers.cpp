@@ -160,6 +160,8 @@ AccLedgers::AccLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent,
     connectLedgerGrid(
         LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
 
+    ui::showStoredTextsFromStart(this);
+
     // Load: the default period, "Period From" clear; a hand-over from the balances window shows the
     // handed account's whole year at once.
     const data::Period period = defaultLedgerPeriod(today_, state_.FYStart, state_.FYEnd);

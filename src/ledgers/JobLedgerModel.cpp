@@ -1,6 +1,7 @@
 #include "ledgers/JobLedgerModel.h"
 
 #include "data/Dates.h"
+#include "ui/WidestFigures.h"
 
 namespace ledgers {
 
@@ -93,7 +94,27 @@ QVariant JobLedgerModel::data(const QModelIndex& index, int role) const {
 QVariant JobLedgerModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return caption(section);
+    if (orientation == Qt::Horizontal && role == ui::kWidestFiguresRole)
+        return widestFigures(section);
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QVariant JobLedgerModel::widestFigures(int column) const {
+    const auto cents = [](const std::optional<Money>& m) { return m ? m->cents() : 0; };
+    const auto key = [&](const JobLedgerLine& line) -> qint64 {
+        switch (column) {
+        case DateCol: return line.tranDate.toJulianDay();
+        case RefCol: return line.tranRefShort.size();
+        case AccCodeCol: return line.accCode;
+        case DebitCol: return cents(line.debit);
+        case CreditCol: return cents(line.credit);
+        case ProfitCol: return line.profit.cents();
+        default: return 0;
+        }
+    };
+    if (column == AccNameCol || column == DescCol)
+        return {}; // names, cut where too long
+    return ui::extremeTexts(ledger_.lines, key, [column](const JobLedgerLine& line) { return text(line, column); });
 }
 
 } // namespace ledgers

@@ -39,6 +39,9 @@ public:
     static QString text(const JobLedgerLine& line, int column);
 
 private:
+    // The texts among which a figure column's widest is, read from the lines' values (ui::kWidestFiguresRole).
+    QVariant widestFigures(int column) const;
+
     JobLedger ledger_;
 };
 

@@ -117,6 +117,7 @@ JobLedgers::JobLedgers(LoginState& state, ui::WindowHost* host, QWidget* parent)
     connectLedgerGrid(
         LedgerGrid, this, [this] { openCurrentVoucher(); }, [this] { updateCurrentReference(); });
 
+    ui::showStoredTextsFromStart(this);
     loadJobs();
 }
 
@@ -166,8 +167,6 @@ void JobLedgers::showChosenJob() {
     JobTxt[1]->setText(job ? job->jobIncharge : QString());
     JobTxt[2]->setText(job ? job->estimatedCost : QString());
     JobTxt[3]->setText(job ? job->valueofWork : QString());
-    for (QLineEdit* box : JobTxt)
-        box->setCursorPosition(0);
 }
 
 bool JobLedgers::computeChosenLedger() {

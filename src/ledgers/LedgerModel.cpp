@@ -1,6 +1,7 @@
 #include "ledgers/LedgerModel.h"
 
 #include "data/Dates.h"
+#include "ui/WidestFigures.h"
 
 namespace ledgers {
 
@@ -73,7 +74,27 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
 QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return caption(section);
+    if (orientation == Qt::Horizontal && role == ui::kWidestFiguresRole)
+        return widestFigures(section);
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QVariant LedgerModel::widestFigures(int column) const {
+    const auto cents = [](const std::optional<Money>& m) { return m ? m->cents() : 0; };
+    const auto key = [&](const LedgerLine& line) -> qint64 {
+        switch (column) {
+        case DateCol: return line.tranDate.toJulianDay();
+        case RefCol: return line.tranRefShort.size();
+        case DebitCol: return cents(line.debit);
+        case CreditCol: return cents(line.credit);
+        case BalanceCol: return line.balance().cents();
+        case StatusCol: return line.status().size();
+        default: return 0;
+        }
+    };
+    if (column == DescCol)
+        return {}; // descriptions, cut where too long
+    return ui::extremeTexts(ledger_.lines, key, [column](const LedgerLine& line) { return text(line, column); });
 }
 
 } // namespace ledgers

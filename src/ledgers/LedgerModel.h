@@ -31,6 +31,9 @@ public:
     static QString text(const LedgerLine& line, int column);
 
 private:
+    // The texts among which a figure column's widest is, read from the lines' values (ui::kWidestFiguresRole).
+    QVariant widestFigures(int column) const;
+
     Ledger ledger_;
 };
 

@@ -52,6 +52,7 @@ OpeningBalancesAcc::OpeningBalancesAcc(LoginState& state, ui::WindowHost* host, 
     noofAcc_ = chartAccountCount(state_.db());
 
     buildWindow();
+    ui::showStoredTextsFromStart(this);
     TranNo->setText(QString::number(voucher));
     Grid->setLines(std::move(lines));
     moveFirst();

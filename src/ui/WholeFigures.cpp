@@ -1,5 +1,8 @@
 #include "ui/WholeFigures.h"
 
+#include "ui/WidestFigures.h"
+
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -10,7 +13,11 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include <QHash>
+#include <QPointer>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -103,7 +110,154 @@ private:
     bool refitting_ = false;
 };
 
+// A text's width estimated from its characters' own advances is within a hair of the width it is laid out
+// at: a figure whose estimate falls this far short of the widest so far cannot be wider than it.
+constexpr qreal kEstimateSlack = 0.9;
+
 } // namespace
+
+// The font of each figure column of one model: the widest figure of the column, found once for each change of
+// the model's rows (and only in the rows added when rows are added), and the size of the cells' font it fits
+// the column's width at. A model of many rows tells the column's widest figures itself (kWidestFiguresRole);
+// of any other, only the rows it holds are read: a model that fetches rows as the view scrolls tells of the
+// new ones as it adds them.
+class ColumnFonts : public QObject {
+public:
+    // A cell's figure as the delegate paints it; empty for a cell that is cut like a name.
+    using FigureText = std::function<QString(const QModelIndex&, const QLocale&)>;
+    explicit ColumnFonts(FigureText figureText) : figureText_(std::move(figureText)) {}
+
+    QFont font(const QStyleOptionViewItem& option, const QModelIndex& index) {
+        watch(index.model());
+        const int column = index.column();
+        Column& c = columns_[column];
+        if (!c.known || c.measuredIn != option.font || c.locale != option.locale) {
+            c = Column{};
+            c.known = true;
+            c.measuredIn = option.font;
+            c.locale = option.locale;
+            const QVariant widest = model_->headerData(column, Qt::Horizontal, kWidestFiguresRole);
+            c.told = widest.isValid();
+            Measure measure(c);
+            if (c.told) {
+                for (const QString& text : widest.toStringList())
+                    measure.take(text);
+            } else {
+                scan(measure, column, 0, model_->rowCount(index.parent()) - 1, index.parent());
+            }
+        }
+        // The room the cell of the widest figure gives it: a style may lay a cell's text out to its own width.
+        QStyleOptionViewItem widestCell = option;
+        widestCell.text = c.widest;
+        const qreal room = WholeFiguresDelegate::textRoom(widestCell);
+        if (c.room != room || c.base != option.font) {
+            c.fitted = fittingFont(option.font, c.widest, room);
+            c.room = room;
+            c.base = option.font;
+        }
+        return c.fitted;
+    }
+
+private:
+    struct Column {
+        bool known = false;
+        bool told = false; // by the model (kWidestFiguresRole), not read from its rows
+        QFont measuredIn;
+        QLocale locale;
+        QString widest;
+        qreal widestAdvance = 0;
+        // The last fitting: a column's width and the cells' font seldom change.
+        qreal room = -1;
+        QFont base;
+        QFont fitted;
+    };
+
+    // Takes texts into a column's widest. Each text is first reckoned from its characters' own advances,
+    // and only one that may be the widest is laid out and measured.
+    class Measure {
+    public:
+        explicit Measure(Column& c) : c_(c), metrics_(c.measuredIn), other_(metrics_.maxWidth()) {
+            for (std::size_t ch = 0; ch < ascii_.size(); ++ch)
+                ascii_[ch] = metrics_.horizontalAdvance(QChar(char16_t(ch)));
+        }
+        const QLocale& locale() const { return c_.locale; }
+        void take(const QString& text) {
+            if (text.isEmpty())
+                return;
+            qreal estimate = 0;
+            for (QChar ch : text)
+                estimate += ch.unicode() < ascii_.size() ? ascii_[ch.unicode()] : other_;
+            if (estimate < c_.widestAdvance * kEstimateSlack)
+                return;
+            const qreal width = metrics_.horizontalAdvance(text);
+            if (width > c_.widestAdvance) {
+                c_.widest = text;
+                c_.widestAdvance = width;
+                c_.room = -1; // to be fitted again
+            }
+        }
+
+    private:
+        Column& c_;
+        QFontMetricsF metrics_;
+        std::array<qreal, 128> ascii_{};
+        qreal other_;
+    };
+
+    void watch(const QAbstractItemModel* model) {
+        if (model == model_)
+            return;
+        for (const QMetaObject::Connection& c : connections_)
+            disconnect(c);
+        connections_.clear();
+        columns_.clear();
+        model_ = model;
+        if (!model)
+            return;
+        const auto forgetAll = [this] { columns_.clear(); };
+        using M = QAbstractItemModel;
+        connections_ = {
+            connect(model, &M::modelReset, this, forgetAll),
+            connect(model, &M::layoutChanged, this, forgetAll),
+            connect(model, &M::rowsRemoved, this, forgetAll),
+            connect(model, &M::rowsMoved, this, forgetAll),
+            connect(model, &M::columnsInserted, this, forgetAll),
+            connect(model, &M::columnsRemoved, this, forgetAll),
+            connect(model, &M::columnsMoved, this, forgetAll),
+            connect(model, &M::headerDataChanged, this, forgetAll),
+            // Rows fetched or added: only they are read, into what the column knows already.
+            connect(model, &M::rowsInserted, this,
+                    [this](const QModelIndex& parent, int first, int last) {
+                        for (auto it = columns_.begin(); it != columns_.end();) {
+                            if (it->told) {
+                                it = columns_.erase(it);
+                            } else {
+                                Measure measure(*it);
+                                scan(measure, it.key(), first, last, parent);
+                                ++it;
+                            }
+                        }
+                    }),
+            connect(model, &M::dataChanged, this,
+                    [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                        if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole))
+                            return;
+                        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+                            columns_.remove(column);
+                    }),
+        };
+    }
+
+    void scan(Measure& measure, int column, int first, int last, const QModelIndex& parent) const {
+        for (int row = first; row <= last; ++row)
+            measure.take(figureText_(model_->index(row, column, parent), measure.locale()));
+    }
+
+    FigureText figureText_;
+    QPointer<const QAbstractItemModel> model_;
+    std::vector<QMetaObject::Connection> connections_;
+    QHash<int, Column> columns_;
+};
 
 double fittingSize(double size, double room, const std::function<double(double)>& widthAt, double step,
                    double smallest) {
@@ -157,7 +311,15 @@ WholeFiguresDelegate::WholeFiguresDelegate(std::vector<int> cutColumns, QObject*
           parent) {}
 
 WholeFiguresDelegate::WholeFiguresDelegate(std::function<bool(const QModelIndex&)> mayCut, QObject* parent)
-    : QStyledItemDelegate(parent), mayCut_(std::move(mayCut)) {}
+    : QStyledItemDelegate(parent), mayCut_(std::move(mayCut)),
+      columnFonts_(std::make_unique<ColumnFonts>([this](const QModelIndex& index, const QLocale& locale) {
+          if (mayCut_(index))
+              return QString();
+          const QVariant value = index.data(Qt::DisplayRole);
+          return value.isValid() && !value.isNull() ? displayText(value, locale) : QString();
+      })) {}
+
+WholeFiguresDelegate::~WholeFiguresDelegate() = default;
 
 qreal WholeFiguresDelegate::textRoom(const QStyleOptionViewItem& option) {
     const QWidget* widget = option.widget;
@@ -174,7 +336,8 @@ void WholeFiguresDelegate::initStyleOption(QStyleOptionViewItem* option, const Q
     if (mayCut_(index) || option->text.isEmpty())
         return;
     option->textElideMode = Qt::ElideNone;
-    const QFont fitting = fittingFont(option->font, option->text, textRoom(*option));
+    // The column's one font; smaller still only for a figure the column has not yet been told of.
+    const QFont fitting = fittingFont(columnFonts_->font(*option, index), option->text, textRoom(*option));
     if (fitting != option->font) {
         option->font = fitting;
         option->fontMetrics = QFontMetrics(fitting);

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -31,15 +32,19 @@ QFont fittingFont(const QFont& font, const QString& text, qreal room);
 void keepWhole(QLineEdit* box);
 void keepWhole(QLabel* label);
 
+class ColumnFonts;
+
 // The cells of a row grid: the columns in `cutColumns` (names, descriptions) are cut with "…" where they are
 // too narrow, with the whole text as the cell's tooltip; every other column (amounts, voucher numbers, dates,
-// codes) shows its text whole, in a smaller font where the column is too narrow for it.
+// codes) shows its text whole. The figures of one column are all drawn in one font, the one its widest
+// figure fits the column in, so that their digits and decimal points line up.
 class WholeFiguresDelegate : public QStyledItemDelegate {
 public:
     WholeFiguresDelegate(std::vector<int> cutColumns, QObject* parent);
     // For a column that holds a figure on some rows and a typed text on others: `mayCut` tells a cell of a
     // name or a text (cut with "…", whole in its tooltip) from one of a figure (whole).
     WholeFiguresDelegate(std::function<bool(const QModelIndex&)> mayCut, QObject* parent);
+    ~WholeFiguresDelegate() override;
 
     // The cell as it is painted: its text, font and elision.
     QStyleOptionViewItem paintedOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
@@ -54,6 +59,7 @@ protected:
 
 private:
     std::function<bool(const QModelIndex&)> mayCut_;
+    std::unique_ptr<ColumnFonts> columnFonts_;
 };
 
 } // namespace ui

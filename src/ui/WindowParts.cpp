@@ -3,8 +3,11 @@
 #include "ui/DateBox.h"
 #include "ui/WholeFigures.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +38,53 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// A box scrolls its text to show its cursor, and QLineEdit::setText puts the cursor after the text: a text
+// the window puts in the box, or one the user typed and left for a button, would show its end. Out of the
+// user's hands the cursor stays at the text's beginning. The user's hands are in the box from a key, a click,
+// a drop or the focus until the focus leaves it; a box left for a message or a list that pops up over it
+// keeps its cursor for the user's return.
+class FromStartWhenLeft : public QObject {
+public:
+    explicit FromStartWhenLeft(QLineEdit* box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] {
+            // A text the window selects for the user to type over stays selected.
+            if (!working_ && !box_->hasFocus() && !box_->hasSelectedText())
+                box_->setCursorPosition(0);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::FocusIn:
+            working_ = true;
+            break;
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+                working_ = false;
+                box_->setCursorPosition(0);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    bool working_ = false;
 };
 
 } // namespace
@@ -93,6 +143,15 @@ bool typedDatesTaken(QWidget* window) {
 void anotherRecordShown(QWidget* window) {
     for (DateBox* box : window->findChildren<DateBox*>())
         box->settleRefusal();
+}
+
+void showStoredTextsFromStart(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        // A date, number or list box keeps its text where its own editing wants it.
+        if (qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || qobject_cast<QComboBox*>(box->parentWidget()))
+            continue;
+        new FromStartWhenLeft(box);
+    }
 }
 
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {

@@ -53,6 +53,12 @@ bool typedDatesTaken(QWidget* window);
 // so that it does not stop an action on this one.
 void anotherRecordShown(QWidget* window);
 
+// The window's text boxes show a text the window puts in them from its beginning, as they show a short one,
+// until the user works in the box: a stored name wider than its box reads "Furniture and Equi", not
+// "rniture and Equipment". Call once the window's boxes are made; boxes of date and number boxes are left
+// alone.
+void showStoredTextsFromStart(QWidget* window);
+
 // A box that shows a value the user can neither change nor reach with Tab.
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name);
 // A read-only total under an amount column of a grid: right-aligned and as wide as the column. It shows every

@@ -3,4 +3,5 @@ target_sources(corvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowParts.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowParts.h
   ${CMAKE_CURRENT_LIST_DIR}/DateBox.cpp ${CMAKE_CURRENT_LIST_DIR}/DateBox.h
   ${CMAKE_CURRENT_LIST_DIR}/WholeFigures.cpp ${CMAKE_CURRENT_LIST_DIR}/WholeFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidestFigures.h
 )

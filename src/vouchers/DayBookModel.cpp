@@ -1,6 +1,7 @@
 #include "vouchers/DayBookModel.h"
 
 #include "data/Dates.h"
+#include "ui/WidestFigures.h"
 
 namespace vouchers {
 
@@ -73,7 +74,26 @@ QVariant DayBookModel::data(const QModelIndex& index, int role) const {
 QVariant DayBookModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return caption(section);
+    if (orientation == Qt::Horizontal && role == ui::kWidestFiguresRole)
+        return widestFigures(section);
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QVariant DayBookModel::widestFigures(int column) const {
+    const auto cents = [](const std::optional<data::Money>& m) { return m ? m->cents() : 0; };
+    const auto key = [&](const DayBookRow& row) -> qint64 {
+        switch (column) {
+        case RefCol: return row.tranRefShort.size();
+        case DateCol: return row.tranDate.toJulianDay();
+        case CodeCol: return row.accCode;
+        case DebitCol: return cents(row.debit);
+        case CreditCol: return cents(row.credit);
+        default: return 0;
+        }
+    };
+    if (column == NameCol || column == DescCol)
+        return {}; // names, cut where too long
+    return ui::extremeTexts(book_.rows, key, [column](const DayBookRow& row) { return text(row, column); });
 }
 
 } // namespace vouchers

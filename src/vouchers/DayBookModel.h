@@ -30,6 +30,9 @@ public:
     static QString text(const DayBookRow& row, int column);
 
 private:
+    // The texts among which a figure column's widest is, read from the rows' values (ui::kWidestFiguresRole).
+    QVariant widestFigures(int column) const;
+
     DayBook book_;
 };
 

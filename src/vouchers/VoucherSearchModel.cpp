@@ -1,6 +1,7 @@
 #include "vouchers/VoucherSearchModel.h"
 
 #include "data/Dates.h"
+#include "ui/WidestFigures.h"
 
 #include <algorithm>
 
@@ -79,7 +80,25 @@ QVariant VoucherSearchModel::data(const QModelIndex& index, int role) const {
 QVariant VoucherSearchModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return caption(section);
+    if (orientation == Qt::Horizontal && role == ui::kWidestFiguresRole)
+        return widestFigures(section);
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QVariant VoucherSearchModel::widestFigures(int column) const {
+    const auto key = [column](const FoundVoucher& v) -> qint64 {
+        switch (column) {
+        case NumberCol: return v.docNo;
+        case DateCol: return v.tranDate.toJulianDay();
+        case AmountCol: return v.trAmount.cents();
+        case PostedCol: return v.posted;
+        case StatusCol: return v.cancel;
+        default: return 0;
+        }
+    };
+    if (column == DescCol)
+        return {}; // descriptions, cut where too long
+    return ui::extremeTexts(vouchers_, key, [column](const FoundVoucher& v) { return text(v, column); });
 }
 
 } // namespace vouchers

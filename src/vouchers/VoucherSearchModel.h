@@ -34,6 +34,9 @@ public:
     static QString text(const FoundVoucher& voucher, int column);
 
 private:
+    // The texts among which a figure column's widest is, read from the vouchers' values (ui::kWidestFiguresRole).
+    QVariant widestFigures(int column) const;
+
     std::vector<FoundVoucher> vouchers_;
 };
 

@@ -83,6 +83,7 @@ VoucherWindow::VoucherWindow(LoginState& state, ui::WindowHost* host, const Vouc
     setObjectName(kind.windowName.toString());
     setWindowTitle(kind.caption.toString());
     buildWindow();
+    ui::showStoredTextsFromStart(this);
 
     PrintTimer = new QTimer(this);
     PrintTimer->setObjectName(QStringLiteral("PrintTimer"));

@@ -5,6 +5,8 @@
 #include "accounts/Jobs.h"
 #include "accounts/JobsModel.h"
 #include "accounts/LineGridModel.h"
+#include "accounts/ModifyAccounts.h"
+#include "admin/CompanyInfo.h"
 #include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/BalancesModel.h"
@@ -71,6 +73,35 @@ void fillLargest(TestDb& t) {
                  true, false, 0, QStringLiteral("Rent"), job);
 }
 
+// The largest value the books hold, typed as a job's value: beyond what an amount box takes, still a figure.
+const QString kLargestValue = QStringLiteral("92233720368547758.07");
+constexpr qint64 kSmall = 500; // 5.00
+
+// Figures of several lengths in each column: general journal 9999999999 carries a 17-digit rent line and one
+// of 5.00, paid from cash in one line; voucher 7 pays 5.00 of rent. The jobs' values are the largest value
+// the books hold and a short one.
+void fillSeveral(TestDb& t) {
+    t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
+    t.addAccountWithParents(kRent, QStringLiteral("Rent"), 55);
+    const auto addJob = [&t](const QString& no, const QString& value) {
+        t.db().run(QStringLiteral("INSERT INTO Jobs (JobNo, JobDate, JobDesc, CustomerName, JobIncharge, EstimatedCost, "
+                                  "ValueofWork, Status) VALUES (?1, '2024-07-15', 'Warehouse', '', '', '', ?2, 0)"),
+                   {no, value});
+        return int(t.db().lastInsertId());
+    };
+    const int job = addJob(QStringLiteral("1"), kLargestValue);
+    addJob(QStringLiteral("2"), QStringLiteral("5,000"));
+    t.addVoucher(kGJ, kLargestDocNo, kVoucherDate,
+                 {{kRent, kLine, std::nullopt, QStringLiteral("Rent")},
+                  {kRent, kSmall, std::nullopt, QStringLiteral("Rent")},
+                  {kCash, std::nullopt, kLine + kSmall, QStringLiteral("Rent")}},
+                 true, false, 0, QStringLiteral("Rent"), job);
+    t.addVoucher(kGJ, 7, kVoucherDate,
+                 {{kRent, kSmall, std::nullopt, QStringLiteral("Rent")},
+                  {kCash, std::nullopt, kSmall, QStringLiteral("Rent")}},
+                 true, false, 0, QStringLiteral("Rent"), job);
+}
+
 // The opening balances of the year: the same total on cash and on rent, on opposite sides.
 void fillLargestOpenings(TestDb& t) {
     t.addAccountWithParents(kCash, QStringLiteral("Cash in hand"), 20);
@@ -99,17 +130,18 @@ void show(ShownWindow& w) {
     w.window->grab();
 }
 
-ShownWindow opened(const WindowMaker& make, bool openings = false) {
+ShownWindow openedWith(const WindowMaker& make, const std::function<void(TestDb&)>& fill) {
     ShownWindow w;
     w.book = std::make_unique<TestDb>(kToday);
-    if (openings)
-        fillLargestOpenings(*w.book);
-    else
-        fillLargest(*w.book);
+    fill(*w.book);
     w.state = std::make_unique<LoginState>(w.book->login());
     make(w);
     show(w);
     return w;
+}
+
+ShownWindow opened(const WindowMaker& make, bool openings = false) {
+    return openedWith(make, openings ? fillLargestOpenings : fillLargest);
 }
 
 void dayBook(ShownWindow& w) {
@@ -159,6 +191,13 @@ void findVoucher(ShownWindow& w) {
     window->find();
 }
 
+// Every general journal voucher of the year.
+void findEveryVoucher(ShownWindow& w) {
+    auto* window = new vouchers::FindVoucher(*vouchers::findKind(kGJ), *w.state, nullptr, nullptr, kToday);
+    w.window.reset(window);
+    window->find();
+}
+
 void voucher(ShownWindow& w) {
     const qint64 tranNo =
         w.book->db().scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE DocNo = ?1"), {kLargestDocNo}).toLongLong();
@@ -170,6 +209,24 @@ void voucher(ShownWindow& w) {
 void jobList(ShownWindow& w) { w.window = std::make_unique<accounts::Jobs>(*w.state); }
 
 void openingBalances(ShownWindow& w) { w.window = std::make_unique<openings::OpeningBalancesAcc>(*w.state, &w.host); }
+
+void chart(ShownWindow& w) { w.window = std::make_unique<accounts::ModifyAccounts>(*w.state, &w.host); }
+
+void companySetup(ShownWindow& w) { w.window = std::make_unique<admin::CompanyInfo>(*w.state); }
+
+// The cell as the grid's delegate paints it.
+QStyleOptionViewItem paintedCell(QTableView* view, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.widget = view;
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.rect = view->visualRect(index);
+    option.text = index.data().toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    auto* delegate = dynamic_cast<ui::WholeFiguresDelegate*>(view->itemDelegateForIndex(index));
+    return delegate ? delegate->paintedOption(option, index) : option;
+}
 
 // The width a line edit gives its text, as Qt lays it out: inside the style's frame and the text margins, two
 // pixels each side, and a pixel for the cursor it measures with even when read-only.
@@ -323,6 +380,113 @@ private Q_SLOTS:
             }
             QVERIFY2(largest, qPrintable(QStringLiteral("column %1 holds no largest figure").arg(column)));
         }
+    }
+
+    // A column's figures line up: the short ones are drawn at the size its longest needs, not each at its own.
+    void figuresOfOneColumnShareOneSize_data() {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QList<int>>("columns");
+        using accounts::LineGridModel;
+        using ledgers::BalancesModel;
+        using ledgers::JobLedgerModel;
+        using ledgers::LedgerModel;
+        using vouchers::DayBookModel;
+        using vouchers::VoucherSearchModel;
+        QTest::newRow("journal report") << WindowMaker(dayBook) << "GJGrid"
+                                        << QList<int>{DayBookModel::DebitCol, DayBookModel::CreditCol};
+        QTest::newRow("account ledger") << WindowMaker(cashLedger) << "LedgerGrid"
+                                        << QList<int>{LedgerModel::CreditCol};
+        QTest::newRow("job ledger") << WindowMaker(jobLedger) << "LedgerGrid" << QList<int>{JobLedgerModel::DebitCol};
+        QTest::newRow("trial balance, 6 columns")
+            << WindowMaker(sixColumns) << "DetailGrid"
+            << QList<int>{BalancesModel::DebitsCol, BalancesModel::CreditsCol};
+        QTest::newRow("find voucher") << WindowMaker(findEveryVoucher) << "TranGrid"
+                                      << QList<int>{VoucherSearchModel::AmountCol};
+        QTest::newRow("voucher lines") << WindowMaker(voucher) << "Grid" << QList<int>{LineGridModel::DebitCol};
+        QTest::newRow("jobs") << WindowMaker(jobList) << "Grid" << QList<int>{accounts::JobsModel::ValueCol};
+    }
+    void figuresOfOneColumnShareOneSize() {
+        QFETCH(WindowMaker, make);
+        QFETCH(QString, grid);
+        QFETCH(QList<int>, columns);
+        ShownWindow w = openedWith(make, fillSeveral);
+        auto* view = w.window->findChild<QTableView*>(grid);
+        QVERIFY(view && view->isVisible());
+        for (int column : columns) {
+            QSet<qsizetype> lengths;
+            QString first;
+            QFont font;
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex index = view->model()->index(row, column);
+                const QStyleOptionViewItem painted = paintedCell(view, index);
+                if (painted.text.isEmpty())
+                    continue;
+                lengths.insert(painted.text.size());
+                QVERIFY2(advance(painted.font, painted.text) <= ui::WholeFiguresDelegate::textRoom(painted),
+                         qPrintable(painted.text));
+                if (first.isEmpty()) {
+                    first = painted.text;
+                    font = painted.font;
+                }
+                QVERIFY2(painted.font == font,
+                         qPrintable(QStringLiteral("column %1: \"%2\" at %3 pt, \"%4\" at %5 pt")
+                                        .arg(column)
+                                        .arg(first)
+                                        .arg(font.pointSizeF())
+                                        .arg(painted.text)
+                                        .arg(painted.font.pointSizeF())));
+            }
+            QVERIFY2(lengths.size() >= 2, qPrintable(QStringLiteral("column %1 holds figures of one length").arg(column)));
+            QVERIFY2(font.pointSizeF() < view->font().pointSizeF(),
+                     qPrintable(QStringLiteral("column %1 needs no smaller size").arg(column)));
+        }
+    }
+
+    // A box filled from the books shows the beginning of a stored text wider than the box, not its end.
+    void boxesShowTheBeginningOfAStoredText_data() {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("sql"); // stores the long text
+        const QString longName = QStringLiteral(
+            "Furniture and Equipment of the head office, the two warehouses and the shop on the high street");
+        const QString longerText = longName + QStringLiteral(", and of the new branch across the river");
+        QTest::newRow("chart, sub account type") << WindowMaker(chart) << "SubCatCodeTxt"
+                                                 << "UPDATE AccLevel2 SET L2AccName = '" + longName + "'";
+        QTest::newRow("chart, account name") << WindowMaker(chart) << "AccCodeTxt"
+                                             << "UPDATE AccLevel3 SET AccName = '" + longName + "'";
+        QTest::newRow("jobs, customer") << WindowMaker(jobList) << "PartyNameTxt"
+                                        << "UPDATE Jobs SET CustomerName = '" + longName + "'";
+        QTest::newRow("jobs, job incharge") << WindowMaker(jobList) << "JobEmp"
+                                            << "UPDATE Jobs SET JobIncharge = '" + longName + "'";
+        QTest::newRow("job ledger, customer") << WindowMaker(jobLedger) << "JobTxt0"
+                                              << "UPDATE Jobs SET CustomerName = '" + longName + "'";
+        QTest::newRow("voucher, description") << WindowMaker(voucher) << "Desc"
+                                              << "UPDATE Transactions SET \"Desc\" = '" + longerText + longerText + "'";
+        QTest::newRow("company setup, address")
+            << WindowMaker(companySetup) << "Info(1)"
+            << "UPDATE BusinessInfo SET address = '" + longerText.toUpper() + "'";
+    }
+    void boxesShowTheBeginningOfAStoredText() {
+        QFETCH(WindowMaker, make);
+        QFETCH(QString, box);
+        QFETCH(QString, sql);
+        ShownWindow w = openedWith(make, [&sql](TestDb& t) {
+            fillLargest(t);
+            t.db().run(sql);
+        });
+        auto* edit = w.window->findChild<QLineEdit*>(box);
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY2(!edit->hasFocus(), "the box is not the one the user works in");
+        QVERIFY2(advance(edit->font(), edit->text()) > innerWidth(edit),
+                 qPrintable(QStringLiteral("the text fits the box: %1").arg(edit->text())));
+        w.window->grab();
+        QCOMPARE(edit->cursorPosition(), 0);
+        // The text is not scrolled: its first character stands at the box's left, where the cursor before it
+        // stands within its own few pixels of width.
+        const int cursorAt = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        QVERIFY2(cursorAt >= -8 && cursorAt < edit->width() / 4,
+                 qPrintable(QStringLiteral("the text starts at x = %1").arg(cursorAt)));
     }
 
     // A description cut with "…" shows whole when the pointer rests on it; one shown whole has nothing to add.

@@ -106,6 +106,13 @@ bool extendsThePrevious(char32_t code) {
     }
 }
 
+// The format characters that are drawn, as a sign that stands before the number it marks: the Arabic number
+// sign, the end of ayah, and the like.
+bool signBeforeANumber(char32_t code) {
+    return (code >= 0x0600 && code <= 0x0605) || code == 0x06DD || code == 0x070F || code == 0x0890 || code == 0x0891
+           || code == 0x08E2 || code == 0x110BD || code == 0x110CD;
+}
+
 // A control character, a line break or an invisible format character such as the zero-width space stands
 // alone: a mark after it begins a character of its own. The joiners, the tags of a flag and the signs that
 // stand before a number (the Arabic number sign) are format characters that join.
@@ -117,8 +124,7 @@ bool standsAlone(char32_t code) {
         return true;
     case QChar::Other_Format:
         return !(code == kZeroWidthNonJoiner || code == kZeroWidthJoiner || (code >= 0xE0020 && code <= 0xE007F)
-                 || (code >= 0x0600 && code <= 0x0605) || code == 0x06DD || code == 0x070F || code == 0x0890
-                 || code == 0x0891 || code == 0x08E2 || code == 0x110BD || code == 0x110CD);
+                 || signBeforeANumber(code));
     default:
         return false;
     }
@@ -135,6 +141,28 @@ void joinExtendersToThePrevious(QStringView text, QList<bool>& boundary) {
         if (!standsAlone(codePointAt(text, before)))
             boundary[at] = false;
     }
+}
+
+// A code point that shows nothing of its own.
+bool invisible(char32_t code) {
+    switch (QChar::category(code)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+        return true;
+    case QChar::Other_Format:
+        return !signBeforeANumber(code);
+    default:
+        break;
+    }
+    return code == 0x034F                        // combining grapheme joiner
+           || code == 0x115F || code == 0x1160   // Hangul choseong and jungseong fillers
+           || code == 0x3164 || code == 0xFFA0   // Hangul filler, halfwidth Hangul filler
+           || (code >= 0x17B4 && code <= 0x17B5) // Khmer inherent vowels, never drawn
+           || (code >= 0x180B && code <= 0x180F) // Mongolian variation selectors
+           || (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xE0100 && code <= 0xE01EF) // variation selectors
+           || code == 0x2800;                    // the blank Braille pattern
 }
 
 } // namespace
@@ -175,6 +203,17 @@ qsizetype characterCount(QStringView text) {
 qsizetype afterCharacters(QStringView text, qsizetype count) {
     const QList<qsizetype> boundaries = characterBoundaries(text);
     return boundaries[std::clamp<qsizetype>(count, 0, boundaries.size() - 1)];
+}
+
+bool showsNothing(QStringView text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char32_t code = codePointAt(text, at);
+        if (!invisible(code))
+            return false;
+        if (QChar::requiresSurrogates(code))
+            ++at;
+    }
+    return true;
 }
 
 } // namespace data

@@ -30,4 +30,10 @@ qsizetype characterCount(QStringView text);
 // Where, in UTF-16 units, the first `count` characters (as characterCount counts them) of the text end.
 qsizetype afterCharacters(QStringView text, qsizetype count);
 
+// True when the text, empty or not, shows nothing on the screen or on paper: only blanks (spaces of every
+// width, tabs, line breaks), invisible format characters (the zero-width space and joiners, the word joiner,
+// direction marks, the byte order mark), variation selectors and the Hangul fillers. A name like this would
+// list as an empty line, so every name that may not be empty may not be this either.
+bool showsNothing(QStringView text);
+
 } // namespace data

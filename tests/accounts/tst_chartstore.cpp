@@ -274,7 +274,7 @@ private Q_SLOTS:
                                       << "You have added maximum number of accounts in the selected sub account type." << name;
         QTest::newRow("empty name") << true << qint64(0) << "10101002" << "" << "Enter account name to save." << name;
         QTest::newRow("byte order mark and a blank")
-            << true << qint64(0) << "10101002" << "\uFEFF " << "Enter account name to save." << name;
+            << true << qint64(0) << "10101002" << QString(QChar(0xFEFF)) + u' ' << "Enter account name to save." << name;
         QTest::newRow("passes") << true << qint64(0) << "10101002" << "Cash at Bank" << "" << 0;
         QTest::newRow("rename passes") << false << qint64(10101001) << "10101001" << "Petty Cash" << "" << 0;
     }

@@ -45,7 +45,7 @@ private Q_SLOTS:
         QTest::newRow("zero-width non-joiner") << "\u200C" << true;
         QTest::newRow("zero-width joiner") << "\u200D" << true;
         QTest::newRow("word joiner") << "\u2060" << true;
-        QTest::newRow("byte order mark") << "\uFEFF" << true;
+        QTest::newRow("byte order mark") << QString(QChar(0xFEFF)) << true; // a UTF-8 literal would lose it
         QTest::newRow("left-to-right mark") << "\u200E" << true;
         QTest::newRow("soft hyphen") << "\u00AD" << true;
         QTest::newRow("no-break space and ideographic space") << "\u00A0\u3000" << true;

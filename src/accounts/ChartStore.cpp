@@ -15,8 +15,9 @@ const QString kCannotSave = QStringLiteral("Cannot Save");
 const QString kCannotDelete = QStringLiteral("Cannot Delete");
 const QString kClickAdd = QStringLiteral("Click on Add Button before adding record.");
 
-// A name made of blanks only is as good as no name: it would show as an empty line in every list.
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+// A name that shows nothing (blanks, a zero-width space) is as good as no name: it would show as an empty line
+// in every list.
+bool isBlank(const QString& text) { return data::showsNothing(text); }
 
 
 // A main type code is three digits between 100 and 999: a leading zero would give sub type and account

@@ -1,6 +1,7 @@
 #include "accounts/LineGrid.h"
 
 #include "ui/MessageService.h"
+#include "ui/TextLimit.h"
 #include "ui/WholeFigures.h"
 
 #include <QApplication>
@@ -56,6 +57,16 @@ protected:
         if (editor && event->type() == QEvent::KeyRelease)
             grid_->editorKeyRelease(editor);
         return done;
+    }
+
+    // A description stops taking characters at its limit, as the voucher's own Description box does, and a
+    // longer paste keeps what fits: the cell never holds more than the lines take, so Enter never loses it.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = ui::WholeFiguresDelegate::createEditor(parent, option, index);
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        if (box && index.column() == LineGridModel::DescCol)
+            ui::TextLimit::install(box, LineGridModel::kMaxDescLength);
+        return editor;
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {

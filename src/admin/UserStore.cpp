@@ -1,6 +1,7 @@
 #include "admin/UserStore.h"
 
 #include "data/PasswordHash.h"
+#include "data/Text.h"
 
 #include <set>
 #include <sqlite3.h>
@@ -8,8 +9,9 @@
 namespace admin {
 
 std::optional<UserRefusal> checkLoginName(const QString& name) {
-    // A name of blanks only would list as an empty line in the login window, where no one could tell it.
-    if (name.trimmed().isEmpty())
+    // A name that shows nothing (blanks, a zero-width space) would list as an empty line in the login window,
+    // where no one could tell it, and greet its user by no name.
+    if (data::showsNothing(name))
         return UserRefusal{QStringLiteral("Cannot Save"), QStringLiteral("Give login name to save record.")};
     return std::nullopt;
 }

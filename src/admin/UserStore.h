@@ -31,7 +31,7 @@ struct UserRefusal {
     QString text;
 };
 
-// Refuses a login name that is empty or only blanks.
+// Refuses a login name that is empty or shows nothing (data::showsNothing).
 std::optional<UserRefusal> checkLoginName(const QString& name);
 // Add's refusal when the ten users exist.
 UserRefusal tooManyUsersRefusal();

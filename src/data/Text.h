@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QStringView>
-#include <QTextBoundaryFinder>
 
 namespace data {
 
@@ -17,28 +17,23 @@ inline bool isPlainDigits(QStringView text) {
     return true;
 }
 
-// The characters of a text as a reader counts them: a letter with its accents, an emoji from outside the
-// basic plane (two UTF-16 units) or a flag of several code points is one character each. Every limit on
-// the length of a typed text counts these.
-inline qsizetype characterCount(QStringView text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    qsizetype count = 0;
-    while (finder.toNextBoundary() >= 0)
-        ++count;
-    return count;
-}
+// Where the characters of a text begin and end as a reader counts them, in UTF-16 units: 0, the end of the
+// first character, the end of the second, ..., the text's size. A letter with its accents, an emoji from
+// outside the basic plane (two UTF-16 units), an emoji joined to others or a flag of two code points is one
+// character each. Every limit on the length of a typed text cuts only at these places.
+QList<qsizetype> characterBoundaries(QStringView text);
+
+// The number of characters of a text as characterBoundaries counts them. Every limit on the length of a
+// typed text counts these.
+qsizetype characterCount(QStringView text);
 
 // Where, in UTF-16 units, the first `count` characters (as characterCount counts them) of the text end.
-inline qsizetype afterCharacters(QStringView text, qsizetype count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    qsizetype end = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            break;
-        end = next;
-    }
-    return end;
-}
+qsizetype afterCharacters(QStringView text, qsizetype count);
+
+// True when the text, empty or not, shows nothing on the screen or on paper: only blanks (spaces of every
+// width, tabs, line breaks), invisible format characters (the zero-width space and joiners, the word joiner,
+// direction marks, the byte order mark), variation selectors and the Hangul fillers. A name like this would
+// list as an empty line, so every name that may not be empty may not be this either.
+bool showsNothing(QStringView text);
 
 } // namespace data

@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -47,6 +49,34 @@ bool isModifierKey(const QKeyEvent* key) {
     }
 }
 
+// Closes the refusal's note when the mouse goes down on it, and lets the press go on to the field under it,
+// so that the field the user clicks is not hidden by the note while the user types into it. The press that
+// made the note appear (a click on that field, which took the focus from the box) leaves it open: that is
+// the very moment the user is to read it.
+class NoteCloser : public QObject {
+public:
+    explicit NoteCloser(QLabel* note) : QObject(note), note_(note) { qApp->installEventFilter(this); }
+
+    // The note is shown now; while a button is down, the press being delivered is the one that showed it.
+    void noteShown() { pressShowedNote_ = QApplication::mouseButtons() != Qt::NoButton; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !note_->isVisible())
+            return false;
+        if (std::exchange(pressShowedNote_, false))
+            return false;
+        const QPointF at = static_cast<QMouseEvent*>(event)->globalPosition();
+        if (note_->rect().contains(note_->mapFromGlobal(at.toPoint())))
+            note_->hide();
+        return false;
+    }
+
+private:
+    QLabel* note_;
+    bool pressShowedNote_ = false;
+};
+
 // The characters a user types between the parts of a date to move on to the next part.
 bool isSeparatorKey(const QKeyEvent* key) {
     const QString text = key->text();
@@ -62,11 +92,11 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
     connect(this, &QDateEdit::dateChanged, this, &DateBox::settleRefusal);
 }
 
+DateBox::~DateBox() {
+    delete note_; // it lives in the window, which may outlive the box
+}
+
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == note_ && event->type() == QEvent::MouseButtonPress) {
-        note_->hide(); // where the platform does not let the click through, it closes the note at least
-        return true;
-    }
     if (watched == lineEdit()) {
         if (moveTypingByMouse(event))
             return true;
@@ -352,10 +382,14 @@ void DateBox::refuse(const QString& reason) {
 }
 
 void DateBox::showRefusal(const QString& reason) {
+    // The note is a part of the box's window, laid over the fields under the box, and takes no mouse input:
+    // a click on a field it covers reaches that field. A window of its own (a tool tip) took that click.
+    QWidget* host = window();
     if (!note_) {
-        // Clicks go through it to the field it covers, which the user may be about to click.
-        note_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+        note_ = new QLabel(host);
         note_->setObjectName(QStringLiteral("dateRefusal"));
+        note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note_->setFocusPolicy(Qt::NoFocus);
         note_->setPalette(QToolTip::palette());
         note_->setFont(QToolTip::font());
         note_->setForegroundRole(QPalette::ToolTipText);
@@ -363,16 +397,27 @@ void DateBox::showRefusal(const QString& reason) {
         note_->setAutoFillBackground(true);
         note_->setFrameStyle(QFrame::Box | QFrame::Plain);
         note_->setMargin(3);
-        note_->installEventFilter(this);
+        note_->setWordWrap(true);
+        noteCloser_ = new NoteCloser(note_);
         noteTimer_ = new QTimer(this);
         noteTimer_->setSingleShot(true);
-        connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);
+        connect(noteTimer_, &QTimer::timeout, note_.data(), &QWidget::hide);
+    } else if (note_->parentWidget() != host) {
+        note_->setParent(host);
     }
     note_->setText(reason);
-    note_->adjustSize();
-    note_->move(mapToGlobal(QPoint(0, height())));
+    // Under the box, within the window: a long reason wraps to the window's width, and where there is no
+    // room under the box the note stands over it.
+    const int width = std::min(note_->sizeHint().width(), host->width());
+    const int height = note_->heightForWidth(width) > 0 ? note_->heightForWidth(width) : note_->sizeHint().height();
+    const QPoint top = mapTo(host, QPoint(0, 0));
+    const int x = std::clamp(top.x(), 0, std::max(0, host->width() - width));
+    const int y = top.y() + this->height() + height <= host->height() ? top.y() + this->height()
+                                                                       : std::max(0, top.y() - height);
+    note_->setGeometry(x, y, width, height);
     note_->show();
     note_->raise();
+    static_cast<NoteCloser*>(noteCloser_.data())->noteShown();
     noteTimer_->start(6000);
 }
 
@@ -523,7 +568,7 @@ void DateBox::wheelEvent(QWheelEvent* event) {
 
 void DateBox::hideEvent(QHideEvent* event) {
     if (note_)
-        note_->hide(); // its own window: it would stay behind when the box's window closes
+        note_->hide(); // it lives in the window: it would stay there when the box's page or panel is hidden
     QDateEdit::hideEvent(event);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
-class QLabel;
 class QTimer;
 
 namespace ui {
@@ -27,7 +28,9 @@ namespace ui {
 //
 // The reason for a refusal shows in a note under the box for a few seconds. It is the box's own and not
 // a tool tip, which closes at the next click or change of focus: leaving the box with a click on
-// another field (the very thing that refuses the typed date) would have closed it at once, unseen.
+// another field (the very thing that refuses the typed date) would have closed it at once, unseen. It is
+// a part of the box's window that takes no mouse input, so that this click reaches the field it covers;
+// a click there closes it.
 //
 // A click on a window's Save or Print button takes the focus from the box as the mouse goes down, so
 // the box refuses the typed date before the button's click, and the window would store the date the box
@@ -41,6 +44,7 @@ class DateBox : public QDateEdit {
     Q_OBJECT
 public:
     explicit DateBox(QWidget* parent = nullptr);
+    ~DateBox() override;
 
     // True while typed digits wait to be taken as the box's date.
     bool isTyping() const { return typing_; }
@@ -57,6 +61,8 @@ public:
     // The window shows another record in the box: a date refused on the one before holds nothing against
     // it, even when the new record has the same date (the box then sends no dateChanged).
     void settleRefusal() { refusedOnLeaving_ = false; }
+    // The note under the box that shows the reason of a refusal; none before the first refusal.
+    QLabel* refusalNote() const { return note_; }
 
     // While digits are typed the box's own parser must leave the text alone: it would fit the day to the
     // month shown at that moment.
@@ -114,7 +120,8 @@ private:
     int cursor_ = -1, selectionStart_ = -1, selectionLength_ = 0;
     QString refusal_;
     bool refusedOnLeaving_ = false; // refused as the focus left the box; the user has not been back since
-    QLabel* note_ = nullptr; // the refusal shown under the box
+    QPointer<QLabel> note_; // the refusal shown under the box, a part of the box's window
+    QPointer<QObject> noteCloser_; // closes the note at a click on it
     QTimer* noteTimer_ = nullptr;
     mutable QString sectionsFormat_;
     mutable QList<Section> sections_;

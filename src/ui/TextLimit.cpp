@@ -3,7 +3,6 @@
 #include "data/Text.h"
 
 #include <QLineEdit>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -18,28 +17,20 @@ TextLimit* TextLimit::install(QLineEdit* box, int limit) {
 }
 
 QValidator::State TextLimit::validate(QString& input, int& pos) const {
-    qsizetype over = data::characterCount(input) - limit_;
+    const QList<qsizetype> boundaries = data::characterBoundaries(input);
+    const qsizetype over = boundaries.size() - 1 - limit_;
     if (over <= 0)
         return Acceptable;
     // The characters past the limit are the last ones typed or pasted, which end at the cursor: they go, and
     // the text on either side stays, as a plain maximum length keeps the start of a paste.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, input);
-    finder.setPosition(std::clamp<qsizetype>(pos, 0, input.size()));
-    if (!finder.isAtBoundary())
-        finder.toNextBoundary();
-    const qsizetype end = finder.position();
-    qsizetype start = end;
-    while (over > 0) {
-        const qsizetype previous = finder.toPreviousBoundary();
-        if (previous < 0)
-            break;
-        start = previous;
-        --over;
-    }
-    input.remove(start, end - start);
+    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, input.size());
+    const qsizetype endIndex = std::lower_bound(boundaries.begin(), boundaries.end(), cursor) - boundaries.begin();
+    const qsizetype startIndex = std::max<qsizetype>(0, endIndex - over);
+    const qsizetype start = boundaries[startIndex];
+    input.remove(start, boundaries[endIndex] - start);
     pos = static_cast<int>(start);
     // A set text whose cursor stands before the excess loses its end.
-    if (over > 0) {
+    if (data::characterCount(input) > limit_) {
         input.truncate(data::afterCharacters(input, limit_));
         pos = std::min(pos, static_cast<int>(input.size()));
     }

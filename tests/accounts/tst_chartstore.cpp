@@ -164,6 +164,7 @@ private Q_SLOTS:
         QTest::newRow("range start passes") << true << 0 << ncl << "400" << "X" << "" << 0;
         QTest::newRow("empty name") << true << 0 << nca << "102" << "" << "Enter main account type to save." << name;
         QTest::newRow("blank name") << true << 0 << nca << "102" << "   " << "Enter main account type to save." << name;
+        QTest::newRow("zero-width space") << true << 0 << nca << "102" << "\u200B" << "Enter main account type to save." << name;
         QTest::newRow("existing code") << true << 0 << nca << "101" << "X"
                                        << "A main account type is already present with the same code. Give a different code." << code;
         QTest::newRow("rename current") << false << 101 << nca << "101" << "Renamed" << "" << 0;
@@ -229,6 +230,7 @@ private Q_SLOTS:
                                            << "You have added maximum number of sub account types in the selected main account type.";
         QTest::newRow("empty name") << true << 0 << "10102" << "" << "Enter sub account type to save.";
         QTest::newRow("blank name") << true << 0 << "10102" << " " << "Enter sub account type to save.";
+        QTest::newRow("word joiner") << true << 0 << "10102" << "\u2060" << "Enter sub account type to save.";
         QTest::newRow("code of another main type") << true << 0 << "10201" << "X"
                                                    << "The sub account code does not belong to the selected main account type.";
         QTest::newRow("passes") << true << 0 << "10102" << "Land" << "";
@@ -271,6 +273,8 @@ private Q_SLOTS:
         QTest::newRow("at the limit") << true << qint64(0) << "" << "Cash"
                                       << "You have added maximum number of accounts in the selected sub account type." << name;
         QTest::newRow("empty name") << true << qint64(0) << "10101002" << "" << "Enter account name to save." << name;
+        QTest::newRow("byte order mark and a blank")
+            << true << qint64(0) << "10101002" << QString(QChar(0xFEFF)) + u' ' << "Enter account name to save." << name;
         QTest::newRow("passes") << true << qint64(0) << "10101002" << "Cash at Bank" << "" << 0;
         QTest::newRow("rename passes") << false << qint64(10101001) << "10101001" << "Petty Cash" << "" << 0;
     }

@@ -6,6 +6,7 @@
 #include "accounts/LineGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -242,16 +243,58 @@ private Q_SLOTS:
         QCOMPARE(messages_->count(), 1);
     }
 
+    // A description cell stops taking characters at 250, as the voucher's own Description box does: typing
+    // on past it or pasting a longer text keeps the first 250, whole, and Enter stores them.
+    void descriptionLimit_data() {
+        QTest::addColumn<bool>("openingBalances");
+        QTest::addColumn<QString>("before");   // the cell's text before the edit
+        QTest::addColumn<QString>("typed");    // typed key by key; empty: none
+        QTest::addColumn<QString>("pasted");   // then pasted with Ctrl+V; empty: none
+        QTest::addColumn<QString>("kept");
+        const QString bank = QStringLiteral("\U0001F3E6");
+        const QString flag = QStringLiteral("\U0001F1F5\U0001F1F0");
+        for (const bool ob : {false, true}) {
+            const QByteArray grid = ob ? "opening balances: " : "voucher: ";
+            QTest::newRow(grid + "250 typed") << ob << QString() << QString(250, u'a') << QString() << QString(250, u'a');
+            QTest::newRow(grid + "251 typed") << ob << QString() << QString(251, u'a') << QString() << QString(250, u'a');
+            QTest::newRow(grid + "251 typed over a description")
+                << ob << QStringLiteral("old") << QString(251, u'b') << QString() << QString(250, u'b');
+            QTest::newRow(grid + "300 pasted") << ob << QString() << QString() << QString(300, u'c') << QString(250, u'c');
+            QTest::newRow(grid + "pasted after 240 typed")
+                << ob << QString() << QString(240, u'a') << QString(20, u'd') << QString(240, u'a') + QString(10, u'd');
+            QTest::newRow(grid + "a flag after an emoji at the limit")
+                << ob << QString() << QString(248, u'a') << bank + flag << QString(248, u'a') + bank + flag;
+            QTest::newRow(grid + "a flag that does not fit")
+                << ob << QString() << QString(249, u'a') << bank + flag << QString(249, u'a') + bank;
+        }
+    }
     void descriptionLimit() {
+        QFETCH(bool, openingBalances);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        if (openingBalances)
+            open(LineGridConfig::openingBalances(3));
         enterLine(0, kCash);
+        if (!before.isEmpty())
+            QVERIFY(model()->acceptText(0, 2, before));
         goTo(0, 2);
-        type(QString(250, u'a'));
+        if (!typed.isEmpty()) {
+            type(typed);
+        } else {
+            press(Qt::Key_F2);
+            QTRY_VERIFY(grid()->isEditing());
+        }
+        if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            press(Qt::Key_V, Qt::ControlModifier);
+        }
         press(Qt::Key_Return);
-        QCOMPARE(cell(0, 2).size(), 250);
-        goTo(0, 2);
-        type(QString(251, u'b'));
-        press(Qt::Key_Return);
-        QCOMPARE(cell(0, 2), QString(250, u'a'));
+        QTRY_VERIFY(!grid()->isEditing());
+        QCOMPARE(cell(0, 2), kept);
+        QCOMPARE(model()->lineAt(0)->desc, kept);
+        QCOMPARE(messages_->count(), 0);
     }
 
     // Enter moves on cell by cell, from the last column to the first cell of the next row.

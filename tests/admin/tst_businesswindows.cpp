@@ -304,6 +304,27 @@ private Q_SLOTS:
         QCOMPARE(symbol->text(), QStringLiteral("ABC"));
     }
 
+    // The flag after an emoji is one character: a symbol of a letter, an emoji and a flag fits and is stored
+    // whole, and a fourth character goes, never half of the flag.
+    void symbolKeepsAWholeFlagAfterAnEmoji() {
+        FakeMessages messages;
+        TestDb t;
+        LoginState state = t.login();
+        const QString symbol = QStringLiteral("R\U0001F3E6\U0001F1F5\U0001F1F0");
+        {
+            CurrencySettings window(state);
+            auto* box = child<QLineEdit>(&window, "CSymbol");
+            box->clear();
+            box->insert(symbol + QStringLiteral("\U0001F1F5\U0001F1F0"));
+            QCOMPARE(box->text(), symbol);
+            click(&window, "SaveBttn");
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(businessValue(t, "ccode").toString(), symbol);
+        QCOMPARE(currencyValue(t, kSymbolColumn, 26), symbol);
+        QCOMPARE(messages.count(), 0);
+    }
+
     void currencySaveWritesBothRowsAndTheLoginState() {
         FakeMessages messages;
         TestDb t;

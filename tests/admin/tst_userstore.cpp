@@ -40,6 +40,27 @@ private Q_SLOTS:
         QTest::newRow("blanks only") << "    " << true;
         QTest::newRow("a tab and blanks") << "\t  " << true;
         QTest::newRow("a name between blanks") << " a " << false;
+        // Characters that show nothing, alone or together: the name would list as an empty line.
+        QTest::newRow("zero-width space") << "\u200B" << true;
+        QTest::newRow("zero-width non-joiner") << "\u200C" << true;
+        QTest::newRow("zero-width joiner") << "\u200D" << true;
+        QTest::newRow("word joiner") << "\u2060" << true;
+        QTest::newRow("byte order mark") << QString(QChar(0xFEFF)) << true; // a UTF-8 literal would lose it
+        QTest::newRow("left-to-right mark") << "\u200E" << true;
+        QTest::newRow("soft hyphen") << "\u00AD" << true;
+        QTest::newRow("no-break space and ideographic space") << "\u00A0\u3000" << true;
+        QTest::newRow("em space and zero-width space") << "\u2003\u200B" << true;
+        QTest::newRow("Hangul filler") << "\u3164" << true;
+        QTest::newRow("variation selector") << "\uFE0F" << true;
+        QTest::newRow("tag characters") << QStringLiteral("\U000E0067\U000E0062") << true;
+        QTest::newRow("blank Braille pattern") << "\u2800" << true;
+        // A visible character among them is a name.
+        QTest::newRow("a letter after a zero-width space") << "\u200Ba" << false;
+        QTest::newRow("an emoji") << QStringLiteral("\U0001F3E6") << false;
+        QTest::newRow("a flag") << QStringLiteral("\U0001F1F5\U0001F1F0") << false;
+        QTest::newRow("an accent alone") << "\u0301" << false;
+        QTest::newRow("Arabic number sign") << "\u0600" << false;
+        QTest::newRow("a joined emoji") << QStringLiteral("\U0001F468\u200D\U0001F469") << false;
     }
     void loginNameMayNotBeBlank() {
         QFETCH(QString, name);

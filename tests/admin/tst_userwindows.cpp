@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(data::passwordMatches(t.db(), 2, QString()));
     }
 
-    // A name that is empty or only blanks would list as an empty line: it is refused as an empty one is.
+    // A name that is empty or shows nothing would list as an empty line: it is refused as an empty one is.
     void aBlankNameIsRefused_data() {
         QTest::addColumn<bool>("adding");
         QTest::addColumn<QString>("typed");
@@ -217,6 +217,8 @@ private Q_SLOTS:
         QTest::newRow("new user, blanks") << true << "   ";
         QTest::newRow("name cleared") << false << "";
         QTest::newRow("name replaced by a blank") << false << " ";
+        QTest::newRow("new user, zero-width space") << true << "\u200B";
+        QTest::newRow("name replaced by a zero-width joiner and a blank") << false << "\u200D ";
     }
     void aBlankNameIsRefused() {
         QFETCH(bool, adding);
@@ -230,7 +232,11 @@ private Q_SLOTS:
             w.name()->selectAll();
             QTest::keyClick(w.name(), Qt::Key_Delete);
         }
-        QTest::keyClicks(w.name(), typed);
+        for (QChar c : typed) {
+            // A key carries its character as its text: the zero-width ones come from an input method.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w.name(), &press);
+        }
         QCOMPARE(w.name()->text(), typed);
         click(&w.window, "SaveBttn");
         QCOMPARE(w.messages.count(), 1);

@@ -7,6 +7,7 @@
 #include "admin/ClearTransactions.h"
 #include "admin/FinancialYears.h"
 #include "admin/YearStore.h"
+#include "ui/DateBox.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -188,6 +189,41 @@ private Q_SLOTS:
         QCOMPARE(w.messages.count(), 1);
         QVERIFY(w.browsing());
         QCOMPARE(yearCount(t), adding ? 2 : 1);
+    }
+
+    // The reason of a refused Starting Date shows over the Ending Date box; a click there, delivered to the
+    // window on top at that point as the screen delivers it, reaches Ending Date, and the digits typed next
+    // go into it, not into Starting Date.
+    void aClickUnderTheRefusalReachesTheEndingDate() {
+        TestDb t;
+        YearsWindow w(t);
+        const QDate start = w.start()->date();
+        w.start()->setFocus();
+        QTRY_VERIFY(w.start()->hasFocus());
+        w.start()->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01072031"));
+        auto* startBox = qobject_cast<ui::DateBox*>(w.start());
+        QVERIFY(startBox->refusal().startsWith(QStringLiteral("01-07-2031 is not among the dates this box takes")));
+        QLabel* note = startBox->refusalNote();
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(w.start()->date(), start);
+
+        const QRect noteArea(note->mapToGlobal(QPoint(0, 0)), note->size());
+        const QRect endArea(w.end()->mapToGlobal(QPoint(0, 0)), w.end()->size());
+        QVERIFY(noteArea.intersects(endArea)); // the note covers the box the user clicks
+        const QPoint at = noteArea.intersected(endArea).center();
+        QWidget* top = QApplication::topLevelAt(at);
+        QVERIFY(top);
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(at));
+        QTRY_VERIFY(w.end()->hasFocus());
+        QVERIFY(!note->isVisible()); // out of the way of what is typed there
+
+        const QDate end = w.end()->date();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QCOMPARE(w.start()->date(), start);
+        QVERIFY(qobject_cast<ui::DateBox*>(w.end())->isTyping());
+        QCOMPARE(w.end()->text().left(3), QStringLiteral("05-")); // the day being typed
+        QCOMPARE(w.end()->date(), end); // taken once the date is whole
     }
 
     void changingADateLocksTheListAndAddUntilSaved() {

@@ -27,6 +27,8 @@ struct DateWindow {
         next = new QLineEdit(&window);
         layout->addWidget(box);
         layout->addWidget(next);
+        layout->addStretch(); // room under the fields for the refusal's note
+        window.resize(420, 240);
         auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &window);
         QObject::connect(save, &QShortcut::activated, &window, [this] { saved.append(box->date()); });
         window.show();
@@ -367,7 +369,7 @@ private Q_SLOTS:
         place(w.box, QStringLiteral("click:0"));
         type(QStringLiteral("29022027"));
         QCOMPARE(w.dateBox()->refusal(), QStringLiteral("29-02-2027 is not a date."));
-        auto* note = w.box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+        auto* note = w.dateBox()->refusalNote();
         QVERIFY(note && note->isVisible());
         QCOMPARE(note->text(), w.dateBox()->refusal());
         QTest::mouseClick(note, Qt::LeftButton); // a click on it closes it
@@ -443,13 +445,13 @@ private Q_SLOTS:
         QCOMPARE(w.box->text(), date.toString(kFormat));
         QCOMPARE(refused.count(), reason.isEmpty() ? 0 : 1);
         QCOMPARE(w.dateBox()->refusal(), reason);
-        auto* note = w.box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+        auto* note = w.dateBox()->refusalNote();
         QCOMPARE(note && note->isVisible(), !reason.isEmpty());
         if (!reason.isEmpty()) {
             QCOMPARE(note->text(), reason);
-            // Under the box, and still there after more clicks elsewhere.
+            // Under the box, and still there after more clicks elsewhere in the window.
             QCOMPARE(note->mapToGlobal(QPoint(0, 0)), w.box->mapToGlobal(QPoint(0, w.box->height())));
-            QTest::mouseClick(w.next, Qt::LeftButton);
+            QTest::mouseClick(&w.window, Qt::LeftButton, {}, QPoint(w.window.width() - 5, w.window.height() - 5));
             QApplication::processEvents();
             QVERIFY(note->isVisible());
             // Gone once the user types into the box again.
@@ -516,7 +518,7 @@ private Q_SLOTS:
                     stopped = true;
                     QTRY_VERIFY(w.box->hasFocus());
                     QTRY_COMPARE(editOf(w.box)->selectedText(), QStringLiteral("12-11-2026"));
-                    auto* note = w.box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+                    auto* note = w.dateBox()->refusalNote();
                     QVERIFY(note && note->isVisible());
                     QCOMPARE(note->text(), QStringLiteral("31-11-2026 is not a date."));
                 }

@@ -8,6 +8,7 @@
 #include "accounts/JobStore.h"
 #include "accounts/Jobs.h"
 #include "accounts/LineGrid.h"
+#include "ui/DateBox.h"
 #include "admin/FinancialYears.h"
 #include "admin/YearStore.h"
 #include "ledgers/AccBalances.h"
@@ -43,7 +44,7 @@ void verifySentBackTo(QDateEdit* box, const QDate& shown, const QString& reason)
     QTRY_VERIFY(box->hasFocus());
     QCOMPARE(box->date(), shown);
     QTRY_COMPARE(editOf(box)->selectedText(), shown.toString(QStringLiteral("dd-MM-yyyy")));
-    auto* note = box->findChild<QLabel*>(QStringLiteral("dateRefusal"));
+    auto* note = qobject_cast<ui::DateBox*>(box)->refusalNote();
     QVERIFY(note && note->isVisible());
     QCOMPARE(note->text(), reason);
 }

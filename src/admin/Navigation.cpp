@@ -122,6 +122,7 @@ Navigation::Navigation(LoginState& state, ui::WindowHost* host, QWidget* parent)
     setWindowTitle(QStringLiteral("Welcome ") + state_.UName);
     buildWindow();
     ui::openAtTopLeft(this);
+    ui::showStoredTextsFromStart(this);
 
     CoTxt->setText(state_.BizName);
     DtLbl->setText(data::formatDate(QDate::currentDate(), QStringLiteral("mmmm dd, yyyy")));

@@ -228,6 +228,7 @@ AccBalances::AccBalances(LoginState& state, ui::WindowHost* host, QWidget* paren
     picker_ = new CodeBoxPicker(this, state_.db(), state_.AccListRst);
     picker_->addBox(CodeFrom, AccFrom, kFromListTopTwips);
     picker_->addBox(CodeTo, AccTo, kToListTopTwips);
+    ui::showStoredTextsFromStart(this);
 
     connect(AllOpt, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

@@ -189,6 +189,7 @@ PrintLedgers::PrintLedgers(LoginState& state, QWidget* parent, const QDate& toda
     LedgerDt1->setEnabled(false);
     choiceChanged();
     LFrame->hide();
+    ui::showStoredTextsFromStart(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -378,7 +378,6 @@ void VoucherWindow::showStored(const Voucher& v) {
     TrDate->setDate(v.header.tranDate);
     ui::anotherRecordShown(this);
     Desc->setText(v.header.desc);
-    Desc->setCursorPosition(0);
     setJob(v.header.jobId);
     setCancelled(v.header.cancel);
     setPosted(v.header.posted);

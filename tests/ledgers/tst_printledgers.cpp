@@ -43,6 +43,15 @@ QStringList stored(const TestDb& t) {
     return out;
 }
 
+// A book of its own for a test that holds it locked or fills its disk: one sale whose running balances are
+// still to be stored.
+void addOneSaleToUpdate(TestDb& u) {
+    u.addAccountWithParents(kCash, "Cash in hand", 20);
+    u.addAccountWithParents(kSales, "Sales", 40);
+    u.addVoucher(31, 1, QDate(2024, 7, 10), {{kCash, 12550, 0}, {kSales, 0, 12550}});
+    u.db().run("UPDATE SubTransactions SET Balance = 0, Status = ''");
+}
+
 QStringList groupCodes(const report::ReportRow& root) {
     QStringList out;
     for (const report::ReportRow& g : root.children)
@@ -212,10 +221,7 @@ private slots:
         QFETCH(bool, fullDisk);
         QFETCH(QString, happened);
         TestDb u;
-        u.addAccountWithParents(kCash, "Cash in hand", 20);
-        u.addAccountWithParents(kSales, "Sales", 40);
-        u.addVoucher(31, 1, QDate(2024, 7, 10), {{kCash, 12550, 0}, {kSales, 0, 12550}});
-        u.db().run("UPDATE SubTransactions SET Balance = 0, Status = ''");
+        addOneSaleToUpdate(u);
         const QStringList before = stored(u);
         LoginState s = u.login();
         std::optional<FullDisk> full;
@@ -254,10 +260,7 @@ private slots:
     // update it reads; its box says that wait and gives one thing to do.
     void anotherProgramsLockIsWaitedForOnce() {
         TestDb u;
-        u.addAccountWithParents(kCash, "Cash in hand", 20);
-        u.addAccountWithParents(kSales, "Sales", 40);
-        u.addVoucher(31, 1, QDate(2024, 7, 10), {{kCash, 12550, 0}, {kSales, 0, 12550}});
-        u.db().run("UPDATE SubTransactions SET Balance = 0, Status = ''");
+        addOneSaleToUpdate(u);
         const QStringList before = stored(u);
         LoginState s = u.login();
         AnotherProgramsLock other;

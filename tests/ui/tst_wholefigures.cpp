@@ -7,12 +7,14 @@
 #include "accounts/LineGridModel.h"
 #include "accounts/ModifyAccounts.h"
 #include "admin/CompanyInfo.h"
+#include "admin/Navigation.h"
 #include "ledgers/AccBalances.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/BalancesModel.h"
 #include "ledgers/JobLedgerModel.h"
 #include "ledgers/JobLedgers.h"
 #include "ledgers/LedgerModel.h"
+#include "ledgers/PrintLedgers.h"
 #include "openings/OpeningBalancesAcc.h"
 #include "ui/WholeFigures.h"
 #include "vouchers/DailyJournal.h"
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -211,6 +214,24 @@ void jobList(ShownWindow& w) { w.window = std::make_unique<accounts::Jobs>(*w.st
 void openingBalances(ShownWindow& w) { w.window = std::make_unique<openings::OpeningBalancesAcc>(*w.state, &w.host); }
 
 void chart(ShownWindow& w) { w.window = std::make_unique<accounts::ModifyAccounts>(*w.state, &w.host); }
+
+// The windows that name the accounts of a range of codes, with the first code typed.
+void balancesRange(ShownWindow& w) {
+    auto* window = new ledgers::AccBalances(*w.state, &w.host, nullptr, kToday);
+    w.window.reset(window);
+    window->CodeFrom->setText(QString::number(kCash));
+}
+
+void printLedgersRange(ShownWindow& w) {
+    auto* window = new ledgers::PrintLedgers(*w.state, nullptr, kToday);
+    w.window.reset(window);
+    // Its boxes come once the running balances are up to date.
+    QSignalSpy updated(window, &ledgers::PrintLedgers::updateFinished);
+    QVERIFY(updated.wait(10000));
+    window->CodeFrom->setText(QString::number(kCash));
+}
+
+void welcome(ShownWindow& w) { w.window = std::make_unique<admin::Navigation>(*w.state, &w.host); }
 
 void companySetup(ShownWindow& w) { w.window = std::make_unique<admin::CompanyInfo>(*w.state); }
 
@@ -463,6 +484,13 @@ private Q_SLOTS:
                                               << "UPDATE Jobs SET CustomerName = '" + longName + "'";
         QTest::newRow("voucher, description") << WindowMaker(voucher) << "Desc"
                                               << "UPDATE Transactions SET \"Desc\" = '" + longerText + longerText + "'";
+        QTest::newRow("accounts balances, account name")
+            << WindowMaker(balancesRange) << "AccFrom" << "UPDATE AccLevel3 SET AccName = '" + longName + "'";
+        QTest::newRow("print ledgers, account name")
+            << WindowMaker(printLedgersRange) << "AccFrom" << "UPDATE AccLevel3 SET AccName = '" + longerText + "'";
+        QTest::newRow("welcome, business name")
+            << WindowMaker(welcome) << "CoTxt"
+            << "UPDATE BusinessInfo SET name = '" + longerText.toUpper() + "'";
         QTest::newRow("company setup, address")
             << WindowMaker(companySetup) << "Info(1)"
             << "UPDATE BusinessInfo SET address = '" + longerText.toUpper() + "'";

@@ -7,8 +7,11 @@
 #include "ui/WindowParts.h"
 
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
 
 namespace admin {
 
@@ -43,6 +46,19 @@ CompanyInfo::CompanyInfo(LoginState& state, QWidget* parent) : QDialog(parent), 
         for (int i = 0; i < BusinessFieldCount; ++i)
             Info[i]->setText(stored[i]);
     });
+}
+
+// The business details open at the top-left corner of the screen's work area, where the product has always
+// put them, rather than centred over the main window as the other modal windows open.
+void CompanyInfo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    const QScreen* screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                       : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().topLeft());
 }
 
 BusinessDetails CompanyInfo::detailsFromBoxes() const {

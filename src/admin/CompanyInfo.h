@@ -26,8 +26,12 @@ public:
 public Q_SLOTS:
     void save();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     LoginState& state_;
+    bool placed_ = false;
     QLabel* Heading = nullptr;
     std::array<QLineEdit*, BusinessFieldCount> Info{};
     QPushButton* SaveBttn = nullptr;

@@ -34,6 +34,8 @@ const QSize kScreen(1024, 768);
 const char* const kPreview = "ReportPreview";
 // How far a modal window's middle may stand from the main window's: the frames' own borders.
 constexpr int kCentredWithin = 16;
+// The modal windows that open at the top-left corner of the screen's work area instead of centred.
+const QStringList kOpenAtTheCorner = {QStringLiteral("CompanyInfo")};
 
 // The part of `w` that is not cut off by one of its parents up to `top` (itself included), in global
 // coordinates.
@@ -110,6 +112,18 @@ void verifyCentredOver(const QString& name, const QWidget* window, const QWidget
                             .arg(window->frameGeometry().y())
                             .arg(off.x())
                             .arg(off.y())));
+}
+
+// A window that opens at the top-left corner of the screen's work area, whole on the screen.
+void verifyAtTheCorner(const QString& name, const QWidget* window) {
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(window->frameGeometry().topLeft() == area.topLeft() && area.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1 opens at %2,%3, not at the corner %4,%5")
+                            .arg(name)
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(area.x())
+                            .arg(area.y())));
 }
 
 QString sizeText(QSize s) {
@@ -203,7 +217,10 @@ private Q_SLOTS:
             verifyButtonsInView(name, window.get(), window.get());
             verifyToolBarsWhole(name, window.get());
             verifyWrappedTextsWhole(name, window.get());
-            verifyCentredOver(name, window.get(), parent.get());
+            if (kOpenAtTheCorner.contains(name))
+                verifyAtTheCorner(name, window.get());
+            else
+                verifyCentredOver(name, window.get(), parent.get());
             window->hide();
         }
     }

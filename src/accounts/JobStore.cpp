@@ -183,10 +183,38 @@ QString jobDateText(const QString& stored, const QString& dateFormat) {
     return stored;
 }
 
+namespace {
+
+// A job number taken as a number, as the list's CAST(JobNo AS INTEGER) takes it: its leading digits, with a
+// sign, after any blanks; 0 when there are none.
+qint64 numberOf(const QString& jobNo) {
+    const QString t = jobNo.trimmed();
+    qsizetype end = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+    while (end < t.size() && end < 19 && t[end].isDigit() && t[end].unicode() < 128)
+        ++end;
+    return t.left(end).toLongLong();
+}
+
+} // namespace
+
+bool inJobListOrder(const Job& a, const Job& b) {
+    const qint64 na = numberOf(a.jobNo);
+    const qint64 nb = numberOf(b.jobNo);
+    if (na != nb)
+        return na < nb;
+    // Texts compare as the books compare them: byte by byte in UTF-8.
+    const QByteArray ta = a.jobNo.toUtf8();
+    const QByteArray tb = b.jobNo.toUtf8();
+    if (ta != tb)
+        return ta < tb;
+    return a.jobId < b.jobId;
+}
+
 std::vector<Job> JobStore::jobs() const {
     std::vector<Job> out;
     Statement st = db_.prepare(QStringLiteral("SELECT ") + kColumns +
                                QStringLiteral(" FROM Jobs ORDER BY CAST(JobNo AS INTEGER), JobNo, JobID"));
+    // inJobListOrder follows this order.
     while (st.next())
         out.push_back(readJob(st));
     return out;

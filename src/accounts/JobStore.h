@@ -102,6 +102,9 @@ std::optional<QDate> typedDate(const QString& text);
 QString jobAmountText(const QString& stored);
 QString jobDateText(const QString& stored, const QString& dateFormat);
 
+// Whether `a` comes before `b` in the order JobStore::jobs() lists them.
+bool inJobListOrder(const Job& a, const Job& b);
+
 // The outcome of a save: a refusal (nothing written) or the stored job's key.
 struct JobSaveResult {
     std::optional<JobRefusal> refusal;

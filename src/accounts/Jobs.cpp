@@ -373,7 +373,12 @@ void Jobs::saveJob() {
     }
     adding_ = false;
     setBrowsing(true);
-    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadJobs(result.jobId); });
+    // Should the list not be read, the saved job is shown from what was written, so that Save changes it
+    // rather than the job shown before Add.
+    Job saved = job;
+    saved.jobId = result.jobId;
+    ui::followChange(this, kJobShownAsStored, [&] { loadJobs(result.jobId); },
+                     [&] { showRow(model_.keep(saved)); });
 }
 
 void Jobs::cancelJob() {

@@ -19,6 +19,11 @@ class QTableView;
 
 namespace accounts {
 
+// What the user can do when a job was saved and the list that follows could not be read: the box's advice in
+// place of "try again", which would repeat the save. The window shows the job as it wrote it.
+inline const QString kJobShownAsStored =
+    QStringLiteral("The job is shown as it is stored: Save stores any change to it, and Add starts a new job.");
+
 // The job card window "Job Card" (heading "JOBS"): the list of jobs in a grid, the chosen job in the
 // boxes. Add starts a new job (the grid, Add and Job Card wait until it is saved or cancelled); Save
 // stores the new or the shown job once its checks pass; Cancel drops what was not saved and shows the

@@ -2,6 +2,8 @@
 
 #include "data/Dates.h"
 
+#include <algorithm>
+
 namespace accounts {
 
 namespace {
@@ -26,6 +28,16 @@ int JobsModel::rowOf(qint64 jobId) const {
             return static_cast<int>(i);
     }
     return -1;
+}
+
+int JobsModel::keep(const Job& job) {
+    beginResetModel();
+    std::erase_if(jobs_, [&](const Job& j) { return j.jobId == job.jobId; });
+    const auto at = std::upper_bound(jobs_.begin(), jobs_.end(), job, inJobListOrder);
+    const int row = static_cast<int>(at - jobs_.begin());
+    jobs_.insert(at, job);
+    endResetModel();
+    return row;
 }
 
 QString JobsModel::cellText(const Job& job, int column) {

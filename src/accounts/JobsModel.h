@@ -36,6 +36,9 @@ public:
     const Job& job(int row) const { return jobs_[static_cast<std::size_t>(row)]; }
     // The row of the job with that key, or -1.
     int rowOf(qint64 jobId) const;
+    // Puts a job as stored in its place in the list's order, in place of the row with its key if there is one;
+    // returns its row. Reads nothing.
+    int keep(const Job& job);
 
     // The text a cell shows.
     static QString cellText(const Job& job, int column);

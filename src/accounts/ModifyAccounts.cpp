@@ -50,6 +50,32 @@ QListWidget* makeList(const QString& name, QWidget* parent) {
     return l;
 }
 
+// A level's list: the names of its rows, `current` chosen without counting as the user's choice.
+template <class Row>
+void fillList(QListWidget* list, const std::vector<Row>& rows, int current) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const Row& r : rows)
+        list->addItem(r.name);
+    list->setCurrentRow(current);
+}
+
+// The row a save wrote, put in its place among the rows of its level (kept in the order of their codes, as the
+// chart store lists them) in place of the one with its code; returns its position.
+template <class Row, class Code>
+int keepSaved(std::vector<Row>& rows, const Row& saved, Code Row::*code) {
+    std::erase_if(rows, [&](const Row& r) { return r.*code == saved.*code; });
+    const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.*code > saved.*code; });
+    const auto row = at - rows.begin();
+    rows.insert(at, saved);
+    return static_cast<int>(row);
+}
+
+template <class Row, class Code>
+void dropDeleted(std::vector<Row>& rows, Code deleted, Code Row::*code) {
+    std::erase_if(rows, [&](const Row& r) { return r.*code == deleted; });
+}
+
 } // namespace
 
 ModifyAccounts::ModifyAccounts(LoginState& state, ui::WindowHost* host, QWidget* parent)
@@ -312,17 +338,16 @@ void ModifyAccounts::loadMainTypes(std::optional<int> select) {
                 row = static_cast<int>(i);
         }
     }
-    {
-        const QSignalBlocker block(L1List);
-        L1List->clear();
-        for (const MainType& m : mains_)
-            L1List->addItem(m.name);
-        L1List->setCurrentRow(row);
-    }
+    fillList(L1List, mains_, row);
     showMainType(row);
 }
 
 void ModifyAccounts::showMainType(int row) {
+    const MainType* m = showMainTypeBoxes(row);
+    loadSubTypes(m ? m->typeId : 0, std::nullopt);
+}
+
+const MainType* ModifyAccounts::showMainTypeBoxes(int row) {
     mainRow_ = row;
     const MainType* m = row >= 0 && row < static_cast<int>(mains_.size()) ? &mains_[row] : nullptr;
     {
@@ -334,7 +359,7 @@ void ModifyAccounts::showMainType(int row) {
         MainCode->setText(m ? QString::number(m->typeId) : QString());
         CatCodeTxt->setText(m ? m->name : QString());
     }
-    loadSubTypes(m ? m->typeId : 0, std::nullopt);
+    return m;
 }
 
 void ModifyAccounts::loadSubTypes(int typeId, std::optional<int> select) {
@@ -346,22 +371,21 @@ void ModifyAccounts::loadSubTypes(int typeId, std::optional<int> select) {
                 row = static_cast<int>(i);
         }
     }
-    {
-        const QSignalBlocker block(L2List);
-        L2List->clear();
-        for (const SubType& s : subs_)
-            L2List->addItem(s.name);
-        L2List->setCurrentRow(row);
-    }
+    fillList(L2List, subs_, row);
     showSubType(row);
 }
 
 void ModifyAccounts::showSubType(int row) {
+    const SubType* s = showSubTypeBoxes(row);
+    loadAccounts(s ? s->level2Id : 0, std::nullopt);
+}
+
+const SubType* ModifyAccounts::showSubTypeBoxes(int row) {
     subRow_ = row;
     const SubType* s = row >= 0 && row < static_cast<int>(subs_.size()) ? &subs_[row] : nullptr;
     SubCode->setText(s ? QString::number(s->level2Id) : QString());
     SubCatCodeTxt->setText(s ? s->name : QString());
-    loadAccounts(s ? s->level2Id : 0, std::nullopt);
+    return s;
 }
 
 void ModifyAccounts::loadAccounts(int level2Id, std::optional<qint64> select) {
@@ -373,13 +397,7 @@ void ModifyAccounts::loadAccounts(int level2Id, std::optional<qint64> select) {
                 row = static_cast<int>(i);
         }
     }
-    {
-        const QSignalBlocker block(L3List);
-        L3List->clear();
-        for (const ChartAccount& a : accs_)
-            L3List->addItem(a.name);
-        L3List->setCurrentRow(row);
-    }
+    fillList(L3List, accs_, row);
     showAccountRow(row);
     updateFrames();
 }
@@ -412,6 +430,48 @@ void ModifyAccounts::mainCodeChanged() {
     bool ok = false;
     const int typeId = MainCode->text().toInt(&ok);
     loadSubTypes(ok ? typeId : 0, std::nullopt);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// After a save or a delete that went through, when the books cannot be read: what the change left, from
+// what the window wrote. A new row has no children yet, so a level of none is shown below it; a renamed
+// one keeps those shown. A deleted row leaves its list, and no row of its level is shown.
+
+void ModifyAccounts::showSavedMainType(const MainType& saved, bool added) {
+    fillList(L1List, mains_, keepSaved(mains_, saved, &MainType::typeId));
+    showMainTypeBoxes(L1List->currentRow());
+    if (added)
+        loadSubTypes(0, std::nullopt);
+}
+
+void ModifyAccounts::showSavedSubType(const SubType& saved, bool added) {
+    fillList(L2List, subs_, keepSaved(subs_, saved, &SubType::level2Id));
+    showSubTypeBoxes(L2List->currentRow());
+    if (added)
+        loadAccounts(0, std::nullopt);
+}
+
+void ModifyAccounts::showSavedAccount(const ChartAccount& saved) {
+    fillList(L3List, accs_, keepSaved(accs_, saved, &ChartAccount::accCode));
+    showAccountRow(L3List->currentRow());
+}
+
+void ModifyAccounts::dropMainType(int typeId) {
+    dropDeleted(mains_, typeId, &MainType::typeId);
+    fillList(L1List, mains_, -1);
+    showMainType(-1);
+}
+
+void ModifyAccounts::dropSubType(int level2Id) {
+    dropDeleted(subs_, level2Id, &SubType::level2Id);
+    fillList(L2List, subs_, -1);
+    showSubType(-1);
+}
+
+void ModifyAccounts::dropAccount(qint64 accCode) {
+    dropDeleted(accs_, accCode, &ChartAccount::accCode);
+    fillList(L3List, accs_, -1);
+    showAccountRow(-1);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -484,8 +544,11 @@ void ModifyAccounts::saveMainType() {
         refuse(*result.refusal);
         return;
     }
+    const std::optional<Nature> nature = ChartStore::natureByTitle(natures_, edit.natureText);
+    const MainType saved{static_cast<int>(result.code), edit.name, nature ? nature->natureId : 0};
     addingMain_ = false;
-    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadMainTypes(static_cast<int>(result.code)); });
+    ui::followChange(this, kMainTypeShownAsStored, [&] { loadMainTypes(saved.typeId); },
+                     [&] { showSavedMainType(saved, edit.adding); });
     updateFrames();
     L1List->setFocus();
 }
@@ -514,10 +577,13 @@ void ModifyAccounts::deleteMainType() {
         return;
     if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.deleteMainType(*typeId); }))
         return;
-    if (refusal)
+    if (refusal) {
         refuse(*refusal);
-    // A refused delete changed nothing; after one that went through, only the list could not be read.
-    ui::guardDb(this, refusal ? data::Attempt::Read : data::Attempt::AfterChange, [&] { loadMainTypes(std::nullopt); });
+        ui::guardDb(this, [&] { loadMainTypes(std::nullopt); });
+    } else {
+        ui::followChange(this, kMainTypeDeletedNotShown, [&] { loadMainTypes(std::nullopt); },
+                         [&] { dropMainType(*typeId); });
+    }
     updateFrames();
 }
 
@@ -558,8 +624,10 @@ void ModifyAccounts::saveSubType() {
         refuse(*result.refusal);
         return;
     }
+    const SubType saved{static_cast<int>(result.code), edit.name, edit.typeId};
     addingSub_ = false;
-    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadSubTypes(edit.typeId, static_cast<int>(result.code)); });
+    ui::followChange(this, kSubTypeShownAsStored, [&] { loadSubTypes(edit.typeId, saved.level2Id); },
+                     [&] { showSavedSubType(saved, edit.adding); });
     updateFrames();
     L2List->setFocus();
 }
@@ -588,10 +656,14 @@ void ModifyAccounts::deleteSubType() {
         return;
     if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.deleteSubType(*level2Id); }))
         return;
-    if (refusal)
+    if (refusal) {
         refuse(*refusal);
-    // A refused delete changed nothing; after one that went through, only the list could not be read.
-    ui::guardDb(this, refusal ? data::Attempt::Read : data::Attempt::AfterChange, [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); });
+        ui::guardDb(this, [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); });
+    } else {
+        ui::followChange(this, kSubTypeDeletedNotShown,
+                         [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); },
+                         [&] { dropSubType(*level2Id); });
+    }
     updateFrames();
 }
 
@@ -633,8 +705,10 @@ void ModifyAccounts::saveAccount() {
         refuse(*result.refusal);
         return;
     }
+    const ChartAccount saved{result.code, edit.name, edit.typeId, edit.level2Id};
     addingAcc_ = false;
-    ui::guardDb(this, data::Attempt::AfterChange, [&] { loadAccounts(edit.level2Id, result.code); });
+    ui::followChange(this, kAccountShownAsStored, [&] { loadAccounts(edit.level2Id, saved.accCode); },
+                     [&] { showSavedAccount(saved); });
     updateFrames();
     AddBttn3->setFocus();
 }
@@ -665,10 +739,14 @@ void ModifyAccounts::deleteAccount() {
         return;
     if (!ui::guardDb(this, data::Attempt::Delete, [&] { refusal = store_.deleteAccount(*accCode); }))
         return;
-    if (refusal)
+    if (refusal) {
         refuse(*refusal);
-    // A refused delete changed nothing; after one that went through, only the list could not be read.
-    ui::guardDb(this, refusal ? data::Attempt::Read : data::Attempt::AfterChange, [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); });
+        ui::guardDb(this, [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); });
+    } else {
+        ui::followChange(this, kAccountDeletedNotShown,
+                         [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); },
+                         [&] { dropAccount(*accCode); });
+    }
     updateFrames();
 }
 

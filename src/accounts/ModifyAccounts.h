@@ -22,6 +22,22 @@ class WindowHost;
 
 namespace accounts {
 
+// What the user can do when a save or a delete went through and the list that follows could not be read:
+// the box's advice, in place of "try again", which would repeat the change. The frame shows what the change
+// left in the books, from what the window wrote.
+inline const QString kMainTypeShownAsStored = QStringLiteral(
+    "The main account type is shown as it is stored: Save stores any change to its name, and Add starts a new one.");
+inline const QString kSubTypeShownAsStored = QStringLiteral(
+    "The sub account type is shown as it is stored: Save stores any change to its name, and Add starts a new one.");
+inline const QString kAccountShownAsStored = QStringLiteral(
+    "The account is shown as it is stored: Save stores any change to its name, and Add starts a new one.");
+inline const QString kMainTypeDeletedNotShown = QStringLiteral(
+    "The deleted main account type is no longer shown. Choose one in the list, or press Add to start a new one.");
+inline const QString kSubTypeDeletedNotShown = QStringLiteral(
+    "The deleted sub account type is no longer shown. Choose one in the list, or press Add to start a new one.");
+inline const QString kAccountDeletedNotShown = QStringLiteral(
+    "The deleted account is no longer shown. Choose one in the list, or press Add to start a new one.");
+
 // The chart of accounts window "Chart of Accounts": one frame per level (main account types, sub
 // account types, accounts), each with its list, code and name boxes and Add, Save, Cancel and Delete.
 // Work goes on one level at a time: while a row is being added the other frames are disabled. Codes are
@@ -75,10 +91,20 @@ private:
 
     void loadMainTypes(std::optional<int> select);
     void showMainType(int row);
+    // A row's boxes, without its children; reads nothing.
+    const MainType* showMainTypeBoxes(int row);
     void loadSubTypes(int typeId, std::optional<int> select);
     void showSubType(int row);
+    const SubType* showSubTypeBoxes(int row);
     void loadAccounts(int level2Id, std::optional<qint64> select);
     void showAccountRow(int row);
+    // What a save or a delete that went through left in the books, shown without reading them.
+    void showSavedMainType(const MainType& saved, bool added);
+    void showSavedSubType(const SubType& saved, bool added);
+    void showSavedAccount(const ChartAccount& saved);
+    void dropMainType(int typeId);
+    void dropSubType(int level2Id);
+    void dropAccount(qint64 accCode);
     void natureChanged();
     void mainCodeChanged();
     void updateFrames();

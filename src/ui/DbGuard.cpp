@@ -58,6 +58,19 @@ bool guardDb(QWidget* parent, data::Attempt attempt, const QString& advice,
     return guarded(parent, attempt, advice, action);
 }
 
+bool followChange(QWidget* parent, const QString& advice, const std::function<void()>& step,
+                  const std::function<void()>& showKept) {
+    return guarded(parent, data::Attempt::AfterChange, advice, [&] {
+        try {
+            step();
+        } catch (...) {
+            // The window shows what the change left before the box speaks of it.
+            showKept();
+            throw;
+        }
+    });
+}
+
 bool retryDb(QWidget* parent, const QString& heading, const QString& question,
              const std::function<void()>& action) {
     for (;;) {

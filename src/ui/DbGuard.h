@@ -37,6 +37,12 @@ bool guardDb(QWidget* parent, data::Attempt attempt, const std::function<void()>
 // the cause's own, and must be true whatever the cause.
 bool guardDb(QWidget* parent, data::Attempt attempt, const QString& advice,
              const std::function<void()>& action);
+// Runs `step`, which follows a save or a delete that went through (reading what the window shows next).
+// Should it fail, `showKept` first puts on the screen what the change left in the books, from what the
+// window wrote and without reading them, and then the box says that the change stays and gives `advice`
+// on what the user can do in the window from there. True when `step` ran to its end.
+bool followChange(QWidget* parent, const QString& advice, const std::function<void()>& step,
+                  const std::function<void()>& showKept);
 
 // Runs a read that a window cannot go on without. When it fails, the user is told why under `heading`
 // and asked `question` (Yes tries again); returns false when the answer was No.

@@ -391,19 +391,6 @@ void VoucherWindow::showWritten() {
     setButtonsEnabled(true);
 }
 
-bool VoucherWindow::followChange(const std::function<void()>& step, const std::function<void()>& showKept,
-                                 const QString& advice) {
-    return ui::guardDb(this, data::Attempt::AfterChange, advice, [&] {
-        try {
-            step();
-        } catch (...) {
-            // The window shows what the change left before the box speaks of it.
-            showKept();
-            throw;
-        }
-    });
-}
-
 void VoucherWindow::EditingRecord() {
     // The hand-over is taken whether or not its voucher can be shown: left pending, a voucher deleted
     // since would surface as "Record Not Found" in the next voucher window opened from a menu.
@@ -559,7 +546,7 @@ void VoucherWindow::runSave() {
 }
 
 void VoucherWindow::newVoucherAfterSave() {
-    if (followChange([this] { prepareNewVoucher(); }, [this] { showWritten(); }, text::kSavedShownAsStored))
+    if (ui::followChange(this, text::kSavedShownAsStored, [this] { prepareNewVoucher(); }, [this] { showWritten(); }))
         sayWhenNoNumber();
 }
 
@@ -611,7 +598,7 @@ void VoucherWindow::printAfterSave() {
     const auto print = [this] {
         printVouchers(this, state_, kind_, VoucherPrintCriteria::oneVoucher(printTranNo_));
     };
-    if (followChange(print, [this] { showWritten(); }, text::kSavedNotPrinted))
+    if (ui::followChange(this, text::kSavedNotPrinted, print, [this] { showWritten(); }))
         newVoucherAfterSave();
 }
 
@@ -642,7 +629,7 @@ void VoucherWindow::deleteVoucher() {
         noNumber_ = false;
         showBlankVoucher(QString());
     };
-    if (followChange([this] { prepareNewVoucher(); }, showBlank, text::kDeletedNotShown))
+    if (ui::followChange(this, text::kDeletedNotShown, [this] { prepareNewVoucher(); }, showBlank))
         sayWhenNoNumber();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 #include "data/LoginState.h"
@@ -110,11 +109,6 @@ private:
     void showBlankVoucher(const QString& docNo);
     // After a save: the next new voucher, or the saved voucher as stored when the books cannot be read.
     void newVoucherAfterSave();
-    // Runs `step`, which follows a change that went through. Should it fail, `showKept` puts on the screen
-    // what the change left in the books, without reading them, before the box says the change stays and
-    // gives `advice` on what the user can do there.
-    bool followChange(const std::function<void()>& step, const std::function<void()>& showKept,
-                      const QString& advice);
     // Tells the user when the new voucher on the screen has no number to propose.
     void sayWhenNoNumber();
     void startSave(AfterSave after);

@@ -1,4 +1,6 @@
+#include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
+#include "LockAtNextCommit.h"
 #include "PreviewRecorder.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -8,6 +10,7 @@
 #include "accounts/JobsModel.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
+#include "ui/DbGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +27,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace accounts;
 
@@ -221,6 +226,82 @@ private Q_SLOTS:
         w.click("SaveBttn");
         QCOMPARE(w.messages.lastText(), QStringLiteral("Job No. must be a numeric figure."));
         QCOMPARE(store.job(two)->jobNo, QStringLiteral("2"));
+    }
+
+    // A save that went through stays on the screen as stored when another program takes the books before the
+    // list is read again: the saved job is the one shown and listed, the box says the save stays and what Save
+    // and Add do, and a further Save changes that job, not the one shown before Add, nor stores it twice.
+    void savedJobIsShownAsStoredWhenTheListCannotBeRead_data() {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("othersListed");
+        QTest::newRow("a new job among others") << true << true;
+        QTest::newRow("the first job") << true << false;
+        QTest::newRow("a stored job changed") << false << true;
+    }
+    void savedJobIsShownAsStoredWhenTheListCannotBeRead() {
+        QFETCH(bool, adding);
+        QFETCH(bool, othersListed);
+        TestDb t;
+        JobStore store(t.db());
+        if (othersListed) {
+            store.save(storedJob(QStringLiteral("1"), QStringLiteral("One")));
+            store.save(storedJob(QStringLiteral("9"), QStringLiteral("Nine")));
+        }
+        const std::vector<Job> before = store.jobs();
+        Window w(t);
+        if (adding) {
+            w.click("AddBttn");
+            w.box("DocNo")->setText(QStringLiteral("5"));
+        } else {
+            w.chooseRow(1);
+        }
+        w.text("Desc")->setPlainText(QStringLiteral("Saved before the lock"));
+
+        // The window's connection waits a fifth of a second: the product's five would only slow the test.
+        sqlite3_busy_timeout(t.db().handle(), 200);
+        AnotherProgramsLock other;
+        {
+            LockAtNextCommit lock(t.db(), other);
+            w.messages.clear();
+            w.click("SaveBttn");
+            QVERIFY2(lock.taken(), qPrintable(other.error()));
+        }
+        QCOMPARE(w.messages.count(), 1);
+        QCOMPARE(w.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
+        const QString text = w.messages.lastText();
+        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
+        QVERIFY2(text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") + kJobShownAsStored +
+                               QStringLiteral("\n\nDetail: ")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+
+        // The saved job is the one shown and chosen in the list.
+        QVERIFY(!w.window.adding());
+        QVERIFY(w.browsing());
+        const std::optional<qint64> saved = w.window.currentJobId();
+        QVERIFY(saved);
+        QCOMPARE(w.grid()->currentIndex().row(), w.window.model().rowOf(*saved));
+        QCOMPARE(w.text("Desc")->toPlainText(), QStringLiteral("Saved before the lock"));
+
+        // Which, with the others, is what the books hold, in their order.
+        QVERIFY2(other.release(), qPrintable(other.error()));
+        QCOMPARE(jobCount(t), static_cast<int>(before.size()) + (adding ? 1 : 0));
+        QCOMPARE(w.window.model().jobs(), store.jobs());
+        QCOMPARE(store.job(*saved)->jobDesc, QStringLiteral("Saved before the lock"));
+
+        // Save stores a further change to the same job, once.
+        w.text("Remarks")->setPlainText(QStringLiteral("Stored again"));
+        w.click("SaveBttn");
+        QCOMPARE(w.messages.count(), 1);
+        QCOMPARE(jobCount(t), static_cast<int>(before.size()) + (adding ? 1 : 0));
+        QCOMPARE(store.job(*saved)->remarks, QStringLiteral("Stored again"));
+        QCOMPARE(store.job(*saved)->jobDesc, QStringLiteral("Saved before the lock"));
+        for (const Job& j : before) {
+            if (j.jobId != *saved)
+                QCOMPARE(*store.job(j.jobId), j);
+        }
+        QCOMPARE(w.window.currentJobId(), saved);
+        QCOMPARE(w.window.model().jobs(), store.jobs());
     }
 
     void cancelDropsWhatWasNotSaved() {

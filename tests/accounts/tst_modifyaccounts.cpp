@@ -1,10 +1,13 @@
+#include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
+#include "LockAtNextCommit.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
 
 #include "accounts/ChartBrowserModel.h"
 #include "accounts/ChartofAccounts.h"
 #include "accounts/ModifyAccounts.h"
+#include "ui/DbGuard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <sqlite3.h>
 
 using namespace accounts;
 
@@ -58,6 +62,63 @@ struct Chart {
     FakeMessages messages;
     ModifyAccounts window;
 };
+
+// The three levels of the chart as the window and the books name them, for cases run on each.
+struct Level {
+    const char* add;    // the frame's buttons
+    const char* save;
+    const char* del;
+    const char* list;   // the frame's list and its name box
+    const char* name;
+    const char* table;  // the level's table, and the query of the names of the rows the frame lists
+    const char* names;
+};
+const Level kLevels[] = {
+    {"AddBttn", "SaveBttn", "DelBttn", "L1List", "CatCodeTxt", "AccLevel1",
+     "SELECT Type FROM AccLevel1 ORDER BY TypeID"},
+    {"AddBttn2", "SaveBttn2", "DelBttn2", "L2List", "SubCatCodeTxt", "AccLevel2",
+     "SELECT L2AccName FROM AccLevel2 WHERE TypeID = 101 ORDER BY Level2ID"},
+    {"AddBttn3", "SaveBttn3", "DelBttn3", "L3List", "AccCodeTxt", "AccLevel3",
+     "SELECT AccName FROM AccLevel3 WHERE Level2ID = 10101 ORDER BY AccCode"},
+};
+
+// The code of the row a level shows, if any.
+std::optional<qint64> shownCode(const ModifyAccounts& w, int level) {
+    switch (level) {
+    case 0: return w.currentTypeId();
+    case 1: return w.currentLevel2Id();
+    default: return w.currentAccCode();
+    }
+}
+
+QStringList listed(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QStringList namesInTheBooks(const TestDb& t, const char* query) {
+    QStringList out;
+    data::Statement st = t.db().prepare(QString::fromLatin1(query));
+    while (st.next())
+        out << st.textAt(0);
+    return out;
+}
+
+// Saves or deletes on `c` with a click on `button`; another program takes the books at the commit, so that the
+// list read after it fails. Returns the box's text.
+QString clickAndLockAtTheCommit(TestDb& t, Chart& c, AnotherProgramsLock& other, const char* button) {
+    // The window's connection waits a fifth of a second: the product's five would only slow the test.
+    sqlite3_busy_timeout(t.db().handle(), 200);
+    LockAtNextCommit lock(t.db(), other);
+    c.messages.clear();
+    c.messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(c.button(button), Qt::LeftButton);
+    if (!lock.taken())
+        qWarning("%s", qPrintable(other.error()));
+    return c.messages.lastText();
+}
 
 } // namespace
 
@@ -575,6 +636,124 @@ private Q_SLOTS:
         QCOMPARE(c.messages.lastText(), QStringLiteral("Are you sure, you want to delete this selected main account type?"));
         QCOMPARE(t.rowCount("AccLevel1") + t.rowCount("AccLevel2") + t.rowCount("AccLevel3"), 0);
         QVERIFY(!c.frame("L2Frame")->isEnabled());
+    }
+
+    // A save that went through stays in its frame as stored when another program takes the books before the
+    // list is read again: the saved row is listed and shown, the box says the save stays and what Save and Add
+    // do, and a further Save renames that row, never "Click on Add Button" nor a second row.
+    void savedRowIsShownAsStoredWhenTheListCannotBeRead_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<qint64>("code");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("main type added") << 0 << true << qint64(102) << kMainTypeShownAsStored;
+        QTest::newRow("main type renamed") << 0 << false << qint64(101) << kMainTypeShownAsStored;
+        QTest::newRow("sub type added") << 1 << true << qint64(10102) << kSubTypeShownAsStored;
+        QTest::newRow("sub type renamed") << 1 << false << qint64(10101) << kSubTypeShownAsStored;
+        QTest::newRow("account added") << 2 << true << qint64(10101002) << kAccountShownAsStored;
+        QTest::newRow("account renamed") << 2 << false << qint64(10101001) << kAccountShownAsStored;
+    }
+    void savedRowIsShownAsStoredWhenTheListCannotBeRead() {
+        QFETCH(int, level);
+        QFETCH(bool, adding);
+        QFETCH(qint64, code);
+        QFETCH(QString, advice);
+        const Level& l = kLevels[level];
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        Chart c(t);
+        const int before = t.rowCount(QString::fromLatin1(l.table));
+        if (adding) {
+            QTest::mouseClick(c.button(l.add), Qt::LeftButton);
+            if (level == 0)
+                c.chooseNature(QStringLiteral("Non-Current Assets"));
+        }
+        c.box(l.name)->setText(QStringLiteral("Saved before the lock"));
+
+        AnotherProgramsLock other;
+        const QString text = clickAndLockAtTheCommit(t, c, other, l.save);
+        QCOMPARE(c.messages.count(), 1);
+        QCOMPARE(c.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
+        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
+        QVERIFY2(text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") + advice +
+                               QStringLiteral("\n\nDetail: ")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+
+        // The saved row is the one shown and chosen in its list.
+        QVERIFY(!c.window.addingMain() && !c.window.addingSub() && !c.window.addingAccount());
+        QCOMPARE(shownCode(c.window, level), std::optional<qint64>(code));
+        QVERIFY(c.list(l.list)->isEnabled());
+        QCOMPARE(c.list(l.list)->currentItem()->text(), QStringLiteral("Saved before the lock"));
+        QCOMPARE(c.box(l.name)->text(), QStringLiteral("Saved before the lock"));
+
+        // The list is what the books hold.
+        QVERIFY2(other.release(), qPrintable(other.error()));
+        QCOMPARE(t.rowCount(QString::fromLatin1(l.table)), before + (adding ? 1 : 0));
+        QCOMPARE(listed(c.list(l.list)), namesInTheBooks(t, l.names));
+
+        // Save stores a further change of the name in the same row.
+        c.box(l.name)->setText(QStringLiteral("Stored again"));
+        QTest::mouseClick(c.button(l.save), Qt::LeftButton);
+        QCOMPARE(c.messages.count(), 1);
+        QCOMPARE(t.rowCount(QString::fromLatin1(l.table)), before + (adding ? 1 : 0));
+        QCOMPARE(shownCode(c.window, level), std::optional<qint64>(code));
+        QCOMPARE(listed(c.list(l.list)), namesInTheBooks(t, l.names));
+        QVERIFY(namesInTheBooks(t, l.names).contains(QStringLiteral("Stored again")));
+        QVERIFY(!namesInTheBooks(t, l.names).contains(QStringLiteral("Saved before the lock")));
+    }
+
+    // A delete that went through is not shown as if it had not, when another program takes the books before
+    // the list is read again: the deleted row leaves its list, no row of its level is shown, and the box says
+    // how to go on there.
+    void deletedRowIsNoLongerShownWhenTheListCannotBeRead_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("main type") << 0 << kMainTypeDeletedNotShown;
+        QTest::newRow("sub type") << 1 << kSubTypeDeletedNotShown;
+        QTest::newRow("account") << 2 << kAccountDeletedNotShown;
+    }
+    void deletedRowIsNoLongerShownWhenTheListCannotBeRead() {
+        QFETCH(int, level);
+        QFETCH(QString, advice);
+        const Level& l = kLevels[level];
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        // The second row of each level has no children, so that it can be deleted.
+        if (level == 0)
+            t.addMainType(102, QStringLiteral("Spare"), 10);
+        else if (level == 1)
+            t.addSubType(10102, QStringLiteral("Spare"), 101);
+        else
+            t.addAccount(10101002, QStringLiteral("Spare"));
+        Chart c(t);
+        c.list(l.list)->setCurrentRow(1);
+        QCOMPARE(c.box(l.name)->text(), QStringLiteral("Spare"));
+        const int before = t.rowCount(QString::fromLatin1(l.table));
+
+        AnotherProgramsLock other;
+        const QString text = clickAndLockAtTheCommit(t, c, other, l.del);
+        QCOMPARE(c.messages.count(), 2); // the question, then the box
+        QCOMPARE(c.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
+        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
+        QVERIFY2(text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") + advice +
+                               QStringLiteral("\n\nDetail: ")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+
+        // Nothing of the deleted row is left in its frame.
+        QCOMPARE(shownCode(c.window, level), std::nullopt);
+        QVERIFY(c.box(l.name)->text().isEmpty());
+        QCOMPARE(c.list(l.list)->currentRow(), -1);
+        QVERIFY(!listed(c.list(l.list)).contains(QStringLiteral("Spare")));
+
+        QVERIFY2(other.release(), qPrintable(other.error()));
+        QCOMPARE(t.rowCount(QString::fromLatin1(l.table)), before - 1);
+        QCOMPARE(listed(c.list(l.list)), namesInTheBooks(t, l.names));
+        // Choosing a row in the list, as advised, shows it.
+        c.list(l.list)->setCurrentRow(0);
+        QCOMPARE(c.box(l.name)->text(), namesInTheBooks(t, l.names).value(0));
+        QVERIFY(shownCode(c.window, level));
     }
 
     void browserSearchesAsTyped() {

@@ -1,6 +1,7 @@
 #include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
 #include "FullDisk.h"
+#include "LockAtNextCommit.h"
 #include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
@@ -159,37 +160,6 @@ struct Fixture {
         }
         return false;
     }
-};
-
-// Another program takes the books the moment the next change is committed, before anything after it is read:
-// what follows the change meets the lock, the change itself does not.
-class LockAtNextCommit {
-public:
-    LockAtNextCommit(const data::Database& db, AnotherProgramsLock& other) : db_(db), other_(other) {
-        sqlite3_trace_v2(db_.handle(), SQLITE_TRACE_PROFILE, &LockAtNextCommit::statementDone, this);
-    }
-    ~LockAtNextCommit() { sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr); }
-    LockAtNextCommit(const LockAtNextCommit&) = delete;
-    LockAtNextCommit& operator=(const LockAtNextCommit&) = delete;
-
-    bool taken() const { return taken_; }
-
-private:
-    // Called once a statement has run to its end: after COMMIT the connection holds no lock, so the other
-    // program gets its own at once.
-    static int statementDone(unsigned, void* self, void* statement, void*) {
-        auto* me = static_cast<LockAtNextCommit*>(self);
-        if (!me->tried_ && qstrcmp(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)), "COMMIT") == 0) {
-            me->tried_ = true;
-            me->taken_ = me->other_.take(me->db_.path());
-        }
-        return 0;
-    }
-
-    const data::Database& db_;
-    AnotherProgramsLock& other_;
-    bool tried_ = false;
-    bool taken_ = false;
 };
 
 // A voucher's lines without their keys: what a user sees of them.

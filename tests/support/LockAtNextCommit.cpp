@@ -1,0 +1,26 @@
+#include "LockAtNextCommit.h"
+
+#include "data/Database.h"
+
+#include <QByteArray>
+
+#include <sqlite3.h>
+
+LockAtNextCommit::LockAtNextCommit(const data::Database& db, AnotherProgramsLock& other) : db_(db), other_(other) {
+    sqlite3_trace_v2(db_.handle(), SQLITE_TRACE_PROFILE, &LockAtNextCommit::statementDone, this);
+}
+
+LockAtNextCommit::~LockAtNextCommit() {
+    sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr);
+}
+
+// Called once a statement has run to its end: after COMMIT the connection holds no lock, so the other program
+// gets its own at once.
+int LockAtNextCommit::statementDone(unsigned, void* self, void* statement, void*) {
+    auto* me = static_cast<LockAtNextCommit*>(self);
+    if (!me->tried_ && qstrcmp(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)), "COMMIT") == 0) {
+        me->tried_ = true;
+        me->taken_ = me->other_.take(me->db_.path());
+    }
+    return 0;
+}

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     int imported = 0;
     for (int r = 0; r < reps; ++r) {
         balancesOnly.add(timed([&] { openings::closingBalances(book, 1); }));
-        import.add(timed([&] { imported = openings::importClosingBalances(book, 1, target);
+        import.add(timed([&] { imported = int(openings::importClosingBalances(book, 1, target).size());
     }));
     book.run(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?1"), {target});
 }

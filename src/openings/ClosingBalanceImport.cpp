@@ -70,20 +70,24 @@ std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFy
     return balances;
 }
 
-int importClosingBalances(const data::Database& db, int fromFyid, qint64 toTranNo) {
+std::vector<accounts::GridLine> importClosingBalances(const data::Database& db, int fromFyid, qint64 toTranNo) {
     data::Transaction tx(db, data::Transaction::Kind::Immediate);
     requireOpeningVoucher(db, toTranNo);
     const std::vector<ClosingBalance> balances = closingBalances(db, fromFyid);
     data::Statement ins = db.prepare(QStringLiteral(
         "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit, Balance, Status) "
         "VALUES (?1, ?2, ?3, '', ?4, ?5, 0, '')"));
+    std::vector<accounts::GridLine> written;
+    written.reserve(balances.size());
     for (const ClosingBalance& b : balances) {
+        const QString name = b.accName.isNull() ? QStringLiteral("") : b.accName;
         ins.reset();
-        ins.bind(1, toTranNo).bind(2, b.accCode).bind(3, b.accName.isNull() ? QStringLiteral("") : b.accName);
+        ins.bind(1, toTranNo).bind(2, b.accCode).bind(3, name);
         ins.bind(4, b.debit).bind(5, b.credit).exec();
+        written.push_back({db.lastInsertId(), b.accCode, name, QString(), b.debit, b.credit});
     }
     tx.commit();
-    return static_cast<int>(balances.size());
+    return written;
 }
 
 } // namespace openings

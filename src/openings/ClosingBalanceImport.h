@@ -3,6 +3,7 @@
 // Carrying the closing balances of the balance-sheet accounts of one financial year into the
 // opening-balance voucher of another, as the import window does. No widgets.
 
+#include "accounts/GridLine.h"
 #include "data/Database.h"
 #include "data/Money.h"
 
@@ -54,9 +55,9 @@ std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFy
 // Adds one line per closing balance of `fromFyid` to the voucher `toTranNo`: the account's code and
 // current name, an empty description, the debit or the credit, balance 0 and an empty status. Lines
 // already in the voucher stay. Everything is written in one transaction: when any line cannot be
-// written, nothing is (the error is thrown after the rollback). Returns the number of lines added. When the
-// voucher no longer exists (its year was cleared meanwhile), nothing is written and vouchers::VoucherMissing
-// is thrown.
-int importClosingBalances(const data::Database& db, int fromFyid, qint64 toTranNo);
+// written, nothing is (the error is thrown after the rollback). Returns the lines added as they are stored,
+// with their keys, so that a window can show them without reading them back. When the voucher no longer
+// exists (its year was cleared meanwhile), nothing is written and vouchers::VoucherMissing is thrown.
+std::vector<accounts::GridLine> importClosingBalances(const data::Database& db, int fromFyid, qint64 toTranNo);
 
 } // namespace openings

@@ -384,11 +384,21 @@ void OpeningBalancesAcc::beginImport() {
     Grid->setEnabled(false);
 }
 
-void OpeningBalancesAcc::refreshAfterImport() {
-    ui::guardDb(this, data::Attempt::AfterChange, [this] {
+void OpeningBalancesAcc::refreshAfterImport(const std::vector<accounts::GridLine>& imported) {
+    const auto refresh = [this] {
         showStoredLines(false);
         moveFirst();
-    });
+    };
+    // Without them the grid would hold the lines from before the import, and a Save would delete the
+    // imported ones from the books.
+    const auto showImported = [this, &imported] {
+        std::vector<accounts::GridLine> lines = Grid->lines();
+        lines.insert(lines.end(), imported.begin(), imported.end());
+        Grid->lineModel()->setRowTarget(0);
+        Grid->setLines(std::move(lines));
+        moveFirst();
+    };
+    ui::followChange(this, kImportShownUnderTheLines, refresh, showImported);
     Grid->setEnabled(true);
     TotalValue();
     setImportButtonsEnabled(true);

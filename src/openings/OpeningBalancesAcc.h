@@ -24,9 +24,12 @@
 // A year without an opening-balance voucher gets one (as the financial years window writes it) when the
 // window opens.
 
+#include "accounts/GridLine.h"
 #include "data/LoginState.h"
 
 #include <QWidget>
+
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -48,6 +51,11 @@ class WindowHost;
 }
 
 namespace openings {
+
+// The import went through and its lines could not be read back: what Save does with the lines shown.
+inline const QString kImportShownUnderTheLines =
+    QStringLiteral("The imported balances are shown under the lines that were on the screen: Save stores the "
+                   "lines as they are shown.");
 
 class OpeningBalancesAcc : public QWidget {
     Q_OBJECT
@@ -77,8 +85,10 @@ public:
     // The balance import (OpeningFYAcc): while it writes, the buttons CA, Save, Cancel, Print and Import
     // Balances are disabled and the grid is idle; afterwards the window shows the stored lines (old and
     // imported, no blank rows) with their totals, or, when the import wrote nothing, the grid as it was.
+    // Should the stored lines not be read back, the `imported` lines follow those on the screen, as the
+    // books hold them, so that a Save keeps them.
     void beginImport();
-    void refreshAfterImport();
+    void refreshAfterImport(const std::vector<accounts::GridLine>& imported);
     void endImportUnchanged();
     // The window's voucher is gone (the year's transactions were cleared since it opened): the window
     // belongs from now on to the year's new opening-balance voucher, its lines on the screen unchanged.

@@ -124,14 +124,14 @@ void OpeningFYAcc::done(int result) {
     if (OBTimer->isActive()) {
         OBTimer->stop();
         if (target_)
-            target_->refreshAfterImport();
+            target_->refreshAfterImport(imported_);
     }
     QDialog::done(result);
 }
 
 void OpeningFYAcc::refreshTarget() {
     if (target_)
-        target_->refreshAfterImport();
+        target_->refreshAfterImport(imported_);
     accept();
 }
 

@@ -43,7 +43,7 @@ public:
 
     QTimer* refreshTimer() const { return OBTimer; }
     // The lines the last import added.
-    int importedLines() const { return imported_; }
+    int importedLines() const { return static_cast<int>(imported_.size()); }
 
 public Q_SLOTS:
     // "Import Balances": the checks, the question, the import.
@@ -59,7 +59,7 @@ private:
     LoginState& state_;
     QPointer<OpeningBalancesAcc> target_;
     std::vector<YearChoice> years_;
-    int imported_ = 0;
+    std::vector<accounts::GridLine> imported_;
 
     QLabel* NoteLbl = nullptr;
     QComboBox* FinYearList = nullptr;

@@ -301,7 +301,10 @@ private Q_SLOTS:
             QStringLiteral("UPDATE AccLevel3 SET AccName = 'Cash in hand (main)' WHERE AccCode = ?1"),
             {kCash});
 
-        QCOMPARE(importClosingBalances(b.t.db(), b.t.fyid(), target), 2);
+        // The lines returned are the lines stored, keys and all: a window shows them without reading them.
+        const std::vector<accounts::GridLine> written = importClosingBalances(b.t.db(), b.t.fyid(), target);
+        const std::vector<accounts::GridLine> stored = loadOpeningLines(b.t.db(), target);
+        QCOMPARE(written, std::vector<accounts::GridLine>(stored.begin() + 1, stored.end()));
         data::Statement st = b.t.db().prepare(QStringLiteral(
             "SELECT AccCode, AccName, \"Desc\", Debit, Credit, Balance, Status FROM SubTransactions "
             "WHERE TranNo = ?1 ORDER BY Serial"));
@@ -322,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(st.optMoneyAt(4), cents(120000));
         QVERIFY(!st.next());
 
-        QCOMPARE(importClosingBalances(b.t.db(), b.t.fyid(), target), 2);
+        QCOMPARE(importClosingBalances(b.t.db(), b.t.fyid(), target).size(), std::size_t(2));
         QCOMPARE(b.lines(target), 5);
         const Money debits = Money::fromCents(
             b.t.db()
@@ -337,7 +340,7 @@ private Q_SLOTS:
         b.t.addVoucher(kGJ, 1, QDate(2024, 9, 1),
                        {{kRent, 1000, std::nullopt}, {kSales, std::nullopt, 1000}});
         const int next = b.nextYear();
-        QCOMPARE(importClosingBalances(b.t.db(), b.t.fyid(), openingVoucherOf(b.t.db(), next)), 0);
+        QVERIFY(importClosingBalances(b.t.db(), b.t.fyid(), openingVoucherOf(b.t.db(), next)).empty());
         QCOMPARE(b.lines(openingVoucherOf(b.t.db(), next)), 0);
     }
 

@@ -1,6 +1,9 @@
 // The balance import window over an open opening balances window: the years list, the two refusals, the
-// confirmation, the lines added, the refresh one second later, importing twice, and a write that fails.
+// confirmation, the lines added, the refresh one second later, importing twice, a write that fails, and a
+// refresh that fails after the lines were written.
+#include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
+#include "LockAtNextCommit.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -8,6 +11,7 @@
 #include "openings/OpeningBalanceStore.h"
 #include "openings/OpeningBalancesAcc.h"
 #include "openings/OpeningFYAcc.h"
+#include "ui/DbGuard.h"
 #include "ui/Delays.h"
 
 #include <QComboBox>
@@ -17,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+#include <sqlite3.h>
 
 using data::Money;
 using namespace openings;
@@ -252,6 +258,51 @@ private Q_SLOTS:
         QVERIFY(f.w->grid()->isEnabled());
         QCOMPARE(f.model()->lineCount(), 2);
         QCOMPARE(f.model()->rowCount(), 504);
+    }
+
+    // The lines are written, and another program holds the books before the window reads them back: the
+    // window shows the imported lines under its own, as the books hold them, so that a Save keeps them
+    // rather than deleting them; the box says the import stays and what Save does now.
+    void importShownWhenTheRefreshCannotRead() {
+        Fixture f;
+        f.open();
+        f.choose(QStringLiteral("2024-25"));
+        f.messages.answer(ui::Answer::Yes);
+        // The window's connection waits a fifth of a second: the product's five would only slow the test.
+        sqlite3_busy_timeout(f.t.db().handle(), 200);
+        AnotherProgramsLock other;
+        {
+            LockAtNextCommit lock(f.t.db(), other);
+            f.importNow();
+            QVERIFY2(lock.taken(), qPrintable(other.error()));
+        }
+        QTRY_VERIFY(!f.dialog->isVisible());
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
+        const QString text = f.messages.lastText();
+        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
+        QVERIFY2(text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") +
+                               kImportShownUnderTheLines + QStringLiteral("\n\nDetail: ")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+
+        // The line stored before and the three imported, with their amounts, as a refresh would show them.
+        QVERIFY(f.importButtonsEnabled(true));
+        QVERIFY(f.w->grid()->isEnabled());
+        QCOMPARE(f.model()->lineCount(), 4);
+        const qint64 codes[] = {kCapital, kCash, kBank, kCapital};
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(f.model()->cellText(row, 0), QString::number(codes[row]));
+        QCOMPARE(f.model()->cellText(1, 3), QStringLiteral("1000.00"));
+        QCOMPARE(f.total("DTot"), QStringLiteral("1500.00"));
+        QCOMPARE(f.total("CTot"), QStringLiteral("350.00"));
+
+        // Once the books are free, Save stores those four lines once: the import is neither lost nor doubled.
+        QVERIFY2(other.release(), qPrintable(other.error()));
+        QTest::mouseClick(child<QPushButton>(f.w.get(), "SaveBttn"), Qt::LeftButton);
+        QCOMPARE(f.storedLines(), 4);
+        QCOMPARE(f.total("DTot"), QStringLiteral("1500.00"));
+        QCOMPARE(f.total("CTot"), QStringLiteral("350.00"));
     }
 
     // Closing the import window while its refresh waits refreshes at once.

@@ -269,11 +269,7 @@ private Q_SLOTS:
         QCOMPARE(w.messages.count(), 1);
         QCOMPARE(w.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
         const QString text = w.messages.lastText();
-        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
-        QVERIFY2(text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") + kJobShownAsStored +
-                               QStringLiteral("\n\nDetail: ")),
-                 qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+        QVERIFY2(saysTheChangeStays(text, kJobShownAsStored), qPrintable(text));
 
         // The saved job is the one shown and chosen in the list.
         QVERIFY(!w.window.adding());

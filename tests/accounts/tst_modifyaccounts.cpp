@@ -674,11 +674,7 @@ private Q_SLOTS:
         const QString text = clickAndLockAtTheCommit(t, c, other, l.save);
         QCOMPARE(c.messages.count(), 1);
         QCOMPARE(c.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
-        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
-        QVERIFY2(text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") + advice +
-                               QStringLiteral("\n\nDetail: ")),
-                 qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+        QVERIFY2(saysTheChangeStays(text, advice), qPrintable(text));
 
         // The saved row is the one shown and chosen in its list.
         QVERIFY(!c.window.addingMain() && !c.window.addingSub() && !c.window.addingAccount());
@@ -735,11 +731,7 @@ private Q_SLOTS:
         const QString text = clickAndLockAtTheCommit(t, c, other, l.del);
         QCOMPARE(c.messages.count(), 2); // the question, then the box
         QCOMPARE(c.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
-        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
-        QVERIFY2(text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") + advice +
-                               QStringLiteral("\n\nDetail: ")),
-                 qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+        QVERIFY2(saysTheChangeStays(text, advice), qPrintable(text));
 
         // Nothing of the deleted row is left in its frame.
         QCOMPARE(shownCode(c.window, level), std::nullopt);

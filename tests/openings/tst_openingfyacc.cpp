@@ -280,11 +280,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages.count(), 2);
         QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
         const QString text = f.messages.lastText();
-        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
-        QVERIFY2(text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") +
-                               kImportShownUnderTheLines + QStringLiteral("\n\nDetail: ")),
-                 qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+        QVERIFY2(saysTheChangeStays(text, kImportShownUnderTheLines), qPrintable(text));
 
         // The line stored before and the three imported, with their amounts, as a refresh would show them.
         QVERIFY(f.importButtonsEnabled(true));

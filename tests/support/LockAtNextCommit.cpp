@@ -1,8 +1,10 @@
 #include "LockAtNextCommit.h"
 
 #include "data/Database.h"
+#include "data/DbErrorWords.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <sqlite3.h>
 
@@ -23,4 +25,11 @@ int LockAtNextCommit::statementDone(unsigned, void* self, void* statement, void*
         me->taken_ = me->other_.take(me->db_.path());
     }
     return 0;
+}
+
+bool saysTheChangeStays(const QString& text, const QString& advice) {
+    return text.startsWith(QStringLiteral("Another program")) &&
+           text.contains(data::keptAfter(data::Attempt::AfterChange) + QStringLiteral("\n\n") + advice +
+                         QStringLiteral("\n\nDetail: ")) &&
+           !text.contains(QStringLiteral("Try again")) && !text.contains(QStringLiteral("Nothing"));
 }

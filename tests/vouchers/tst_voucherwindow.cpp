@@ -171,9 +171,6 @@ std::vector<SeenLine> seen(const std::vector<accounts::GridLine>& lines) {
     return out;
 }
 
-const QString kKeptAfterTheChange = QStringLiteral(
-    " Your change went through and stays in the books; only what was to follow it could not be done.\n\n");
-
 } // namespace
 
 class TestVoucherWindow : public QObject {
@@ -1032,10 +1029,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
         const QString text = f.messages.lastText();
-        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
-        QVERIFY2(text.contains(kKeptAfterTheChange + advice + QStringLiteral("\n\nDetail: ")), qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("Try again")) && !text.contains(QStringLiteral("Nothing")),
-                 qPrintable(text));
+        QVERIFY2(saysTheChangeStays(text, advice), qPrintable(text));
 
         // The voucher is shown as stored, from what the window wrote: the books are still held.
         QVERIFY(!f.w->addingVoucher());
@@ -1101,11 +1095,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages.count(), 2); // the question, then the box
         QCOMPARE(f.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
         const QString text = f.messages.lastText();
-        QVERIFY2(text.startsWith(QStringLiteral("Another program")), qPrintable(text));
-        QVERIFY2(text.contains(kKeptAfterTheChange + text::kDeletedNotShown + QStringLiteral("\n\nDetail: ")),
-                 qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("Try again")) && !text.contains(QStringLiteral("Nothing")),
-                 qPrintable(text));
+        QVERIFY2(saysTheChangeStays(text, text::kDeletedNotShown), qPrintable(text));
 
         // Nothing of the deleted voucher is left on the screen.
         QVERIFY(f.w->addingVoucher());

@@ -25,18 +25,21 @@ namespace accounts {
 // What the user can do when a save or a delete went through and the list that follows could not be read:
 // the box's advice, in place of "try again", which would repeat the change. The frame shows what the change
 // left in the books, from what the window wrote.
-inline const QString kMainTypeShownAsStored = QStringLiteral(
-    "The main account type is shown as it is stored: Save stores any change to its name, and Add starts a new one.");
-inline const QString kSubTypeShownAsStored = QStringLiteral(
-    "The sub account type is shown as it is stored: Save stores any change to its name, and Add starts a new one.");
-inline const QString kAccountShownAsStored = QStringLiteral(
-    "The account is shown as it is stored: Save stores any change to its name, and Add starts a new one.");
-inline const QString kMainTypeDeletedNotShown = QStringLiteral(
-    "The deleted main account type is no longer shown. Choose one in the list, or press Add to start a new one.");
-inline const QString kSubTypeDeletedNotShown = QStringLiteral(
-    "The deleted sub account type is no longer shown. Choose one in the list, or press Add to start a new one.");
-inline const QString kAccountDeletedNotShown = QStringLiteral(
-    "The deleted account is no longer shown. Choose one in the list, or press Add to start a new one.");
+inline QString rowShownAsStored(const QString& row) {
+    return QStringLiteral("The %1 is shown as it is stored: Save stores any change to its name, and Add starts a "
+                          "new one.")
+        .arg(row);
+}
+inline QString deletedRowNotShown(const QString& row) {
+    return QStringLiteral("The deleted %1 is no longer shown. Choose one in the list, or press Add to start a new one.")
+        .arg(row);
+}
+inline const QString kMainTypeShownAsStored = rowShownAsStored(QStringLiteral("main account type"));
+inline const QString kSubTypeShownAsStored = rowShownAsStored(QStringLiteral("sub account type"));
+inline const QString kAccountShownAsStored = rowShownAsStored(QStringLiteral("account"));
+inline const QString kMainTypeDeletedNotShown = deletedRowNotShown(QStringLiteral("main account type"));
+inline const QString kSubTypeDeletedNotShown = deletedRowNotShown(QStringLiteral("sub account type"));
+inline const QString kAccountDeletedNotShown = deletedRowNotShown(QStringLiteral("account"));
 
 // The chart of accounts window "Chart of Accounts": one frame per level (main account types, sub
 // account types, accounts), each with its list, code and name boxes and Add, Save, Cancel and Delete.

@@ -91,7 +91,7 @@ std::optional<JobRefusal> checkJob(const Job& job);
 // decimals ("12,500", "-300.5"); leading and trailing blanks are ignored. Anything else is not an amount.
 std::optional<data::Money> typedAmount(const QString& text);
 // A value written as a figure: a typed amount, or digits beyond the largest amount of the books
-// ("92233720368547758.07", shown as typed). Either is shown whole and lined up on the right; only words are cut.
+// ("92233720368547758.08", shown as typed). Either is shown whole and lined up on the right; only words are cut.
 bool writtenAsFigure(const QString& text);
 // A typed date: day first ("31-05-2025", "31/5/2025", "31.05.25"), ISO ("2025-05-31"), or with an English
 // month name ("31 May 2025", "May 31, 2025"). Two-digit years fall in 1930..2029.

@@ -8,7 +8,9 @@ namespace data {
 
 namespace {
 
-constexpr qint64 kMaxWhole = std::numeric_limits<qint64>::max() / 100 - 1;
+// The largest amount the books hold is the largest 64-bit number of cents, 92233720368547758.07.
+constexpr qint64 kMaxCents = std::numeric_limits<qint64>::max();
+constexpr qint64 kMaxWhole = kMaxCents / 100;
 
 struct Section {
     QString prefix;
@@ -123,9 +125,12 @@ std::optional<qint64> parseCents(QStringView text, bool allowGrouping, Decimals 
         return std::nullopt;
     if (fracDigits == 1)
         frac *= 10;
-    // Rounding the size of the amount and then giving it its sign rounds half away from zero. The whole
-    // part stops below the largest amount, so the cent added here cannot overflow.
-    const qint64 cents = whole * 100 + frac + (roundUp ? 1 : 0);
+    // Rounding the size of the amount and then giving it its sign rounds half away from zero. An amount of
+    // the largest whole part may have no more cents than the largest amount, rounded cent included.
+    const qint64 lastCents = frac + (roundUp ? 1 : 0);
+    if (whole == kMaxWhole && lastCents > kMaxCents % 100)
+        return std::nullopt;
+    const qint64 cents = whole * 100 + lastCents;
     return negative ? -cents : cents;
 }
 

@@ -183,6 +183,8 @@ private Q_SLOTS:
         QTest::newRow("negative") << "-300" << "(300.00)";
         QTest::newRow("words") << "approx. 5000" << "approx. 5000";
         QTest::newRow("three decimals") << "1.234" << "1.234";
+        QTest::newRow("the largest amount") << "92233720368547758.07" << "92,233,720,368,547,758.07";
+        QTest::newRow("past the largest amount") << "92233720368547758.08" << "92233720368547758.08";
         QTest::newRow("empty") << "" << "";
     }
     void typedAmounts() {

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using data::Money;
 
 class TestMoney : public QObject {
@@ -58,6 +60,12 @@ private Q_SLOTS:
         QTest::newRow("bad grouping refused") << false << "12,34" << true << false << 0LL;
         QTest::newRow("exponent refused") << false << "1e5" << false << false << 0LL;
         QTest::newRow("overflow refused") << false << "999999999999999999999" << false << false << 0LL;
+        QTest::newRow("the largest amount") << false << "92,233,720,368,547,758.07" << true << true
+                                            << std::numeric_limits<qint64>::max();
+        QTest::newRow("the largest amount, negative") << false << "-92233720368547758.07" << false << true
+                                                      << -std::numeric_limits<qint64>::max();
+        QTest::newRow("the largest whole") << false << "92233720368547758" << false << true << 9223372036854775800LL;
+        QTest::newRow("a cent past the largest refused") << false << "92233720368547758.08" << false << false << 0LL;
         QTest::newRow("just past the largest refused") << false << "92233720368547759" << false << false << 0LL;
         // A typed amount keeps its size to the cent whatever decimals it has: half a cent and more goes away
         // from zero, less goes towards it; what is not a number stays refused.
@@ -80,8 +88,10 @@ private Q_SLOTS:
         QTest::newRow("to the cent: sign only refused") << true << "-" << false << false << 0LL;
         QTest::newRow("to the cent: largest whole")
             << true << "92233720368547757.995" << false << true << 9223372036854775800LL;
-        QTest::newRow("to the cent: beyond the largest refused")
-            << true << "92233720368547758" << false << false << 0LL;
+        QTest::newRow("to the cent: rounded to the largest")
+            << true << "92233720368547758.065" << false << true << std::numeric_limits<qint64>::max();
+        QTest::newRow("to the cent: rounded past the largest refused")
+            << true << "92233720368547758.075" << false << false << 0LL;
     }
     void parse() {
         QFETCH(bool, toCent);

@@ -72,7 +72,7 @@ protected:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         const int column = index.column();
         if (column == LineGridModel::DebitCol || column == LineGridModel::CreditCol) {
-            const QString refusal = LineGridModel::amountRefusal(editorText(editor));
+            const QString refusal = grid_->lineModel()->amountRefusal(index.row(), column, editorText(editor));
             if (!refusal.isEmpty()) {
                 grid_->refuseAmount(refusal);
                 return;

@@ -15,11 +15,31 @@ const QString kSelectAccount = QStringLiteral("Select Account");
 const QString kSelectForDescription = QStringLiteral("Select account before entering description.");
 const QString kSelectForAmount = QStringLiteral("Select account before entering amount.");
 
+const std::optional<Money>& amountIn(const GridLine& line, int column) {
+    return column == LineGridModel::DebitCol ? line.debit : line.credit;
+}
+
+QString columnName(int column) {
+    return column == LineGridModel::DebitCol ? QStringLiteral("Debit") : QStringLiteral("Credit");
+}
+
+// A total past the largest amount says which way it passes, with the largest in the totals' own format.
+QString totalText(const data::MoneySum& sum, const QString& format) {
+    if (const std::optional<Money> total = sum.value())
+        return total->format(format);
+    return sum.isNegative() ? QStringLiteral("under ") + (-Money::largest()).format(format)
+                            : QStringLiteral("over ") + Money::largest().format(format);
+}
+
+Money heldTotal(const data::MoneySum& sum) {
+    return sum.value().value_or(sum.isNegative() ? -Money::largest() : Money::largest());
+}
+
 } // namespace
 
 const QString LineGridModel::kAmountNotTaken = QStringLiteral("Amount Not Taken");
 
-QString LineGridModel::amountRefusal(const QString& text) {
+QString LineGridModel::amountRefusal(int row, int column, const QString& text) const {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
@@ -29,10 +49,21 @@ QString LineGridModel::amountRefusal(const QString& text) {
             .arg(t)
             .arg(t.size())
             .arg(kMaxAmountLength);
-    if (!Money::parseToCent(t))
+    const std::optional<Money> amount = Money::parseToCent(t);
+    if (!amount)
         return QStringLiteral("\"%1\" is not an amount, so the cell was left as it was. Type the amount in digits, "
                               "with a point before the decimals and a minus sign in front of a negative amount.")
             .arg(t);
+    // The column's total is checked, not only the amount: neither the books nor any report that sums the
+    // lines holds a figure larger in size than the largest amount.
+    if (column == DebitCol || column == CreditCol) {
+        data::MoneySum total = columnSum(column, row);
+        total += *amount;
+        if (!total.value())
+            return QStringLiteral("With \"%1\" the %2 total would pass the largest amount the books can hold, %3, "
+                                  "so the cell was left as it was.")
+                .arg(t, columnName(column), Money::largest().format(data::fmt::Grouped));
+    }
     return {};
 }
 
@@ -211,7 +242,7 @@ bool LineGridModel::acceptText(int row, int column, const QString& text) {
         if (!t.isEmpty()) {
             // An amount is kept in whole cents: decimals beyond the cents are rounded, never a reason to
             // drop what was typed.
-            if (!amountRefusal(text).isEmpty() || other)
+            if (!amountRefusal(row, column, text).isEmpty() || other)
                 return false;
             value = Money::parseToCent(t);
         }
@@ -233,24 +264,42 @@ void LineGridModel::chooseAccount(int row, qint64 code, const QString& name) {
     emit dataChanged(index(row, AccCodeCol), index(row, AccNameCol), {Qt::DisplayRole, Qt::EditRole});
 }
 
-LineTotals LineGridModel::totals() const {
-    LineTotals t;
+data::MoneySum LineGridModel::columnSum(int column, int exceptRow) const {
+    data::MoneySum sum;
     for (const Slot& s : slots_) {
-        t.debit += s.line.debit.value_or(Money());
-        t.credit += s.line.credit.value_or(Money());
+        if (s.row != exceptRow)
+            sum += amountIn(s.line, column).value_or(Money());
     }
-    t.debitText = t.debit.format(config_.totalsFormat);
-    t.creditText = t.credit.format(config_.totalsFormat);
-    t.differenceText = differenceNotice(t.debitText, t.creditText, t.debit, t.credit);
+    return sum;
+}
+
+LineTotals LineGridModel::totals() const {
+    const data::MoneySum debit = columnSum(DebitCol);
+    const data::MoneySum credit = columnSum(CreditCol);
+    LineTotals t;
+    t.debit = heldTotal(debit);
+    t.credit = heldTotal(credit);
+    t.pastLargest = !debit.value() || !credit.value();
+    t.debitText = totalText(debit, config_.totalsFormat);
+    t.creditText = totalText(credit, config_.totalsFormat);
+    // Past the largest amount no difference of the two can be told as a figure.
+    t.differenceText = t.pastLargest ? QStringLiteral("The lines add up past the largest amount the books can hold, ") +
+                                           Money::largest().format(data::fmt::Grouped) + u'.'
+                                     : differenceNotice(t.debitText, t.creditText, t.debit, t.credit);
     return t;
 }
 
 QString LineGridModel::differenceNotice(const QString& debitText, const QString& creditText, Money debit, Money credit) {
     if (debitText == creditText)
         return {};
+    // Two totals within the largest amount may lie further apart than it (a column of negative amounts): the
+    // difference is counted in unsigned cents, where it always fits, and shown as the plain format shows it.
+    const quint64 d = static_cast<quint64>(debit.cents());
+    const quint64 c = static_cast<quint64>(credit.cents());
+    const quint64 gap = debit >= credit ? d - c : c - d;
     // The notice always names rupees, whatever the business's currency.
-    return QStringLiteral("There is a difference of Rs. ") + (debit - credit).abs().format(data::fmt::Plain) +
-           QStringLiteral(" in totals.");
+    return QStringLiteral("There is a difference of Rs. ") + QString::number(gap / 100) + u'.' +
+           QString::number(gap % 100).rightJustified(2, u'0') + QStringLiteral(" in totals.");
 }
 
 int LineGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }

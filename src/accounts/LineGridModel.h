@@ -29,10 +29,13 @@ struct LineGridConfig {
     static LineGridConfig openingBalances(int accountCount);
 };
 
-// The debit and credit totals as the grid shows them, and the difference notice.
+// The debit and credit totals as the grid shows them, and the difference notice. Typed amounts never take a
+// column's total past the largest amount the books hold; lines read from the books might. Such a total is
+// held as the largest amount of its sign, its text says it is over (or under) it and pastLargest is set.
 struct LineTotals {
     data::Money debit;
     data::Money credit;
+    bool pastLargest = false; // a column's lines add up past the largest amount the books hold
     QString debitText;      // DTot
     QString creditText;     // CTot
     QString differenceText; // DiffLbl: empty when the two texts agree
@@ -82,9 +85,10 @@ public:
     // The accept rules for a typed value of a cell; on success the line takes it (see setData). An amount
     // with more than two decimals is taken rounded to the cent, half away from zero.
     bool acceptText(int row, int column, const QString& text);
-    // Why a text typed into an amount cell is not taken, in the user's words; empty when it is an amount
-    // or empty. The title of its message is kAmountNotTaken.
-    static QString amountRefusal(const QString& text);
+    // Why a text typed into the amount cell of a row is not taken, in the user's words; empty when it is an
+    // amount that keeps its column's total within the largest amount the books hold, or empty. The title of
+    // its message is kAmountNotTaken.
+    QString amountRefusal(int row, int column, const QString& text) const;
     static const QString kAmountNotTaken;
     // Copies an account chosen in the picker's list into the row.
     void chooseAccount(int row, qint64 code, const QString& name);
@@ -113,6 +117,8 @@ private:
     std::vector<Slot>::iterator slotAt(int row);
     std::vector<Slot>::const_iterator slotAt(int row) const;
     GridLine& lineForWrite(int row); // creates the line of a blank row
+    // The sum of an amount column, the line of exceptRow left out.
+    data::MoneySum columnSum(int column, int exceptRow = -1) const;
     int computedRowCount() const;
     void refreshRowCount();
 

@@ -2,14 +2,11 @@
 
 #include <QRegularExpression>
 
-#include <limits>
-
 namespace data {
 
 namespace {
 
-// The largest amount the books hold is the largest 64-bit number of cents, 92233720368547758.07.
-constexpr qint64 kMaxCents = std::numeric_limits<qint64>::max();
+constexpr qint64 kMaxCents = Money::largest().cents();
 constexpr qint64 kMaxWhole = kMaxCents / 100;
 
 struct Section {

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace data {
@@ -14,6 +15,9 @@ class Money {
 public:
     constexpr Money() = default;
     static constexpr Money fromCents(qint64 cents) { return Money(cents); }
+    // The largest amount the books hold, 92233720368547758.07: the largest 64-bit number of cents. No amount
+    // the books hold is larger in size, negative or positive.
+    static constexpr Money largest() { return Money(std::numeric_limits<qint64>::max()); }
 
     constexpr qint64 cents() const { return cents_; }
     constexpr bool isZero() const { return cents_ == 0; }
@@ -48,6 +52,29 @@ public:
 private:
     constexpr explicit Money(qint64 cents) : cents_(cents) {}
     qint64 cents_ = 0;
+};
+
+// A sum of amounts, counted exactly however many and however large they are. Money's own + wraps past the
+// largest amount; a total that may come near it (a column of typed lines) is counted here instead.
+class MoneySum {
+public:
+    constexpr MoneySum& operator+=(Money m) {
+        cents_ += m.cents();
+        return *this;
+    }
+    constexpr bool isNegative() const { return cents_ < 0; }
+    // The sum, when its size is within the largest amount the books hold; none when it passes it.
+    constexpr std::optional<Money> value() const {
+        const Cents largest = Money::largest().cents();
+        if (cents_ > largest || cents_ < -largest)
+            return std::nullopt;
+        return Money::fromCents(static_cast<qint64>(cents_));
+    }
+
+private:
+    // 128 bits: no number of 64-bit amounts a program can hold in memory adds up past them.
+    __extension__ typedef __int128 Cents;
+    Cents cents_ = 0;
 };
 
 // A Null amount shows as an empty text; any other is formatted with the pattern, as Money::format.

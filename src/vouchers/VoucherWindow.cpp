@@ -402,7 +402,10 @@ void VoucherWindow::EditingRecord() {
 }
 
 void VoucherWindow::showTotals(const accounts::LineTotals& totals) {
-    AmtWords->setText(state_.CurrencyName + u' ' + AmountInWords(totals.debit) + QStringLiteral(" only."));
+    // A total past the largest amount has no figure to put in words; the grid's notice tells of it.
+    AmtWords->setText(totals.pastLargest ? QString()
+                                         : state_.CurrencyName + u' ' + AmountInWords(totals.debit) +
+                                               QStringLiteral(" only."));
 }
 
 void VoucherWindow::setPosted(bool posted) {

@@ -184,23 +184,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("refusal"); // a part of the message, empty when taken
+        QTest::addColumn<QString>("loaded");  // the debit of a line read from the books on row 0; empty: none
         for (const bool ob : {false, true}) {
             const QByteArray grid = ob ? "opening balances: " : "voucher: ";
-            QTest::newRow(grid + "minus five") << ob << "-5" << "(5.00)" << "";
-            QTest::newRow(grid + "14 characters") << ob << "12345678901.25" << "12345678901.25" << "";
-            QTest::newRow(grid + "half a cent up") << ob << "1.235" << "1.24" << "";
-            QTest::newRow(grid + "just under half down") << ob << "1.2349" << "1.23" << "";
-            QTest::newRow(grid + "a tenth of a cent") << ob << "0.001" << "0.00" << "";
-            QTest::newRow(grid + "thousand") << ob << "1000.555" << "1000.56" << "";
-            QTest::newRow(grid + "negative away from zero") << ob << "-1.235" << "(1.24)" << "";
+            QTest::newRow(grid + "minus five") << ob << "-5" << "(5.00)" << "" << "";
+            QTest::newRow(grid + "14 characters") << ob << "12345678901.25" << "12345678901.25" << "" << "";
+            QTest::newRow(grid + "half a cent up") << ob << "1.235" << "1.24" << "" << "";
+            QTest::newRow(grid + "just under half down") << ob << "1.2349" << "1.23" << "" << "";
+            QTest::newRow(grid + "a tenth of a cent") << ob << "0.001" << "0.00" << "" << "";
+            QTest::newRow(grid + "thousand") << ob << "1000.555" << "1000.56" << "" << "";
+            QTest::newRow(grid + "negative away from zero") << ob << "-1.235" << "(1.24)" << "" << "";
             QTest::newRow(grid + "15 characters refused")
                 << ob << "123456789012.25" << ""
                 << "\"123456789012.25\" has 15 characters; an amount cell takes at most 14, so the cell was left "
-                   "as it was.";
+                   "as it was." << "";
             QTest::newRow(grid + "letters refused") << ob << "1x" << ""
-                                                    << "\"1x\" is not an amount, so the cell was left as it was.";
-            QTest::newRow(grid + "sign only refused") << ob << "-" << ""
-                                                      << "\"-\" is not an amount, so the cell was left as it was.";
+                                                    << "\"1x\" is not an amount, so the cell was left as it was." << "";
+            QTest::newRow(grid + "sign only refused")
+                << ob << "-" << "" << "\"-\" is not an amount, so the cell was left as it was." << "";
+            QTest::newRow(grid + "up to the largest total") << ob << "100" << "100.00" << "" << "92233720368547658.07";
+            QTest::newRow(grid + "a cent past the largest total refused")
+                << ob << "100.01" << ""
+                << "With \"100.01\" the Debit total would pass the largest amount the books can hold, "
+                   "92,233,720,368,547,758.07, so the cell was left as it was."
+                << "92233720368547658.07";
         }
     }
     void amountsAsTyped() {
@@ -208,8 +215,12 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, refusal);
+        QFETCH(QString, loaded);
         if (openingBalances)
             open(LineGridConfig::openingBalances(3));
+        if (!loaded.isEmpty())
+            grid()->setLines({GridLine{0, kCash, QStringLiteral("Cash in hand"), {}, Money::parse(loaded), {}}});
+        const QString totalBefore = grid()->DTot()->text();
         enterLine(3, kSales);
         goTo(3, 3);
         type(typed);
@@ -223,6 +234,7 @@ private Q_SLOTS:
             QCOMPARE(messages_->lastTitle(), QStringLiteral("Amount Not Taken"));
             QVERIFY2(messages_->lastText().startsWith(refusal), qPrintable(messages_->lastText()));
             QVERIFY(!grid()->tellRefusedAmount()); // told once
+            QCOMPARE(grid()->DTot()->text(), totalBefore);
         }
     }
 

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 using data::Money;
 using namespace accounts;
 using namespace testbook;
@@ -249,6 +251,125 @@ private Q_SLOTS:
         QVERIFY(m.removeRows(0, 3));
         QCOMPARE(m.rowCount(), 3);
         QCOMPARE(m.lineCount(), 0);
+    }
+
+    // An amount that would take its column's total past the largest amount the books hold is refused, in
+    // either direction and whichever the column; the cell and the totals stay as they were. The lines come
+    // from the books, where they may be larger than a cell takes.
+    void totalWithinTheLargest_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QList<qint64>>("loaded"); // the column's amounts on rows 0...; the next row has none
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("total"); // the column's total text afterwards
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const QString largest = QStringLiteral("92233720368547758.07");
+        const QString near = QStringLiteral("92233720368547663.07"); // 95.00 under the largest
+        const QList<qint64> under{max - 10000, 500};
+        const QList<qint64> negative{-(max - 10000), -500};
+        const QList<qint64> past{max, 500}; // 5.00 past the largest
+        for (const int column : {3, 4}) {
+            const QByteArray side = column == 3 ? "debit: " : "credit: ";
+            QTest::newRow(side + "up to the largest in a new row")
+                << column << under << 2 << "95" << true << "95.00" << largest;
+            QTest::newRow(side + "a cent past in a new row") << column << under << 2 << "95.01" << false << "" << near;
+            QTest::newRow(side + "rounded to a cent past") << column << under << 2 << "95.005" << false << "" << near;
+            QTest::newRow(side + "replacing, up to the largest")
+                << column << under << 1 << "100" << true << "100.00" << largest;
+            QTest::newRow(side + "replacing, a cent past") << column << under << 1 << "100.01" << false << "5.00"
+                                                           << near;
+            QTest::newRow(side + "negative, up to the largest")
+                << column << negative << 2 << "-95" << true << "(95.00)" << u'-' + largest;
+            QTest::newRow(side + "negative, a cent past") << column << negative << 2 << "-95.01" << false << ""
+                                                          << u'-' + near;
+            QTest::newRow(side + "negative, replacing a cent past")
+                << column << negative << 1 << "-100.01" << false << "(5.00)" << u'-' + near;
+            QTest::newRow(side + "a negative amount brings it back within")
+                << column << past << 2 << "-5" << true << "(5.00)" << largest;
+            QTest::newRow(side + "a negative amount short of within")
+                << column << past << 2 << "-4.99" << false << "" << QStringLiteral("over ") + largest;
+        }
+    }
+    void totalWithinTheLargest() {
+        QFETCH(int, column);
+        QFETCH(QList<qint64>, loaded);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(QString, shown);
+        QFETCH(QString, total);
+        std::vector<GridLine> lines;
+        for (qint64 c : loaded)
+            lines.push_back(column == 3 ? line(kCash, cents(c)) : line(kSales, {}, cents(c)));
+        lines.push_back(line(kCash));
+        LineGridModel m;
+        m.setLines(lines);
+        const LineTotals before = m.totals();
+
+        const QString refusal = m.amountRefusal(row, column, typed);
+        QCOMPARE(m.setData(m.index(row, column), typed), taken);
+        QCOMPARE(m.data(m.index(row, column)).toString(), shown);
+        const LineTotals after = m.totals();
+        QCOMPARE(column == 3 ? after.debitText : after.creditText, total);
+        QCOMPARE(column == 3 ? after.creditText : after.debitText, QStringLiteral("0.00"));
+        if (taken) {
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            return;
+        }
+        QCOMPARE(refusal, QStringLiteral("With \"%1\" the %2 total would pass the largest amount the books can "
+                                         "hold, 92,233,720,368,547,758.07, so the cell was left as it was.")
+                              .arg(typed, column == 3 ? "Debit" : "Credit"));
+        QCOMPARE(after.debit, before.debit);
+        QCOMPARE(after.credit, before.credit);
+        QCOMPARE(after.debitText, before.debitText);
+        QCOMPARE(after.creditText, before.creditText);
+    }
+
+    // Lines read from the books may add up past the largest amount, or their two totals lie further apart than
+    // it: what the grid shows is still true, never a figure that wrapped.
+    void totalsOfLargeLines_data() {
+        QTest::addColumn<QList<qint64>>("debits");
+        QTest::addColumn<QList<qint64>>("credits");
+        QTest::addColumn<QString>("dTot");
+        QTest::addColumn<QString>("cTot");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("pastLargest");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 sixty = 6'000'000'000'000'000'000LL; // 60,000,000,000,000,000.00
+        const QString over = QStringLiteral("over 92233720368547758.07");
+        const QString past = QStringLiteral("The lines add up past the largest amount the books can hold, "
+                                            "92,233,720,368,547,758.07.");
+        QTest::newRow("two of sixty on each side")
+            << QList<qint64>{sixty, sixty} << QList<qint64>{sixty, sixty} << over << over << past << true;
+        QTest::newRow("negative credits past") << QList<qint64>{} << QList<qint64>{-max, -1} << "0.00"
+                                               << "under -92233720368547758.07" << past << true;
+        QTest::newRow("the largest both ways")
+            << QList<qint64>{max} << QList<qint64>{-max} << "92233720368547758.07" << "-92233720368547758.07"
+            << "There is a difference of Rs. 184467440737095516.14 in totals." << false;
+        QTest::newRow("the largest agrees") << QList<qint64>{max - 1, 1} << QList<qint64>{max}
+                                            << "92233720368547758.07" << "92233720368547758.07" << "" << false;
+    }
+    void totalsOfLargeLines() {
+        QFETCH(QList<qint64>, debits);
+        QFETCH(QList<qint64>, credits);
+        QFETCH(QString, dTot);
+        QFETCH(QString, cTot);
+        QFETCH(QString, notice);
+        QFETCH(bool, pastLargest);
+        std::vector<GridLine> lines;
+        for (qint64 c : debits)
+            lines.push_back(line(kCash, cents(c)));
+        for (qint64 c : credits)
+            lines.push_back(line(kSales, {}, cents(c)));
+        LineGridModel m;
+        m.setLines(lines);
+        const LineTotals t = m.totals();
+        QCOMPARE(t.debitText, dTot);
+        QCOMPARE(t.creditText, cTot);
+        QCOMPARE(t.differenceText, notice);
+        QCOMPARE(t.pastLargest, pastLargest);
     }
 
     void totals_data() {

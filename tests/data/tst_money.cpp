@@ -105,6 +105,41 @@ private Q_SLOTS:
             QCOMPARE(m->cents(), cents);
     }
 
+    // A sum is an amount only while its size is within the largest the books hold, in either direction; on
+    // the way it may pass it and come back, as the order of the lines gives.
+    void sumWithinTheLargest_data() {
+        QTest::addColumn<QList<qint64>>("amounts");
+        QTest::addColumn<bool>("within");
+        QTest::addColumn<qint64>("cents");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 sixty = 6'000'000'000'000'000'000LL; // 60,000,000,000,000,000.00
+        QTest::newRow("largest") << QList<qint64>{max} << true << max;
+        QTest::newRow("largest and a cent") << QList<qint64>{max, 1} << false << 0LL;
+        QTest::newRow("largest as two amounts") << QList<qint64>{max - 1, 1} << true << max;
+        QTest::newRow("negative largest") << QList<qint64>{-max} << true << -max;
+        QTest::newRow("negative largest and a cent") << QList<qint64>{-max, -1} << false << 0LL;
+        QTest::newRow("two of sixty") << QList<qint64>{sixty, sixty} << false << 0LL;
+        QTest::newRow("two negative of sixty") << QList<qint64>{-sixty, -sixty} << false << 0LL;
+        QTest::newRow("past and back") << QList<qint64>{max, max, -max} << true << max;
+        QTest::newRow("past below and back") << QList<qint64>{-max, -max, 1, max} << true << -max + 1;
+        QTest::newRow("largest both ways") << QList<qint64>{max, -max} << true << 0LL;
+        QTest::newRow("nothing") << QList<qint64>{} << true << 0LL;
+    }
+    void sumWithinTheLargest() {
+        QFETCH(QList<qint64>, amounts);
+        QFETCH(bool, within);
+        QFETCH(qint64, cents);
+        data::MoneySum sum;
+        for (qint64 a : amounts)
+            sum += Money::fromCents(a);
+        QCOMPARE(sum.value().has_value(), within);
+        if (within)
+            QCOMPARE(sum.value()->cents(), cents);
+        else
+            QCOMPARE(sum.isNegative(), amounts.front() < 0);
+        QCOMPARE(Money::largest().format(data::fmt::Grouped), QStringLiteral("92,233,720,368,547,758.07"));
+    }
+
     // Tenths and hundredths add exactly, where doubles drift.
     void sumsAreExact() {
         Money total;

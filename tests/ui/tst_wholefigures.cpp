@@ -235,6 +235,12 @@ void welcome(ShownWindow& w) { w.window = std::make_unique<admin::Navigation>(*w
 
 void companySetup(ShownWindow& w) { w.window = std::make_unique<admin::CompanyInfo>(*w.state); }
 
+// The window's grid of that name, when it is on the screen.
+QTableView* shownGrid(const ShownWindow& w, const QString& name) {
+    auto* view = w.window->findChild<QTableView*>(name);
+    return view && view->isVisible() ? view : nullptr;
+}
+
 // The cell as the grid's delegate paints it.
 QStyleOptionViewItem paintedCell(QTableView* view, const QModelIndex& index) {
     QStyleOptionViewItem option;
@@ -367,8 +373,8 @@ private Q_SLOTS:
         QFETCH(QString, grid);
         QFETCH(QList<int>, columns);
         ShownWindow w = opened(make, openings);
-        auto* view = w.window->findChild<QTableView*>(grid);
-        QVERIFY(view && view->isVisible());
+        QTableView* view = shownGrid(w, grid);
+        QVERIFY(view);
         for (int column : columns) {
             bool largest = false;
             for (int row = 0; row < view->model()->rowCount(); ++row) {
@@ -379,16 +385,7 @@ private Q_SLOTS:
                 largest = largest || text.contains(QString::number(kLargestDocNo)) ||
                           text.contains(QStringLiteral("44444444444444444.44")) || text.contains(kWhole) ||
                           text.contains(QStringLiteral("88,888,888,888,888,888.88"));
-                QStyleOptionViewItem option;
-                option.initFrom(view->viewport());
-                option.widget = view;
-                option.font = view->font();
-                option.fontMetrics = view->fontMetrics();
-                option.rect = view->visualRect(index);
-                option.text = text;
-                option.features |= QStyleOptionViewItem::HasDisplay;
-                auto* delegate = dynamic_cast<ui::WholeFiguresDelegate*>(view->itemDelegateForIndex(index));
-                const QStyleOptionViewItem painted = delegate ? delegate->paintedOption(option, index) : option;
+                const QStyleOptionViewItem painted = paintedCell(view, index);
                 QCOMPARE(painted.text, text);
                 const qreal room = ui::WholeFiguresDelegate::textRoom(painted);
                 QVERIFY2(advance(painted.font, text) <= room,
@@ -432,8 +429,8 @@ private Q_SLOTS:
         QFETCH(QString, grid);
         QFETCH(QList<int>, columns);
         ShownWindow w = openedWith(make, fillSeveral);
-        auto* view = w.window->findChild<QTableView*>(grid);
-        QVERIFY(view && view->isVisible());
+        QTableView* view = shownGrid(w, grid);
+        QVERIFY(view);
         for (int column : columns) {
             QSet<qsizetype> lengths;
             QString first;

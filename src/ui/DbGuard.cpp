@@ -17,8 +17,21 @@ QString unexpectedErrorText(const std::exception& error) {
 
 } // namespace
 
+namespace {
+
+// The box of a database error; a window's own advice, when it gives one, takes the place of the cause's.
+void showDbErrorWith(QWidget* parent, const data::DbError& error, data::Attempt attempt,
+                     const std::optional<QString>& advice) {
+    data::DbErrorWords words = error.words(attempt);
+    if (advice)
+        words.advice = *advice;
+    messages().inform(parent, QString::fromLatin1(kDbErrorTitle), words.text(), Icon::Critical);
+}
+
+} // namespace
+
 void showDbError(QWidget* parent, const data::DbError& error, data::Attempt attempt) {
-    messages().inform(parent, QString::fromLatin1(kDbErrorTitle), error.describe(attempt), Icon::Critical);
+    showDbErrorWith(parent, error, attempt, std::nullopt);
 }
 
 void showUnexpectedError(QWidget* parent, const std::exception& error) {
@@ -37,10 +50,7 @@ bool guarded(QWidget* parent, data::Attempt attempt, const std::optional<QString
         action();
         return true;
     } catch (const data::DbError& e) {
-        data::DbErrorWords words = e.words(attempt);
-        if (advice)
-            words.advice = *advice;
-        messages().inform(parent, QString::fromLatin1(kDbErrorTitle), words.text(), Icon::Critical);
+        showDbErrorWith(parent, e, attempt, advice);
     } catch (const std::exception& e) {
         showUnexpectedError(parent, e);
     }

@@ -87,6 +87,10 @@ BookArguments bookArguments(QStringList args, int fallbackRepetitions) {
             a.cacheMb = args[i + 1].toInt();
             args.remove(i, 2);
             --i;
+        } else if (args[i] == QStringLiteral("--vouchers") && i + 1 < args.size()) {
+            a.vouchers = std::max(1000, args[i + 1].toInt());
+            args.remove(i, 2);
+            --i;
         }
     }
     a.repetitions = !args.isEmpty() ? std::max(1, args[0].toInt()) : fallbackRepetitions;
@@ -101,7 +105,12 @@ data::Database openBook(const BookArguments& args, const QTemporaryDir& folder, 
     if (!QFileInfo::exists(path)) {
         QElapsedTimer t;
         t.start();
-        const synthbook::VoucherBook b = synthbook::createSynthBook(path, QStringLiteral(CORVANE_DB_DIR), accounts);
+        synthbook::VoucherOptions options;
+        options.vouchers = args.vouchers;
+        options.lines = args.vouchers * 3;
+        options.busyAccountLines = args.vouchers / 5;
+        const synthbook::VoucherBook b =
+            synthbook::createSynthBook(path, QStringLiteral(CORVANE_DB_DIR), accounts, options);
         std::printf("built the book: %d accounts, %d jobs, %d vouchers, %d lines in %.1f s\n", b.accounts, b.jobs,
                     b.vouchers, b.lines, static_cast<double>(t.elapsed()) / 1000.0);
     }

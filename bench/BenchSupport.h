@@ -68,11 +68,14 @@ Figures measure(int runs, const std::function<void()>& work);
 // The product's database file in a temporary folder (Uninstall/Uninstall.MDB), its Uninstall folder made.
 QString databasePathIn(const QTemporaryDir& dir);
 
-// The arguments of a benchmark on the synthetic book: [repetitions] [book file] [--cache-mb N].
+// The arguments of a benchmark on the synthetic book: [repetitions] [book file] [--cache-mb N] [--vouchers N].
+// --vouchers sizes a book that has to be built: 100,000 vouchers (300,000 lines) unless it says otherwise, three
+// lines a voucher and a busy account of a fifth of the vouchers' count of lines, so 1000000 builds the large book.
 struct BookArguments {
     int repetitions = 10;
-    QString bookFile; // empty: none given
-    int cacheMb = 0;  // 0: the page cache the product's connection keeps
+    QString bookFile;        // empty: none given
+    int cacheMb = 0;         // 0: the page cache the product's connection keeps
+    int vouchers = 100000;   // the vouchers of a book that is built
 };
 BookArguments bookArguments(QStringList args, int fallbackRepetitions);
 

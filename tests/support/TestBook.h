@@ -20,5 +20,7 @@ inline constexpr int kSale = 31; // sale voucher
 inline constexpr int kGJ = 41;   // general journal voucher
 
 inline std::optional<data::Money> cents(qint64 c) { return data::Money::fromCents(c); }
+// A total as the queries give it: a sum of amounts.
+inline data::MoneySum sumOfCents(qint64 c) { return data::Money::fromCents(c); }
 
 } // namespace testbook

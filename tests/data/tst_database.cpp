@@ -1,4 +1,5 @@
 #include "AnotherProgramsLock.h"
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "data/AccountList.h"
@@ -14,6 +15,7 @@
 #include <limits>
 
 using namespace data;
+using testbook::kBigLine;
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -194,14 +196,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("null");
         const qint64 max = std::numeric_limits<qint64>::max();
         const qint64 min = std::numeric_limits<qint64>::min();
-        const qint64 third = 4'444'444'444'444'444'444LL; // 44,444,444,444,444,444.44
         QTest::newRow("no rows") << QList<QVariant>{} << true;
         QTest::newRow("only Null") << QList<QVariant>{QVariant(), QVariant()} << true;
         QTest::newRow("fits, Null counts nothing") << QList<QVariant>{150, QVariant(), 250} << false;
         QTest::newRow("negative") << QList<QVariant>{150, -250} << false;
         QTest::newRow("largest exactly") << QList<QVariant>{max} << false;
-        QTest::newRow("three large lines") << QList<QVariant>{third, third, third} << false;
-        QTest::newRow("three large lines taken") << QList<QVariant>{-third, -third, -third} << false;
+        QTest::newRow("three large lines") << QList<QVariant>{kBigLine, kBigLine, kBigLine} << false;
+        QTest::newRow("three large lines taken") << QList<QVariant>{-kBigLine, -kBigLine, -kBigLine} << false;
         QTest::newRow("past and back") << QList<QVariant>{max, max, -max, 1 - max} << false;
         QTest::newRow("most negative twice") << QList<QVariant>{min, min} << false;
     }

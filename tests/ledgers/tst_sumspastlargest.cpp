@@ -48,8 +48,6 @@ namespace fmt = data::fmt;
 
 namespace {
 
-// Three lines of 44,444,444,444,444,444.44 pass the largest amount; two do not.
-constexpr qint64 kThird = 4'444'444'444'444'444'444LL;
 constexpr qint64 kCashSale = 10000; // 100.00
 constexpr qint64 kRentPaid = 5000;  // 50.00
 const QDate kToday(2025, 1, 15);
@@ -92,28 +90,28 @@ struct PastLargestBook {
         jobId = t.db().lastInsertId();
         t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, kCashSale, {}}, {kSales, {}, kCashSale}});
         t.addVoucher(kGJ, 1, QDate(2024, 9, 1),
-                     {{kCash, kThird, {}}, {kCash, kThird, {}}, {kCash, kThird, {}},
-                      {kSales, {}, kThird}, {kSales, {}, kThird}, {kSales, {}, kThird}},
+                     {{kCash, kBigLine, {}}, {kCash, kBigLine, {}}, {kCash, kBigLine, {}},
+                      {kSales, {}, kBigLine}, {kSales, {}, kBigLine}, {kSales, {}, kBigLine}},
                      true, false, 0, QStringLiteral("Tower"), static_cast<int>(jobId));
         t.addVoucher(27, 1, QDate(2024, 10, 1), {{kRent, kRentPaid, {}}, {kCash, {}, kRentPaid}});
         t.addVoucher(kGJ, 2, QDate(2024, 11, 1),
-                     {{kBank, kThird, {}}, {kBank, kThird, {}}, {kBank, kThird, {}},
-                      {kCash, {}, kThird}, {kCash, {}, kThird}, {kCash, {}, kThird}});
+                     {{kBank, kBigLine, {}}, {kBank, kBigLine, {}}, {kBank, kBigLine, {}},
+                      {kCash, {}, kBigLine}, {kCash, {}, kBigLine}, {kCash, {}, kBigLine}});
     }
 
     // The true sums of the year.
-    MoneySum cashDebits() const { return times(3, kThird) + amount(kCashSale); }
-    MoneySum cashCredits() const { return times(3, kThird) + amount(kRentPaid); }
+    MoneySum cashDebits() const { return times(3, kBigLine) + amount(kCashSale); }
+    MoneySum cashCredits() const { return times(3, kBigLine) + amount(kRentPaid); }
     MoneySum cash() const { return cashDebits() - cashCredits(); }
-    MoneySum bank() const { return times(3, kThird); }
-    MoneySum sales() const { return -(times(3, kThird) + amount(kCashSale)); } // signed: debit side positive
+    MoneySum bank() const { return times(3, kBigLine); }
+    MoneySum sales() const { return -(times(3, kBigLine) + amount(kCashSale)); } // signed: debit side positive
     MoneySum rent() const { return amount(kRentPaid); }
-    MoneySum allDebits() const { return times(6, kThird) + amount(kCashSale + kRentPaid); }
+    MoneySum allDebits() const { return times(6, kBigLine) + amount(kCashSale + kRentPaid); }
     // Cash's running balance after each of its lines, in date and line order.
     std::vector<MoneySum> cashRunning() const {
         std::vector<MoneySum> out;
         MoneySum running;
-        for (qint64 signedLine : {kCashSale, kThird, kThird, kThird, -kRentPaid, -kThird, -kThird, -kThird}) {
+        for (qint64 signedLine : {kCashSale, kBigLine, kBigLine, kBigLine, -kRentPaid, -kBigLine, -kBigLine, -kBigLine}) {
             running += Money::fromCents(signedLine);
             out.push_back(running);
         }
@@ -190,7 +188,7 @@ private Q_SLOTS:
     void theBookPassesTheLargestAmount() {
         QVERIFY(!b.bank().fits());
         QVERIFY(!b.cashDebits().fits());
-        QVERIFY(times(2, kThird).fits());
+        QVERIFY(times(2, kBigLine).fits());
         QCOMPARE(b.cash(), amount(kCashSale - kRentPaid));
         QCOMPARE(b.bank().format(fmt::Grid), kOver);
     }
@@ -421,11 +419,11 @@ private Q_SLOTS:
         ledgers::JobLedgers w(s, nullptr);
         w.JobList->setCurrentIndex(w.JobList->findData(b.jobId));
         w.display();
-        const std::vector<MoneySum> profit{amount(kThird), times(2, kThird), times(3, kThird)};
+        const std::vector<MoneySum> profit{amount(kBigLine), times(2, kBigLine), times(3, kBigLine)};
         QCOMPARE(columnTexts(w.LedgerGrid->model(), ledgers::JobLedgerModel::ProfitCol),
                  formatted(profit, fmt::Grid));
         QCOMPARE(w.TotalDr->text(), QString("0.00"));
-        QCOMPARE(w.TotalCr->text(), times(3, kThird).format(fmt::Grid));
+        QCOMPARE(w.TotalCr->text(), times(3, kBigLine).format(fmt::Grid));
         QCOMPARE(w.Balance->text(), kOver);
 
         PreviewRecorder previews;
@@ -433,7 +431,7 @@ private Q_SLOTS:
         QCOMPARE(previews.count(), 1);
         QCOMPARE(rowSums(previews.lastRoot(), 1, "balance"), profit);
         const report::Pages pages = previews.lastPages();
-        QCOMPARE(namedTexts(pages, "Function2"), QStringList{times(3, kThird).format(report::frame::kMoneyFormat)});
+        QCOMPARE(namedTexts(pages, "Function2"), QStringList{times(3, kBigLine).format(report::frame::kMoneyFormat)});
         QCOMPARE(namedTexts(pages, "Total1"), QStringList{kOver});
     }
 
@@ -478,9 +476,9 @@ private Q_SLOTS:
         const qint64 voucher = t.openingVoucher();
         std::vector<accounts::GridLine> lines;
         for (qint64 code : {kCash, kCash, kBank})
-            lines.push_back({0, code, QString(), QString(), cents(kThird), std::nullopt});
+            lines.push_back({0, code, QString(), QString(), cents(kBigLine), std::nullopt});
         for (int i = 0; i < 3; ++i)
-            lines.push_back({0, kSales, QString(), QString(), std::nullopt, cents(kThird)});
+            lines.push_back({0, kSales, QString(), QString(), std::nullopt, cents(kBigLine)});
         for (const accounts::GridLine& l : lines)
             t.db().run("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
                        "VALUES (?1, ?2, '', '', ?3, ?4)",
@@ -488,12 +486,12 @@ private Q_SLOTS:
                         l.credit ? QVariant(l.credit->cents()) : QVariant()});
         const std::vector<openings::ReportMainType> tree = openings::openingBalancesReport(t.db(), t.fyid(), voucher);
         QCOMPARE(tree.size(), size_t(2));
-        QCOMPARE(tree[0].balance.debits, times(3, kThird));
-        QCOMPARE(tree[0].balance.bal, times(3, kThird));
+        QCOMPARE(tree[0].balance.debits, times(3, kBigLine));
+        QCOMPARE(tree[0].balance.bal, times(3, kBigLine));
         QCOMPARE(tree[0].balance.status, QString("Debit"));
-        QCOMPARE(tree[1].balance.credits, times(3, kThird));
+        QCOMPARE(tree[1].balance.credits, times(3, kBigLine));
         QCOMPARE(tree[1].balance.status, QString("Credit"));
-        QCOMPARE(tree[0].subTypes[0].balance.bal, times(3, kThird));
+        QCOMPARE(tree[0].subTypes[0].balance.bal, times(3, kBigLine));
 
         const report::Pages pages = report::paginate(openings::accOBLayout({"Books", t.yearStart(), "Rs.", "ann"}),
                                                      openings::accOBRows(tree));

@@ -211,12 +211,11 @@ private Q_SLOTS:
         QFETCH(bool, debitsPast);
         QFETCH(bool, creditsPast);
         Fixture f;
-        const qint64 third = 4'444'444'444'444'444'444LL; // 44,444,444,444,444,444.44
         std::vector<VoucherLine> lines;
         for (int i = 0; i < (debitsPast ? 3 : 1); ++i)
-            lines.push_back({0, kCash, QStringLiteral("Cash in hand"), QString(), cents(third), std::nullopt});
+            lines.push_back({0, kCash, QStringLiteral("Cash in hand"), QString(), cents(kBigLine), std::nullopt});
         for (int i = 0; i < (creditsPast ? 3 : 1); ++i)
-            lines.push_back({0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(third)});
+            lines.push_back({0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(kBigLine)});
         VoucherHeader h = f.header(1);
         if (saved) {
             h.tranNo = writeVoucher(f.db(), f.header(1), twoLines(500), 1);

@@ -1528,9 +1528,8 @@ private Q_SLOTS:
         QFETCH(bool, stored);
         QFETCH(QByteArray, button);
         Fixture f;
-        const qint64 third = 4'444'444'444'444'444'444LL; // 44,444,444,444,444,444.44: three pass the largest
-        std::vector<TestDb::Line> lines(3, {kCash, third, std::nullopt});
-        lines.insert(lines.end(), 3, {kSales, std::nullopt, third});
+        std::vector<TestDb::Line> lines(3, {kCash, kBigLine, std::nullopt});
+        lines.insert(lines.end(), 3, {kSales, std::nullopt, kBigLine});
         qint64 tranNo = 0;
         if (stored) {
             tranNo = f.t.addVoucher(kGJ, 1, QDate::currentDate(), lines);

@@ -134,23 +134,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("job");
         QTest::addColumn<int>("expected");
         const qint64 max = std::numeric_limits<qint64>::max();
-        const qint64 third = 4'444'444'444'444'444'444LL; // 44,444,444,444,444,444.44
-        const QList<qint64> three{third, third, third};
+        const QList<qint64> three{kBigLine, kBigLine, kBigLine};
         using C = SaveCheck;
         QTest::newRow("three large lines a side") << three << three << QString() << int(C::TotalPastLargest);
         QTest::newRow("debits past, credits fit") << three << QList<qint64>{max} << QString()
                                                   << int(C::TotalPastLargest);
         QTest::newRow("credits past, debits fit") << QList<qint64>{max} << three << QString()
                                                   << int(C::TotalPastLargest);
-        QTest::newRow("negative credits past") << QList<qint64>{} << QList<qint64>{-third, -third, -third}
+        QTest::newRow("negative credits past") << QList<qint64>{} << QList<qint64>{-kBigLine, -kBigLine, -kBigLine}
                                                << QString() << int(C::TotalPastLargest);
         QTest::newRow("an unknown job is told first") << three << three << QStringLiteral("no such job")
                                                       << int(C::UnknownJob);
-        QTest::newRow("the largest amount a side") << QList<qint64>{max} << QList<qint64>{third, max - third}
+        QTest::newRow("the largest amount a side") << QList<qint64>{max} << QList<qint64>{kBigLine, max - kBigLine}
                                                    << QString() << int(C::Passed);
         QTest::newRow("past and back within") << QList<qint64>{max, max, -max} << QList<qint64>{max} << QString()
                                               << int(C::Passed);
-        QTest::newRow("within, unequal") << QList<qint64>{max} << QList<qint64>{third} << QString()
+        QTest::newRow("within, unequal") << QList<qint64>{max} << QList<qint64>{kBigLine} << QString()
                                          << int(C::TotalsDiffer);
     }
     void totalsPastTheLargestAmount() {

@@ -36,7 +36,9 @@ using data::MoneySum;
 // unsigned beside its side.
 enum class Side { Debit, Credit };
 
-constexpr Side sideOf(const MoneySum& signedValue) { return signedValue.isNegative() ? Side::Credit : Side::Debit; }
+constexpr Side sideOf(const MoneySum& signedValue) {
+    return signedValue.isNegative() ? Side::Credit : Side::Debit;
+}
 QString sideText(Side side);                                  // "Debit" / "Credit"
 inline QString sideText(const MoneySum& signedValue) { return sideText(sideOf(signedValue)); }
 
@@ -132,7 +134,8 @@ struct Ledger {
 // The brought-forward balance of an account at the start of a day: debits less credits of its counted
 // lines of the year dated before `from` (every such line, whatever its voucher kind; Null as 0). Empty
 // when the account has no such line.
-std::optional<MoneySum> broughtForward(const data::Database& db, int fyid, qint64 accCode, const QDate& from);
+std::optional<MoneySum> broughtForward(const data::Database& db, int fyid, qint64 accCode,
+                                       const QDate& from);
 
 // Computes a ledger: the brought-forward balance (with a period), the listed lines in order with their
 // running balances, the totals and the closing balance. One ordered query for the lines. A period whose

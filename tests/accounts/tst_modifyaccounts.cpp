@@ -3,6 +3,7 @@
 #include "LockAtNextCommit.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 
 #include "accounts/ChartBrowserModel.h"
 #include "accounts/ChartofAccounts.h"
@@ -572,6 +573,21 @@ private Q_SLOTS:
         QCOMPARE(c.messages.lastText(),
                  QStringLiteral("You have added maximum number of accounts in the selected sub account type."));
         QCOMPARE(t.rowCount("AccLevel3"), 1);
+    }
+
+    // A character typed one code point per key into a full account name is refused whole, its marks and
+    // joiners with it: the name stored is the letters typed before.
+    void accountNameRefusesACharacterTypedPastItsLimit() {
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        Chart c(t);
+        QTest::mouseClick(c.button("AddBttn3"), Qt::LeftButton);
+        QCOMPARE(c.box("AccCode")->text(), QStringLiteral("10101002"));
+        QCOMPARE(typedPastTheLimit(c.box("AccCodeTxt"), 255), QString());
+        QTest::mouseClick(c.button("SaveBttn3"), Qt::LeftButton);
+        QCOMPARE(c.messages.count(), 0);
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT AccName FROM AccLevel3 WHERE AccCode = 10101002")).toString(),
+                 QString(255, u'a'));
     }
 
     void escNeverClosesAndClosingRebuildsTheList() {

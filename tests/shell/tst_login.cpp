@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 #include "data/DatabaseFile.h"
 #include "data/PasswordHash.h"
 #include "shell/LoginForm.h"
@@ -118,6 +119,8 @@ private Q_SLOTS:
         QCOMPARE(login.form.windowTitle(), QStringLiteral("Qurin General Ledgers"));
         QLineEdit* pwd = login.password();
         QCOMPARE(characterLimit(pwd), 20);
+        QCOMPARE(typedPastTheLimit(pwd, 20), QString());
+        pwd->clear();
         QCOMPARE(pwd->echoMode(), QLineEdit::Password);
         QCOMPARE(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), int(u'x'));
         QVERIFY(pwd->text().isEmpty());

@@ -81,7 +81,12 @@ TextLimit::TextLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), sh
         shown_ = box_->text();
         edits_.textChanged();
     });
-    connect(box, &QLineEdit::cursorPositionChanged, this, [this](int, int position) { edits_.cursorMoved(position); });
+    // An input method moves the cursor past what it commits before the box weighs it: only a move over the
+    // text as it stands is the user's.
+    connect(box, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        if (box_->text() == shown_)
+            edits_.cursorMoved(position);
+    });
     box->installEventFilter(this);
 }
 
@@ -132,9 +137,9 @@ void TextLimit::putInPartThatFits() {
     box_->setCursorPosition(part.cursor);
 }
 
-// The part of a paste that fits is in place before the box, or anyone watching it, acts on the next key,
-// click or change of focus. A paste by key is finished at once, so that a key that follows in the same
-// moment, such as Enter in a grid's cell, finds it whole.
+// The part of a paste that fits is in place before the box acts on the next key, click or change of focus. A
+// paste by key is finished at once, so that a key that follows in the same moment, such as Enter in a grid's
+// cell, finds it whole.
 bool TextLimit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != box_)
         return false;
@@ -170,9 +175,13 @@ bool TextLimit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 LimitedTextBox::LimitedTextBox(int limit, QWidget* parent) : QPlainTextEdit(parent), edits_(limit) {
+    // The box says its text changed after an input method's event that changed nothing, too.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        edits_.textChanged();
+        if (toPlainText() == shown_)
+            return;
         keepFirstCharacters();
+        shown_ = toPlainText();
+        edits_.textChanged();
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this,
             [this] { edits_.cursorMoved(textCursor().position()); });

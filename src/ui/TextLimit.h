@@ -88,6 +88,7 @@ private:
     std::optional<QString> keep(qsizetype from, qsizetype to, const QString& inserted);
     void keepFirstCharacters();
 
+    QString shown_; // the box's text as it last changed
     LimitedEdits edits_;
 };
 

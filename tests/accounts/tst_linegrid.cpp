@@ -315,21 +315,25 @@ private Q_SLOTS:
     // the limit joins it.
     void descriptionRefusesACharacterTypedPastItsLimit_data() {
         QTest::addColumn<bool>("openingBalances");
+        QTest::addColumn<bool>("inputMethod"); // each code point committed by the input method, not a key
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("typed"); // one code point per key
+        QTest::addColumn<QString>("typed"); // one code point at a time
         QTest::addColumn<QString>("kept");
         const QString full(250, u'a');
         const QString roomForOne(249, u'a');
         for (const bool ob : {false, true}) {
-            const QByteArray grid = ob ? "opening balances: " : "voucher: ";
-            for (const CodePointsCharacter& character : charactersOfSeveralCodePoints())
-                QTest::newRow(grid + character.name) << ob << full << character.text << full;
-            QTest::newRow(grid + "mark after a letter taken at the limit")
-                << ob << roomForOne << QStringLiteral("e\u0301") << roomForOne + QStringLiteral("e\u0301");
+            for (const bool im : {false, true}) {
+                const QByteArray grid = QByteArray(ob ? "opening balances: " : "voucher: ") + (im ? "input method: " : "");
+                for (const CodePointsCharacter& character : charactersOfSeveralCodePoints())
+                    QTest::newRow(grid + character.name) << ob << im << full << character.text << full;
+                QTest::newRow(grid + "mark after a letter taken at the limit")
+                    << ob << im << roomForOne << QStringLiteral("e\u0301") << roomForOne + QStringLiteral("e\u0301");
+            }
         }
     }
     void descriptionRefusesACharacterTypedPastItsLimit() {
         QFETCH(bool, openingBalances);
+        QFETCH(bool, inputMethod);
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
@@ -341,7 +345,10 @@ private Q_SLOTS:
         press(Qt::Key_F2);
         QTRY_VERIFY(grid()->isEditing());
         press(Qt::Key_End);
-        typeCodePoints(focused(), typed);
+        if (inputMethod)
+            commitCodePoints(focused(), typed);
+        else
+            typeCodePoints(focused(), typed);
         QCOMPARE(boxText(focused()), kept);
         press(Qt::Key_Return);
         QTRY_VERIFY(!grid()->isEditing());

@@ -1,6 +1,7 @@
 #include "TypedText.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,15 +24,34 @@ QString boxText(const QWidget* box) {
     qFatal("not a text box: %s", qPrintable(box->objectName()));
 }
 
-void typeCodePoints(QWidget* box, const QString& text) {
+namespace {
+
+QStringList codePoints(const QString& text) {
+    QStringList points;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const qsizetype units = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-        const QString codePoint = text.sliced(at, units);
+        points << text.sliced(at, units);
         at += units - 1;
+    }
+    return points;
+}
+
+} // namespace
+
+void typeCodePoints(QWidget* box, const QString& text) {
+    for (const QString& codePoint : codePoints(text)) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, codePoint);
         QApplication::sendEvent(box, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, codePoint);
         QApplication::sendEvent(box, &release);
+    }
+}
+
+void commitCodePoints(QWidget* box, const QString& text) {
+    for (const QString& codePoint : codePoints(text)) {
+        QInputMethodEvent commit;
+        commit.setCommitString(codePoint);
+        QApplication::sendEvent(box, &commit);
     }
 }
 
@@ -60,14 +80,21 @@ bool readOnly(const QWidget* box) {
 QString typedPastTheLimit(QWidget* box, int limit) {
     if (!box->isEnabled() || readOnly(box))
         return QStringLiteral("%1 takes no typing").arg(box->objectName());
-    for (const CodePointsCharacter& character : charactersOfSeveralCodePoints()) {
-        fill(box, limit);
-        if (boxText(box) != QString(limit, u'a'))
-            return QStringLiteral("%1 does not take %2 letters").arg(box->objectName()).arg(limit);
-        typeCodePoints(box, character.text);
-        const QString text = boxText(box);
-        if (text != QString(limit, u'a'))
-            return QStringLiteral("%1 after %2: ...%3").arg(box->objectName(), QLatin1String(character.name), text.right(8));
+    for (const bool inputMethod : {false, true}) {
+        for (const CodePointsCharacter& character : charactersOfSeveralCodePoints()) {
+            fill(box, limit);
+            if (boxText(box) != QString(limit, u'a'))
+                return QStringLiteral("%1 does not take %2 letters").arg(box->objectName()).arg(limit);
+            if (inputMethod)
+                commitCodePoints(box, character.text);
+            else
+                typeCodePoints(box, character.text);
+            const QString text = boxText(box);
+            if (text != QString(limit, u'a'))
+                return QStringLiteral("%1 after %2%3: ...%4")
+                    .arg(box->objectName(), QLatin1String(character.name),
+                         inputMethod ? QStringLiteral(" from the input method") : QString(), text.right(8));
+        }
     }
     return {};
 }

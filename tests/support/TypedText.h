@@ -24,7 +24,11 @@ QString boxText(const QWidget* box);
 // from outside the basic plane together.
 void typeCodePoints(QWidget* box, const QString& text);
 
+// The same through the input method, as keyboards of those scripts often send it: each code point committed
+// on its own.
+void commitCodePoints(QWidget* box, const QString& text);
+
 // What a box of `limit` characters shows once it is filled to its limit with letters and then gets each of
-// charactersOfSeveralCodePoints() typed one code point per key: empty when it refuses each whole, else which
-// character left what behind.
+// charactersOfSeveralCodePoints() typed one code point per key, and then committed one code point at a time
+// by the input method: empty when it refuses each whole, else which character left what behind.
 QString typedPastTheLimit(QWidget* box, int limit);

@@ -189,6 +189,7 @@ private Q_SLOTS:
     // letter. A mark typed after a letter that was taken joins that letter, at the limit too.
     void typedCharacterIsRefusedWhole_data() {
         QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("inputMethod"); // each code point committed by the input method, not a key
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
@@ -196,21 +197,25 @@ private Q_SLOTS:
         const QString full(250, u'a');
         const QString roomForOne(249, u'a');
         for (const auto& [kind, box] : kKinds) {
-            for (const CodePointsCharacter& character : charactersOfSeveralCodePoints()) {
-                QTest::newRow(box + character.name) << kind << 250 << full << character.text << full;
-                QTest::newRow(box + character.name + " and a letter") << kind << 3 << QStringLiteral("ab")
-                                                                      << character.text + u'x' << "ab" + character.text;
+            for (const bool im : {false, true}) {
+                const QByteArray row = box + (im ? "input method: " : "");
+                for (const CodePointsCharacter& character : charactersOfSeveralCodePoints()) {
+                    QTest::newRow(row + character.name) << kind << im << 250 << full << character.text << full;
+                    QTest::newRow(row + character.name + " and a letter")
+                        << kind << im << 3 << QStringLiteral("ab") << character.text + u'x' << "ab" + character.text;
+                }
+                QTest::newRow(row + "mark after a letter taken at the limit")
+                    << kind << im << 250 << roomForOne << kAccented << roomForOne + kAccented;
+                QTest::newRow(row + "skin tone after an emoji taken at the limit")
+                    << kind << im << 250 << roomForOne << kThumbsUpDark << roomForOne + kThumbsUpDark;
+                QTest::newRow(row + "mark after a letter, under the limit")
+                    << kind << im << 250 << QStringLiteral("caf") << kAccented << QStringLiteral("caf") + kAccented;
             }
-            QTest::newRow(box + "mark after a letter taken at the limit")
-                << kind << 250 << roomForOne << kAccented << roomForOne + kAccented;
-            QTest::newRow(box + "skin tone after an emoji taken at the limit")
-                << kind << 250 << roomForOne << kThumbsUpDark << roomForOne + kThumbsUpDark;
-            QTest::newRow(box + "mark after a letter, under the limit")
-                << kind << 250 << QStringLiteral("caf") << kAccented << QStringLiteral("caf") + kAccented;
         }
     }
     void typedCharacterIsRefusedWhole() {
         QFETCH(Kind, kind);
+        QFETCH(bool, inputMethod);
         QFETCH(int, limit);
         QFETCH(QString, before);
         QFETCH(QString, typed);
@@ -218,7 +223,10 @@ private Q_SLOTS:
         const std::unique_ptr<QWidget> box = limitedBox(kind, limit);
         setText(box.get(), before);
         setCursor(box.get(), static_cast<int>(before.size()));
-        typeCodePoints(box.get(), typed);
+        if (inputMethod)
+            commitCodePoints(box.get(), typed);
+        else
+            typeCodePoints(box.get(), typed);
         QCOMPARE(boxText(box.get()), kept);
     }
 

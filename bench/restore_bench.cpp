@@ -1,12 +1,14 @@
 // Times Sterrow's restore of a whole back-up of the synthetic book (BackupOps::restoreFrom: the checks of the
-// chosen file, the safety copy of the live data, the compacted copy of the back-up and its check, the rename), and
-// how long it takes to refuse the same back-up with one inner page overwritten, as a failing disk leaves it, and
-// what that refusal leaves in the data folder.
+// chosen file, every page of it among them, which are timed on their own too; the safety copy of the live
+// data; the compacted copy of the back-up and its check; the rename), and how long it takes to refuse the same
+// back-up with one inner page overwritten, as a failing disk leaves it, and what that refusal leaves in the
+// data folder.
 // Run: restore_bench [repetitions] [book file] [--vouchers N]
 // The book is the live data; it is copied, never written to. A book file that does not exist is built first
 // (--vouchers 1000000 for the large book).
 #include "BenchSupport.h"
 #include "backup/BackupOps.h"
+#include "backup/PageAuthentication.h"
 #include "data/DatabaseFile.h"
 
 #include <QCoreApplication>
@@ -84,6 +86,13 @@ int main(int argc, char** argv) {
     const auto print = [](const QString& what, const bench::Figures& f) {
         f.print(QStringLiteral("  ") + what, 54, bench::Figures::Columns::MinMedianMax);
     };
+
+    const bench::Figures check = bench::measure(args.repetitions, [&] {
+        const data::Database db(backUp, data::databaseKey());
+        if (backup::firstDamagedPage(db, data::databaseKey()))
+            qFatal("the back-up has a damaged page");
+    });
+    print(QStringLiteral("check of every page of the back-up"), check);
 
     bench::Figures whole;
     for (int i = 0; i < args.repetitions; ++i) {

@@ -138,7 +138,7 @@ OpResult BackupOps::failure(const std::exception& e, const QString& backUpTarget
         break;
     case CopyError::Kind::Damaged:
         if (!backUpSource.isEmpty()) {
-            r.reason = QStringLiteral("the back-up file %1 is damaged and cannot be read").arg(native(backUpSource));
+            r.reason = QStringLiteral("the back-up file %1 is damaged").arg(native(backUpSource));
             r.advice = QStringLiteral("Please choose another back-up.");
         } else {
             r.reason = backUpTarget.isEmpty()

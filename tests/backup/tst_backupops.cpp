@@ -538,7 +538,7 @@ private Q_SLOTS:
         QCOMPARE(fileHash(t.path()), before);
         QCOMPARE(filesIn(folder), filesBefore);
         if (kind.startsWith("damaged: ") && kind != "damaged: header")
-            QCOMPARE(result.reason, "the back-up file " + QDir::toNativeSeparators(source) + " is damaged and cannot be read");
+            QCOMPARE(result.reason, "the back-up file " + QDir::toNativeSeparators(source) + " is damaged");
     }
 
     // Every page of a file is checked against the key, as the engine checks the pages it reads: a page that is

@@ -609,7 +609,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("sentence"); // the box's first sentence; "<chosen>" stands for the chosen file
         QTest::addColumn<bool>("detail");
-        const QString damaged = "Your back-up could not be restored: the back-up file <chosen> is damaged and cannot be read.";
+        const QString damaged = "Your back-up could not be restored: the back-up file <chosen> is damaged.";
         const QString notOneOrDamaged = "The selected file is not a back-up of your data, or it is damaged.";
         QTest::newRow("a back-up cut to half") << "truncated" << "Restore Failed" << damaged << true;
         QTest::newRow("a back-up cut to one page") << "one page" << "Restore Failed" << damaged << true;

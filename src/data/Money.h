@@ -62,6 +62,10 @@ public:
         cents_ += m.cents();
         return *this;
     }
+    constexpr MoneySum& operator-=(Money m) {
+        cents_ -= m.cents();
+        return *this;
+    }
     constexpr bool isNegative() const { return cents_ < 0; }
     // The sum, when its size is within the largest amount the books hold; none when it passes it.
     constexpr std::optional<Money> value() const {

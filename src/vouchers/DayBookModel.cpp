@@ -3,6 +3,8 @@
 #include "data/Dates.h"
 #include "ui/WidestFigures.h"
 
+#include <utility>
+
 namespace vouchers {
 
 namespace {
@@ -18,6 +20,13 @@ void DayBookModel::setDayBook(DayBook book) {
 }
 
 void DayBookModel::clear() { setDayBook(DayBook{}); }
+
+DayBook DayBookModel::takeDayBook() {
+    beginResetModel();
+    DayBook shown = std::exchange(book_, DayBook{});
+    endResetModel();
+    return shown;
+}
 
 const DayBookRow* DayBookModel::rowAt(int row) const {
     if (row < 0 || row >= static_cast<int>(book_.rows.size()))

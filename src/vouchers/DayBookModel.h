@@ -17,6 +17,8 @@ public:
 
     void setDayBook(DayBook book);
     void clear();
+    // Empties the grid and hands over the day book it showed.
+    DayBook takeDayBook();
     const DayBook& dayBook() const { return book_; }
     const DayBookRow* rowAt(int row) const;
 

@@ -92,15 +92,17 @@ void YearStore::clearYear(int fyid, const QDate& yearStart, int userId, const QD
     // SubTransactions.TranNo.
     std::vector<qint64> tranNos;
     {
-        data::Statement year =
-            db_.prepare(QStringLiteral("SELECT TranNo FROM Transactions WHERE FYID = ?1 ORDER BY TranNo"));
+        data::Statement year = db_.prepare(QStringLiteral("SELECT TranNo FROM Transactions WHERE FYID = ?1"));
         year.bind(1, fyid);
         while (year.next())
             tranNos.push_back(year.int64At(0));
     }
+    std::sort(tranNos.begin(), tranNos.end());
     constexpr size_t kVouchersASlice = 5000;
+    // Each slice is found by its keys; the unary + keeps the engine from walking the whole year's FYID index
+    // for every slice instead, which would cost the square of the year's vouchers.
     data::Statement slice = db_.prepare(
-        QStringLiteral("DELETE FROM Transactions WHERE FYID = ?1 AND TranNo BETWEEN ?2 AND ?3"));
+        QStringLiteral("DELETE FROM Transactions WHERE TranNo BETWEEN ?2 AND ?3 AND +FYID = ?1"));
     const auto total = static_cast<qint64>(tranNos.size());
     for (size_t first = 0; first < tranNos.size(); first += kVouchersASlice) {
         const size_t end = std::min(tranNos.size(), first + kVouchersASlice);

@@ -397,10 +397,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         LongWorkWatch watch;
         window.clearTransactions();
-        QCOMPARE(watch.shown(), 1);
-        QCOMPARE(watch.title(), QStringLiteral("Clear Transactions"));
-        QCOMPARE(watch.text(), QStringLiteral("Clearing Transactions, Please Wait ......"));
-        QVERIFY(watch.busyCursor());
+        QCOMPARE(watch.seen(), LongWorkWatch::said(QStringLiteral("Clear Transactions"),
+                                                   QStringLiteral("Clearing Transactions, Please Wait ......")));
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(t.db()

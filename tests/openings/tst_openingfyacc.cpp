@@ -171,10 +171,8 @@ private Q_SLOTS:
             // The balances are summed and written as long work, which says what it does.
             LongWorkWatch watch;
             f.importNow();
-            QCOMPARE(watch.shown(), 1);
-            QCOMPARE(watch.title(), QStringLiteral("Import Opening Balances"));
-            QCOMPARE(watch.text(), QStringLiteral("Importing Balances, Please Wait ......"));
-            QVERIFY(watch.busyCursor());
+            QCOMPARE(watch.seen(), LongWorkWatch::said(QStringLiteral("Import Opening Balances"),
+                                                       QStringLiteral("Importing Balances, Please Wait ......")));
         }
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(f.storedLines(), 4);

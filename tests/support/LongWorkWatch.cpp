@@ -22,6 +22,20 @@ LongWorkWatch::LongWorkWatch() : delays_(atOnce()) { qApp->installEventFilter(th
 
 LongWorkWatch::~LongWorkWatch() { qApp->removeEventFilter(this); }
 
+namespace {
+
+QString described(int shown, const QString& title, const QString& text, bool busyCursor) {
+    return QStringLiteral("%1 waiting window(s), the last \"%2\": \"%3\", %4")
+        .arg(shown)
+        .arg(title, text, busyCursor ? QStringLiteral("with the busy cursor") : QStringLiteral("without the busy cursor"));
+}
+
+} // namespace
+
+QString LongWorkWatch::seen() const { return described(shown_, title_, text_, busyCursor_); }
+
+QString LongWorkWatch::said(const QString& title, const QString& text) { return described(1, title, text, true); }
+
 bool LongWorkWatch::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->objectName() == QLatin1String(ui::kLongWorkWindowName)) {
         auto* window = static_cast<QWidget*>(watched);

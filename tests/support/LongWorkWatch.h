@@ -13,10 +13,10 @@ public:
     LongWorkWatch();
     ~LongWorkWatch() override;
 
-    int shown() const { return shown_; } // how often a waiting window came up
-    QString title() const { return title_; }
-    QString text() const { return text_; }
-    bool busyCursor() const { return busyCursor_; }
+    // What came up: how often a waiting window did, the last one's title and text, and whether the busy
+    // cursor showed with it. said() is what one waiting window over the busy cursor shows.
+    QString seen() const;
+    static QString said(const QString& title, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -41,6 +41,10 @@ public:
         layout->addWidget(button);
         resize(300, 200);
     }
+    bool shownExposed() {
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
     QPushButton* button = nullptr;
     std::atomic<int> paints{0};
     int clicks = 0;
@@ -48,6 +52,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
+
+// The pauses in force, with the waiting window's moment made `ms`.
+ui::Delays wordsAfter(int ms) {
+    ui::Delays d = ui::delays();
+    d.longWorkWordsMs = ms;
+    return d;
+}
 
 QWidget* waitingWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -158,12 +169,9 @@ private Q_SLOTS:
         t.db().exec(QStringLiteral("CREATE TRIGGER test_refuse BEFORE INSERT ON Jobs "
                                    "WHEN NEW.JobNo = '2' BEGIN SELECT RAISE(ABORT, 'test'); END;"));
         // The waiting window shows at once, so the test sees that it is gone before the box.
-        ui::Delays quick;
-        quick.longWorkWordsMs = 1;
-        const ui::ScopedDelays delays(quick);
+        const ui::ScopedDelays delays(wordsAfter(1));
         CountingWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.shownExposed());
         BoxWatcher boxes;
         const bool ran = ui::guardDb(&w, data::Attempt(attempt), [&] {
             ui::runLongWork(&w, t.db(), kDoing, [](const data::Database& db) {
@@ -218,8 +226,7 @@ private Q_SLOTS:
     void theWindowsKeepPainting() {
         TestDb t;
         CountingWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.shownExposed());
         QSemaphore go;
         int paintsBefore = 0;
         int ticks = 0;
@@ -246,12 +253,9 @@ private Q_SLOTS:
     // does not reach it, and Escape or a close leaves it up.
     void theWaitingWindowSaysWhatAndHoldsTheUserBack() {
         TestDb t;
-        ui::Delays quick;
-        quick.longWorkWordsMs = 20;
-        const ui::ScopedDelays delays(quick);
+        const ui::ScopedDelays delays(wordsAfter(20));
         CountingWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.shownExposed());
         QSemaphore go;
         QStringList seen;
         WhileWorking look([&] {
@@ -298,9 +302,7 @@ private Q_SLOTS:
     // A window inside the main window (an MDI child) gives the waiting window its own title.
     void theWaitingWindowCarriesTheWindowsTitle() {
         TestDb t;
-        ui::Delays quick;
-        quick.longWorkWordsMs = 1;
-        const ui::ScopedDelays delays(quick);
+        const ui::ScopedDelays delays(wordsAfter(1));
         QWidget main;
         main.setWindowTitle(QStringLiteral("Main Window"));
         auto* inside = new CountingWindow;
@@ -323,9 +325,7 @@ private Q_SLOTS:
     // Work that can tell how far it has come shows it in whole percent; told that it cannot, the bar moves again.
     void theBarShowsHowFar() {
         TestDb t;
-        ui::Delays quick;
-        quick.longWorkWordsMs = 1;
-        const ui::ScopedDelays delays(quick);
+        const ui::ScopedDelays delays(wordsAfter(1));
         CountingWindow w;
         QSemaphore step;
         QList<int> values;
@@ -357,9 +357,7 @@ private Q_SLOTS:
     // Work that ends within the moment shows no waiting window at all.
     void shortWorkShowsNoWindow() {
         TestDb t;
-        ui::Delays moment;
-        moment.longWorkWordsMs = 2000;
-        const ui::ScopedDelays delays(moment);
+        const ui::ScopedDelays delays(wordsAfter(2000));
         CountingWindow w;
         bool shown = false;
         WhileWorking look([&] {

@@ -303,10 +303,8 @@ private Q_SLOTS:
         {
             LongWorkWatch watch;
             QTest::mouseClick(w.ViewBttn, Qt::LeftButton);
-            QCOMPARE(watch.shown(), 1);
-            QCOMPARE(watch.title(), QStringLiteral("Journal Report"));
-            QCOMPARE(watch.text(), QStringLiteral("Reading Journal, Please Wait ......"));
-            QVERIFY(watch.busyCursor());
+            QCOMPARE(watch.seen(), LongWorkWatch::said(QStringLiteral("Journal Report"),
+                                                       QStringLiteral("Reading Journal, Please Wait ......")));
         }
         QCOMPARE(w.GJGrid->model()->rowCount(), 5);
         QVERIFY(!QGuiApplication::overrideCursor());

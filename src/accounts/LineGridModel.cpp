@@ -23,18 +23,6 @@ QString columnName(int column) {
     return column == LineGridModel::DebitCol ? QStringLiteral("Debit") : QStringLiteral("Credit");
 }
 
-// A total past the largest amount says which way it passes, with the largest in the totals' own format.
-QString totalText(const data::MoneySum& sum, const QString& format) {
-    if (const std::optional<Money> total = sum.value())
-        return total->format(format);
-    return sum.isNegative() ? QStringLiteral("under ") + (-Money::largest()).format(format)
-                            : QStringLiteral("over ") + Money::largest().format(format);
-}
-
-Money heldTotal(const data::MoneySum& sum) {
-    return sum.value().value_or(sum.isNegative() ? -Money::largest() : Money::largest());
-}
-
 } // namespace
 
 const QString LineGridModel::kAmountNotTaken = QStringLiteral("Amount Not Taken");
@@ -277,11 +265,11 @@ LineTotals LineGridModel::totals() const {
     const data::MoneySum debit = columnSum(DebitCol);
     const data::MoneySum credit = columnSum(CreditCol);
     LineTotals t;
-    t.debit = heldTotal(debit);
-    t.credit = heldTotal(credit);
+    t.debit = debit.clamped();
+    t.credit = credit.clamped();
     t.pastLargest = !debit.value() || !credit.value();
-    t.debitText = totalText(debit, config_.totalsFormat);
-    t.creditText = totalText(credit, config_.totalsFormat);
+    t.debitText = debit.format(config_.totalsFormat);
+    t.creditText = credit.format(config_.totalsFormat);
     // Past the largest amount no difference of the two can be told as a figure.
     t.differenceText = t.pastLargest ? QStringLiteral("The lines add up past the largest amount the books can hold, ") +
                                            Money::largest().format(data::fmt::Grouped) + u'.'

@@ -43,7 +43,8 @@ QString digitsOf(qint64 absCents, const Section& sec) {
     qint64 divisor = 1;
     for (int d = shownDecimals; d < 2; ++d)
         divisor *= 10;
-    units = (units + divisor / 2) / divisor; // value in 10^-shownDecimals
+    // value in 10^-shownDecimals; the remainder decides the rounding, so that the largest amount does not wrap
+    units = units / divisor + (units % divisor >= (divisor + 1) / 2 && divisor > 1 ? 1 : 0);
     qint64 scale = 1;
     for (int d = 0; d < shownDecimals; ++d)
         scale *= 10;
@@ -162,6 +163,13 @@ QString Money::format(QStringView pattern) const {
 
 QString Money::toPlainString() const {
     return format(fmt::Plain);
+}
+
+QString MoneySum::format(QStringView pattern) const {
+    if (const std::optional<Money> sum = value())
+        return sum->format(pattern);
+    return isNegative() ? QStringLiteral("under ") + (-Money::largest()).format(pattern)
+                        : QStringLiteral("over ") + Money::largest().format(pattern);
 }
 
 } // namespace data

@@ -55,18 +55,26 @@ private:
 };
 
 // A sum of amounts, counted exactly however many and however large they are. Money's own + wraps past the
-// largest amount; a total that may come near it (a column of typed lines) is counted here instead.
+// largest amount; every total, running balance and difference of totals is counted here instead, and shown
+// with format(), which never shows a sum past the largest amount as another figure.
 class MoneySum {
 public:
-    constexpr MoneySum& operator+=(Money m) {
-        cents_ += m.cents();
-        return *this;
-    }
-    constexpr MoneySum& operator-=(Money m) {
-        cents_ -= m.cents();
-        return *this;
-    }
+    constexpr MoneySum() = default;
+    constexpr MoneySum(Money m) : cents_(m.cents()) {} // NOLINT: an amount is a sum of one
+
+    constexpr MoneySum& operator+=(Money m) { cents_ += m.cents(); return *this; }
+    constexpr MoneySum& operator-=(Money m) { cents_ -= m.cents(); return *this; }
+    constexpr MoneySum& operator+=(const MoneySum& o) { cents_ += o.cents_; return *this; }
+    constexpr MoneySum& operator-=(const MoneySum& o) { cents_ -= o.cents_; return *this; }
+    constexpr MoneySum operator-() const { MoneySum r; r.cents_ = -cents_; return r; }
+    friend constexpr MoneySum operator+(MoneySum a, const MoneySum& b) { return a += b; }
+    friend constexpr MoneySum operator-(MoneySum a, const MoneySum& b) { return a -= b; }
+    friend constexpr bool operator==(const MoneySum&, const MoneySum&) = default;
+    friend constexpr auto operator<=>(const MoneySum& a, const MoneySum& b) { return a.cents_ <=> b.cents_; }
+
     constexpr bool isNegative() const { return cents_ < 0; }
+    constexpr bool isZero() const { return cents_ == 0; }
+    constexpr MoneySum abs() const { return cents_ < 0 ? -*this : *this; }
     // The sum, when its size is within the largest amount the books hold; none when it passes it.
     constexpr std::optional<Money> value() const {
         const Cents largest = Money::largest().cents();
@@ -74,6 +82,15 @@ public:
             return std::nullopt;
         return Money::fromCents(static_cast<qint64>(cents_));
     }
+    constexpr bool fits() const { return value().has_value(); }
+    // The sum where it fits; past the largest amount, the largest with the sum's sign: what a total box that
+    // must hold an amount keeps, beside the text of format() that says which way it passed.
+    constexpr Money clamped() const {
+        return value().value_or(isNegative() ? -Money::largest() : Money::largest());
+    }
+    // The sum in a display format, as Money::format; a sum past the largest amount says which way it passes,
+    // with the largest in the same format: "over 92,233,720,368,547,758.07" or "under (92,233,720,368,547,758.07)".
+    QString format(QStringView pattern) const;
 
 private:
     // 128 bits: no number of 64-bit amounts a program can hold in memory adds up past them.

@@ -76,7 +76,7 @@ QString Renderer::itemText(const ReportItem& it, int depth) {
     case ItemKind::FlagText:
         return isTrueFlag(lookup(it.field)) ? it.text : QString();
     case ItemKind::Sum:
-        return formatValue(QVariant::fromValue(sum(it, depth)), it.format);
+        return formatValue(ReportRow::money(sum(it, depth)), it.format);
     case ItemKind::Line:
     case ItemKind::Band:
         break;
@@ -310,22 +310,22 @@ QVariant Renderer::lookup(const QString& field) {
     return {};
 }
 
-data::Money Renderer::sum(const ReportItem& it, int depth) {
+data::MoneySum Renderer::sum(const ReportItem& it, int depth) {
     if (it.sumScope == SumScope::Report || depth == 0) {
         auto cached = reportSums_.constFind(it.field);
         if (cached != reportSums_.cend())
             return cached.value();
-        data::Money total;
+        data::MoneySum total;
         addUp(*path_.front(), 0, it.field, total);
         reportSums_.insert(it.field, total);
         return total;
     }
-    data::Money total;
+    data::MoneySum total;
     addUp(*path_[static_cast<std::size_t>(depth)], depth, it.field, total);
     return total;
 }
 
-void Renderer::addUp(const ReportRow& row, int depth, const QString& field, data::Money& total) {
+void Renderer::addUp(const ReportRow& row, int depth, const QString& field, data::MoneySum& total) {
     if (depth >= detailDepth_) {
         const QVariant v = row.value(field);
         if (auto m = moneyOf(v))

@@ -97,8 +97,8 @@ private:
     // prints at its own size.
     void fitAmount(PlacedItem& p, const ReportItem& it, const ReportSection& section);
     QVariant lookup(const QString& field);
-    data::Money sum(const ReportItem& it, int depth);
-    void addUp(const ReportRow& row, int depth, const QString& field, data::Money& total);
+    data::MoneySum sum(const ReportItem& it, int depth);
+    void addUp(const ReportRow& row, int depth, const QString& field, data::MoneySum& total);
     void warnOnce(const QString& field, const char* what);
 
     const ReportLayout& layout_;
@@ -107,7 +107,7 @@ private:
     const int detailDepth_;
     const ReportRow* root_;
     std::vector<const ReportRow*> path_;
-    QHash<QString, data::Money> reportSums_;
+    QHash<QString, data::MoneySum> reportSums_;
     QSet<QString> warned_;
 };
 

@@ -188,9 +188,11 @@ bool ReportRow::has(const QString& fieldName) const {
     return false;
 }
 
-std::optional<data::Money> moneyOf(const QVariant& value) {
+std::optional<data::MoneySum> moneyOf(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<data::Money>())
-        return *static_cast<const data::Money*>(value.constData());
+        return data::MoneySum(*static_cast<const data::Money*>(value.constData()));
+    if (value.metaType() == QMetaType::fromType<data::MoneySum>())
+        return *static_cast<const data::MoneySum*>(value.constData());
     return std::nullopt;
 }
 

@@ -210,6 +210,12 @@ struct ReportRow {
     static QVariant money(data::Money m) { return QVariant::fromValue(m); }
     static QVariant money(const std::optional<data::Money>& m) { return m ? money(*m) : QVariant(); }
     static QVariant moneyCents(qint64 cents) { return money(data::Money::fromCents(cents)); }
+    // A sum is held as the amount it is when it fits, so that a report reads the same field either way.
+    static QVariant money(const data::MoneySum& s) {
+        if (const std::optional<data::Money> m = s.value())
+            return money(*m);
+        return QVariant::fromValue(s);
+    }
 };
 
 // What a run of a layout needs besides the layout and the rows.
@@ -217,7 +223,8 @@ struct ReportContext {
     QDate date = QDate::currentDate(); // the report date of "%d" and "%D"
 };
 
-// The money value in a report value, if it holds one.
-std::optional<data::Money> moneyOf(const QVariant& value);
+// The money value in a report value, if it holds an amount (data::Money) or a sum (data::MoneySum): a field
+// that may pass the largest amount the books hold, such as a running balance, carries a sum.
+std::optional<data::MoneySum> moneyOf(const QVariant& value);
 
 } // namespace report

@@ -28,6 +28,10 @@ private Q_SLOTS:
         QTest::newRow("trial total positive") << 2500LL << "0.00; (0.00)" << "25.00";
         QTest::newRow("grouped no negative section") << -123456LL << "#,##0.00" << "-1,234.56";
         QTest::newRow("large") << 999999999999999LL << "#,##0.00" << "9,999,999,999,999.99";
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("largest in whole units") << max << "#,##0;(#,##0)" << "92,233,720,368,547,758";
+        QTest::newRow("negative largest in whole units") << -max << "#,##0;(#,##0)" << "(92,233,720,368,547,758)";
+        QTest::newRow("half a unit below the largest rounds up") << max - 57 << "#,##0;(#,##0)" << "92,233,720,368,547,758";
     }
     void format() {
         QFETCH(qint64, cents);
@@ -138,6 +142,47 @@ private Q_SLOTS:
         else
             QCOMPARE(sum.isNegative(), amounts.front() < 0);
         QCOMPARE(Money::largest().format(data::fmt::Grouped), QStringLiteral("92,233,720,368,547,758.07"));
+    }
+
+    // A sum is shown as its figure while it fits; past the largest amount it says which way it passed and is
+    // never shown as another figure, whichever way it was reached (a difference, a negation, a running sum).
+    void sumFormat_data() {
+        QTest::addColumn<QList<qint64>>("added");
+        QTest::addColumn<QList<qint64>>("taken");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 third = 4'444'444'444'444'444'444LL; // 44,444,444,444,444,444.44
+        const QString report = QStringLiteral("#,##0.00;(#,##0.00)");
+        QTest::newRow("fits") << QList<qint64>{150, 250} << QList<qint64>{} << report << "4.00";
+        QTest::newRow("negative fits") << QList<qint64>{150} << QList<qint64>{250} << report << "(1.00)";
+        QTest::newRow("three large lines") << QList<qint64>{third, third, third} << QList<qint64>{} << report
+                                           << "over 92,233,720,368,547,758.07";
+        QTest::newRow("three large lines taken") << QList<qint64>{} << QList<qint64>{third, third, third} << report
+                                                 << "under (92,233,720,368,547,758.07)";
+        QTest::newRow("difference of two large totals") << QList<qint64>{third, third, third}
+                                                        << QList<qint64>{third, third, third} << report << "0.00";
+        QTest::newRow("largest exactly") << QList<qint64>{max} << QList<qint64>{} << report
+                                         << "92,233,720,368,547,758.07";
+        QTest::newRow("statement past") << QList<qint64>{max, 1} << QList<qint64>{} << "#,##0;(#,##0)"
+                                        << "over 92,233,720,368,547,758";
+    }
+    void sumFormat() {
+        QFETCH(QList<qint64>, added);
+        QFETCH(QList<qint64>, taken);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        data::MoneySum sum;
+        for (qint64 a : added)
+            sum += Money::fromCents(a);
+        data::MoneySum out;
+        for (qint64 t : taken)
+            out += Money::fromCents(t);
+        QCOMPARE((sum - out).format(pattern), expected);
+        QCOMPARE((-(out - sum)).format(pattern), expected);
+        QCOMPARE((sum - out).clamped().cents(), (sum - out).fits() ? (sum - out).value()->cents()
+                                                  : (sum - out).isNegative() ? -std::numeric_limits<qint64>::max()
+                                                                             : std::numeric_limits<qint64>::max());
     }
 
     // Tenths and hundredths add exactly, where doubles drift.

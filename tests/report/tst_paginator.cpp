@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <limits>
+
 #include <set>
 
 #include "ReportFixtures.h"
@@ -277,6 +279,53 @@ private Q_SLOTS:
         }
         QCOMPARE(typeSums, QStringList({"6.34", "6.34"}));
         QCOMPARE(allSums, QStringList({"12.68", "12.68"}));
+    }
+
+    // A sum of the engine is counted exactly: a type's and the report's total of debits near and past the largest
+    // amount the books hold show as the true figure, or say that they pass it, never as a wrapped figure.
+    void sumsNearTheLargestAmount_data() {
+        QTest::addColumn<qint64>("debit"); // every account's debit, in cents
+        QTest::addColumn<QString>("typeSum");
+        QTest::addColumn<QString>("allSum");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("within") << 1'000'000'000'000'000'000LL << "40,000,000,000,000,000.00"
+                                << "80,000,000,000,000,000.00";
+        QTest::newRow("the report's total past the largest")
+            << 2'000'000'000'000'000'000LL << "80,000,000,000,000,000.00" << "over 92,233,720,368,547,758.07";
+        QTest::newRow("a type's total past the largest")
+            << 4'444'444'444'444'444'444LL << "over 92,233,720,368,547,758.07" << "over 92,233,720,368,547,758.07";
+        QTest::newRow("negative past the largest")
+            << -4'444'444'444'444'444'444LL << "under (92,233,720,368,547,758.07)" << "under (92,233,720,368,547,758.07)";
+        QTest::newRow("the largest in four") << max / 4 << QString::number(0) << QString();
+    }
+    void sumsNearTheLargestAmount() {
+        QFETCH(qint64, debit);
+        QFETCH(QString, typeSum);
+        QFETCH(QString, allSum);
+        ReportLayout l = fixtures::chartLayout();
+        l.groups[0].footer.height = 6;
+        l.groups[0].footer.addSum("debit", {100, 0, 50, 5}, "#,##0.00;(#,##0.00)").named("TypeSum");
+        l.groups[0].footer.addSum("debit", {150, 0, 50, 5}, "#,##0.00;(#,##0.00)", SumScope::Report).named("AllSum");
+        ReportRow rows = fixtures::chartRows(2, 2, 2);
+        for (ReportRow& type : rows.children)
+            for (ReportRow& sub : type.children)
+                for (ReportRow& account : sub.children)
+                    account.fields.insert(QStringLiteral("debit"), ReportRow::moneyCents(debit));
+        const Pages pages = paginate(l, rows, fixtures::context());
+        QStringList typeSums, allSums;
+        for (const Page& p : pages.pages)
+            for (const PlacedItem& it : p.items) {
+                if (it.name == "TypeSum")
+                    typeSums << it.text;
+                if (it.name == "AllSum")
+                    allSums << it.text;
+            }
+        QCOMPARE(typeSums.size(), 2);
+        QCOMPARE(allSums.size(), 2);
+        const data::MoneySum four = data::MoneySum(data::Money::fromCents(debit)) + data::Money::fromCents(debit)
+                                    + data::Money::fromCents(debit) + data::Money::fromCents(debit);
+        QCOMPARE(typeSums.front(), typeSum == u"0" ? four.format(u"#,##0.00;(#,##0.00)") : typeSum);
+        QCOMPARE(allSums.front(), allSum.isEmpty() ? (four + four).format(u"#,##0.00;(#,##0.00)") : allSum);
     }
 
     void pageBreakAfterASection_data() {

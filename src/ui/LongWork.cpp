@@ -3,6 +3,8 @@
 #include "data/DatabaseFile.h"
 #include "ui/Delays.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -89,6 +91,23 @@ private:
     std::atomic<int> lastPercent_{kUnmeasured};
 };
 
+// Refuses the window system's requests to close a window for as long as it lives. User input waits in its
+// queue until the waiting window shows, and then the modal window refuses it; a request to close the main window
+// is not input and would be handled at once, ending the window the work is for while the work runs.
+class CloseRefusal final : public QObject {
+public:
+    CloseRefusal() { qApp->installEventFilter(this); }
+    ~CloseRefusal() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close || !event->spontaneous())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 // The busy cursor for as long as it lives.
 class BusyCursor {
 public:
@@ -109,6 +128,7 @@ void runLongWork(QWidget* window, const QString& databasePath, const QString& do
         LongWorkWindow waiting(window, doing);
         const WorkProgress progress = waiting.progressReport();
         const BusyCursor busy;
+        const CloseRefusal staysOpen;
         std::unique_ptr<QThread> thread(QThread::create([&] {
             try {
                 const data::Database db = data::openProductDatabase(databasePath);

@@ -5,8 +5,9 @@
 // thread. Meanwhile the busy cursor shows, the program's windows keep painting, and once the work has taken a
 // moment (ui::Delays::longWorkWordsMs) a small modal window says what is being done, with a bar that shows how
 // far the work has come where the work can tell it and moves without a figure where it cannot. It has no
-// button: the work runs to its end. User input is held back from the first moment, so nothing the user does
-// can change the books under the work or start it a second time.
+// button: the work runs to its end. User input is held back from the first moment and the window system's
+// requests to close a window are refused, so nothing the user does can change the books under the work, start
+// it a second time or close the window it is for.
 //
 // The call returns when the work has ended, with what the work returned; what the work threw is thrown again
 // on the window's thread, after the busy cursor and the window are gone, so the window shows it as it shows

@@ -10,6 +10,7 @@
 #include "ui/LongWork.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -320,6 +322,33 @@ private Q_SLOTS:
         });
         QVERIFY(ui::runLongWork(inside->button, t.db(), kDoing, [&](const data::Database&) { return waitForGo(go); }));
         QCOMPARE(title, QStringLiteral("Counting Window"));
+    }
+
+    // The window system's request to close a window is refused while the work runs, before the waiting window
+    // shows as after; once the work has ended, the window closes again.
+    void noWindowClosesUnderTheWork() {
+        TestDb t;
+        const ui::ScopedDelays delays(wordsAfter(5000));
+        CountingWindow w;
+        QVERIFY(w.shownExposed());
+        const auto closeAsked = [&] {
+            // As the window system sends it: spontaneous, straight to the application (sendEvent would make
+            // it a program's own).
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            qApp->notify(&w, &close);
+            return close.isAccepted();
+        };
+        QSemaphore go;
+        bool acceptedDuringWork = true;
+        WhileWorking ask([&] {
+            acceptedDuringWork = closeAsked();
+            go.release();
+            return true;
+        });
+        QVERIFY(ui::runLongWork(&w, t.db(), kDoing, [&](const data::Database&) { return waitForGo(go); }));
+        QVERIFY(!acceptedDuringWork);
+        QVERIFY(closeAsked());
     }
 
     // Work that can tell how far it has come shows it in whole percent; told that it cannot, the bar moves again.

@@ -4,6 +4,7 @@
 #include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
 #include "LockAtNextCommit.h"
+#include "LongWorkWatch.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -15,6 +16,7 @@
 #include "ui/Delays.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,7 +167,14 @@ private Q_SLOTS:
         QVERIFY(f.model()->acceptText(1, 0, QString::number(kBank))); // unsaved: goes with the refresh
         f.choose(QStringLiteral("2024-25"));
         f.messages.answer(ui::Answer::Yes);
-        f.importNow();
+        {
+            // The balances are summed and written as long work, which says what it does.
+            LongWorkWatch watch;
+            f.importNow();
+            QCOMPARE(watch.seen(), LongWorkWatch::said(QStringLiteral("Import Opening Balances"),
+                                                       QStringLiteral("Importing Balances, Please Wait ......")));
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(f.storedLines(), 4);
         QCOMPARE(f.dialog->importedLines(), 3);
         QVERIFY(f.importButtonsEnabled(false));
@@ -272,7 +281,8 @@ private Q_SLOTS:
         sqlite3_busy_timeout(f.t.db().handle(), 200);
         AnotherProgramsLock other;
         {
-            LockAtNextCommit lock(f.t.db(), other);
+            // The import commits on the connection of its own that its long work opens.
+            LockAtNextCommit lock(f.t.path(), other);
             f.importNow();
             QVERIFY2(lock.taken(), qPrintable(other.error()));
         }

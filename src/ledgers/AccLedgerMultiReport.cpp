@@ -3,6 +3,9 @@
 #include "ledgers/AccLedgerReport.h"
 #include "report/ReportFrame.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace ledgers {
 
 namespace {
@@ -107,33 +110,62 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
     return l;
 }
 
+namespace {
+
+const report::RowFields& accountFields() {
+    static const report::RowFields& fields = report::RowFields::of(
+        {QStringLiteral("acccode"), QStringLiteral("accountname"), QStringLiteral("opbalance"),
+         QStringLiteral("opstatus"), QStringLiteral("clbalance"), QStringLiteral("clstatus")});
+    return fields;
+}
+
+const report::RowFields& lineFields() {
+    static const report::RowFields& fields = report::RowFields::of(
+        {QStringLiteral("trandate"), QStringLiteral("tranrefshort"), QStringLiteral("desc"), QStringLiteral("debit"),
+         QStringLiteral("credit"), QStringLiteral("balance"), QStringLiteral("status")});
+    return fields;
+}
+
+// A value of an account: moved from when the account is let go (`Account` is not an lvalue reference).
+template <typename Account, typename T> decltype(auto) take(T& value) {
+    if constexpr (std::is_lvalue_reference_v<Account>)
+        return std::as_const(value);
+    else
+        return std::move(value);
+}
+
+// The account's group row and its lines' rows.
+template <typename Account> void addAccount(report::ReportRow& root, Account&& a) {
+    using report::ReportRow;
+    ReportRow& group = root.addChild(accountFields(), a.accCode, take<Account>(a.accountName),
+                                     ReportRow::money(a.opBalance), take<Account>(a.opStatus),
+                                     ReportRow::money(a.clBalance), take<Account>(a.clStatus));
+    group.children.reserve(a.lines.size());
+    for (auto& line : a.lines)
+        group.addChild(lineFields(), line.tranDate, take<Account>(line.tranRefShort), take<Account>(line.desc),
+                       ReportRow::money(line.debit), ReportRow::money(line.credit), ReportRow::money(line.balance),
+                       take<Account>(line.status));
+}
+
+} // namespace
+
 report::ReportRow accLedgerMultiRows(const std::vector<MultiLedgerAccount>& accounts) {
     report::ReportRow root;
     root.children.reserve(accounts.size());
-    for (const MultiLedgerAccount& a : accounts) {
-        QVariantHash g;
-        g.reserve(6);
-        g.insert(QStringLiteral("acccode"), a.accCode);
-        g.insert(QStringLiteral("accountname"), a.accountName);
-        g.insert(QStringLiteral("opbalance"), report::ReportRow::money(a.opBalance));
-        g.insert(QStringLiteral("opstatus"), a.opStatus);
-        g.insert(QStringLiteral("clbalance"), report::ReportRow::money(a.clBalance));
-        g.insert(QStringLiteral("clstatus"), a.clStatus);
-        report::ReportRow& group = root.children.emplace_back(std::move(g));
-        group.children.reserve(a.lines.size());
-        for (const MultiLedgerLine& line : a.lines) {
-            QVariantHash f;
-            f.reserve(7);
-            f.insert(QStringLiteral("trandate"), line.tranDate);
-            f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
-            f.insert(QStringLiteral("desc"), line.desc);
-            f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
-            f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));
-            f.insert(QStringLiteral("balance"), report::ReportRow::money(line.balance));
-            f.insert(QStringLiteral("status"), line.status);
-            group.children.emplace_back(std::move(f));
-        }
+    for (const MultiLedgerAccount& a : accounts)
+        addAccount(root, a);
+    return root;
+}
+
+report::ReportRow accLedgerMultiRows(std::vector<MultiLedgerAccount>&& accounts) {
+    report::ReportRow root;
+    root.children.reserve(accounts.size());
+    for (MultiLedgerAccount& a : accounts) {
+        addAccount(root, std::move(a));
+        // Each account's lines go as soon as they are rows: a year's lines are not held twice.
+        std::vector<MultiLedgerLine>().swap(a.lines);
     }
+    accounts.clear();
     return root;
 }
 

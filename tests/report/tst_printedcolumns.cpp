@@ -6,6 +6,7 @@
 #include "ledgers/AccountBalancesQuery.h"
 #include "ledgers/BalancesReport.h"
 #include "ledgers/JobLedgerReport.h"
+#include "ledgers/MultiLedgerQuery.h"
 #include "openings/AccOBReport.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
@@ -381,6 +382,22 @@ bool isLargeAmount(const QString& text) {
            std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) >= 10;
 }
 
+// Whether the PDF holds the item's text as words one after another, each inside the item's box.
+bool readWholeInWords(const PdfText& pdf, const report::PlacedItem& item) {
+    const QRectF box = inPoints(item.rect).adjusted(-1, -1.5, 1, 1.5);
+    const QStringList parts = item.text.split(u' ');
+    for (std::size_t first = 0; first + static_cast<std::size_t>(parts.size()) <= pdf.words.size(); ++first) {
+        bool whole = true;
+        for (qsizetype k = 0; k < parts.size() && whole; ++k) {
+            const PdfWord& w = pdf.words[first + static_cast<std::size_t>(k)];
+            whole = w.text == parts[k] && box.contains(w.box);
+        }
+        if (whole)
+            return true;
+    }
+    return false;
+}
+
 // How far the word stands from the nearest other word on its line, in points: the words whose boxes share at
 // least a quarter of the lower one's height. Negative when another word overlaps it; `nearest` names it.
 double roomBeside(const PdfText& pdf, const PdfWord& word, QString& nearest) {
@@ -418,6 +435,36 @@ std::vector<std::size_t> wordsSpelling(const PdfText& pdf, const QString& text) 
             return run;
     }
     return {};
+}
+
+// The ledgers of several accounts with every printed figure past the largest amount the books hold: each line
+// of the largest amount (`negative`: its negative) on the debit side (or, with `credit`, the credit side), so
+// that the running balances, the sums and the closing balance pass it, and the balance brought forward too.
+Printed printPastTheLargest(bool credit, bool negative) {
+    const data::MoneySum past = ledgers::pastLargestAmount();
+    ledgers::MultiLedgerAccount account;
+    account.accCode = kRent;
+    account.accountName = QStringLiteral("Rent");
+    account.opBalance = past;
+    account.opStatus = account.clStatus = credit ? QStringLiteral("Credit") : QStringLiteral("Debit");
+    account.clBalance = past;
+    for (int i = 0; i < 2; ++i) {
+        ledgers::MultiLedgerLine& line = account.lines.emplace_back();
+        line.tranDate = kDay;
+        line.tranRefShort = QStringLiteral("GJV 1");
+        line.desc = QStringLiteral("Shop rent");
+        (credit ? line.credit : line.debit) = negative ? -Money::largest() : Money::largest();
+        line.balance = past;
+        line.status = account.clStatus;
+    }
+    ledgers::AccLedgerMultiHeading h;
+    h.businessName = kBusiness;
+    h.periodOn = true;
+    h.from = h.to = kDay;
+    h.today = kDay;
+    h.currencySymbol = kSymbol;
+    h.userName = QStringLiteral("Administrator");
+    return paginated(ledgers::accLedgerMultiLayout(h), ledgers::accLedgerMultiRows({account}));
 }
 
 } // namespace
@@ -604,6 +651,57 @@ private Q_SLOTS:
             }
             QVERIFY2(printedAmounts > 0, qPrintable(amount + u' ' + page.texts().join(u'|')));
         }
+    }
+
+    // A figure past the largest amount the books hold says so in its column, whole: "over" and the largest amount,
+    // on one line inside the column, read back from the PDF inside it, and clear of the other texts.
+    void figuresPastTheLargestPrintWhole_data() {
+        QTest::addColumn<bool>("credit");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QStringList>("figures"); // each printed at least once
+        const QString grouped = QStringLiteral("over 92,233,720,368,547,758.07");
+        const QString plain = QStringLiteral("over 92233720368547758.07");
+        const QString plainUnder = QStringLiteral("under (92233720368547758.07)");
+        QTest::newRow("several ledgers, debit side") << false << false << QStringList{grouped, plain};
+        QTest::newRow("several ledgers, credit side") << true << false << QStringList{grouped, plain};
+        QTest::newRow("several ledgers, negative debits") << false << true << QStringList{grouped, plainUnder};
+        QTest::newRow("several ledgers, negative credits") << true << true << QStringList{grouped, plainUnder};
+    }
+    void figuresPastTheLargestPrintWhole() {
+        QFETCH(bool, credit);
+        QFETCH(bool, negative);
+        QFETCH(QStringList, figures);
+        const Printed printed = printPastTheLargest(credit, negative);
+        QCOMPARE(printed.pages.count(), 1);
+        const report::Page& page = printed.pages.pages[0];
+        const PdfText pdf = readBack(printed.pages);
+        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        report::TextMeasure measure(printed.layout.fontFamily);
+        for (const QString& figure : figures) {
+            int shown = 0;
+            for (const report::PlacedItem& it : page.items) {
+                if (it.kind != report::PlacedItem::Kind::Text || it.text != figure)
+                    continue;
+                ++shown;
+                QVERIFY2(measure.wrap(it.text, it.rect.width(), it.font).size() == 1,
+                         qPrintable(it.name + u' ' + figure + QStringLiteral(" at %1 pt").arg(it.font.pointSize)));
+                for (const report::PlacedItem& other : page.items)
+                    if (&other != &it && other.kind == report::PlacedItem::Kind::Text)
+                        QVERIFY2(!other.rect.intersects(it.rect), qPrintable(figure + u' ' + other.text));
+                QVERIFY2(readWholeInWords(pdf, it),
+                         qPrintable(QStringLiteral("%1 at %2 pt is not read back inside its column: %3")
+                                        .arg(figure)
+                                        .arg(it.font.pointSize)
+                                        .arg(pdf.wordsOf(1).join(u' '))));
+            }
+            QVERIFY2(shown > 0, qPrintable(figure + u' ' + page.texts().join(u'|')));
+        }
+        // No figure of the page is another figure: every amount on it is the largest amount, or past it.
+        for (const report::PlacedItem& it : page.items)
+            if (it.kind == report::PlacedItem::Kind::Text && it.text.contains(QStringLiteral("92")))
+                QVERIFY2(it.text.contains(QStringLiteral("92,233,720,368,547,758.07")) ||
+                             it.text.contains(QStringLiteral("92233720368547758.07")),
+                         qPrintable(it.text));
     }
 
     // Amounts of every length from the largest the lines grid takes to the largest the books hold, so that

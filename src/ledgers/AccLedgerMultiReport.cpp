@@ -3,6 +3,10 @@
 #include "ledgers/AccLedgerReport.h"
 #include "report/ReportFrame.h"
 
+#include <QThread>
+
+#include <algorithm>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -134,37 +138,66 @@ template <typename Account, typename T> decltype(auto) take(T& value) {
         return std::move(value);
 }
 
-// The account's group row and its lines' rows.
-template <typename Account> void addAccount(report::ReportRow& root, Account&& a) {
+// The account's group row with its lines' rows.
+template <typename Account> report::ReportRow accountRow(Account&& a) {
     using report::ReportRow;
-    ReportRow& group = root.addChild(accountFields(), a.accCode, take<Account>(a.accountName),
-                                     ReportRow::money(a.opBalance), take<Account>(a.opStatus),
-                                     ReportRow::money(a.clBalance), take<Account>(a.clStatus));
+    ReportRow group = ReportRow::of(accountFields(), a.accCode, take<Account>(a.accountName),
+                                    ReportRow::money(a.opBalance), take<Account>(a.opStatus),
+                                    ReportRow::money(a.clBalance), take<Account>(a.clStatus));
     group.children.reserve(a.lines.size());
     for (auto& line : a.lines)
         group.addChild(lineFields(), line.tranDate, take<Account>(line.tranRefShort), take<Account>(line.desc),
                        ReportRow::money(line.debit), ReportRow::money(line.credit), ReportRow::money(line.balance),
                        take<Account>(line.status));
+    return group;
+}
+
+// Runs `make(first, end)` over runs of the accounts: a year of many lines is made into rows by a few threads at
+// once, each for a run of accounts of about as many lines as the others'.
+template <typename Make> void forRunsOfAccounts(const std::vector<MultiLedgerAccount>& accounts, Make make) {
+    constexpr std::size_t kLinesForAThread = 200000;
+    std::size_t lines = 0;
+    for (const MultiLedgerAccount& a : accounts)
+        lines += a.lines.size();
+    const std::size_t runs = std::clamp<std::size_t>(lines / kLinesForAThread, 1,
+                                                     static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, 4)));
+    std::vector<std::thread> threads;
+    std::size_t first = 0;
+    std::size_t done = 0;
+    for (std::size_t k = 1; k < runs; ++k) {
+        std::size_t end = first;
+        while (end < accounts.size() && done < lines * k / runs)
+            done += accounts[end++].lines.size();
+        threads.emplace_back([&make, first, end] { make(first, end); });
+        first = end;
+    }
+    make(first, accounts.size());
+    for (std::thread& t : threads)
+        t.join();
 }
 
 } // namespace
 
 report::ReportRow accLedgerMultiRows(const std::vector<MultiLedgerAccount>& accounts) {
     report::ReportRow root;
-    root.children.reserve(accounts.size());
-    for (const MultiLedgerAccount& a : accounts)
-        addAccount(root, a);
+    root.children.resize(accounts.size());
+    forRunsOfAccounts(accounts, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i)
+            root.children[i] = accountRow(accounts[i]);
+    });
     return root;
 }
 
 report::ReportRow accLedgerMultiRows(std::vector<MultiLedgerAccount>&& accounts) {
     report::ReportRow root;
-    root.children.reserve(accounts.size());
-    for (MultiLedgerAccount& a : accounts) {
-        addAccount(root, std::move(a));
-        // Each account's lines go as soon as they are rows: a year's lines are not held twice.
-        std::vector<MultiLedgerLine>().swap(a.lines);
-    }
+    root.children.resize(accounts.size());
+    forRunsOfAccounts(accounts, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            root.children[i] = accountRow(std::move(accounts[i]));
+            // Each account's lines go as soon as they are rows: a year's lines are not held twice.
+            std::vector<MultiLedgerLine>().swap(accounts[i].lines);
+        }
+    });
     accounts.clear();
     return root;
 }

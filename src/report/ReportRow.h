@@ -79,15 +79,18 @@ public:
     // Appends a child row; the reference is valid until the next child is added.
     ReportRow& addChild(std::initializer_list<std::pair<QString, QVariant>> named) { return children.emplace_back(named); }
     ReportRow& addChild(const QVariantHash& named) { return children.emplace_back(named); }
-    // A child of the values of `fields`, one for each in their order, each made in its place: the way to add the
+    // A row of the values of `fields`, one for each in their order, each made in its place: the way to make the
     // millions of rows of a long report.
-    template <typename... Values> ReportRow& addChild(const RowFields& fields, Values&&... values) {
+    template <typename... Values> static ReportRow of(const RowFields& fields, Values&&... values) {
         if (fields.size() != static_cast<int>(sizeof...(Values)))
             throw std::invalid_argument("a report row takes one value for each of its fields");
-        ReportRow& row = children.emplace_back();
+        ReportRow row;
         row.fields_ = &fields;
         row.values_.reset(new QVariant[sizeof...(Values)]{QVariant(std::forward<Values>(values))...});
         return row;
+    }
+    template <typename... Values> ReportRow& addChild(const RowFields& fields, Values&&... values) {
+        return children.emplace_back(of(fields, std::forward<Values>(values)...));
     }
 
     // The kind of row: the names of its fields; none for a row without fields.

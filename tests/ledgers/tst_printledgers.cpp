@@ -54,20 +54,6 @@ void addOneSaleToUpdate(TestDb& u) {
     u.db().run("UPDATE SubTransactions SET Balance = 0, Status = ''");
 }
 
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 QStringList groupCodes(const report::ReportRow& root) {
     QStringList out;
     for (const report::ReportRow& g : root.children)

@@ -368,13 +368,6 @@ PdfText readBack(const report::Pages& pages) {
     return readPdfText(path);
 }
 
-// Whether the PDF holds the item's text as one word inside the item's box.
-bool readWholeIn(const PdfText& pdf, const report::PlacedItem& item) {
-    const QRectF box = inPoints(item.rect).adjusted(-1, -1.5, 1, 1.5);
-    return std::any_of(pdf.words.begin(), pdf.words.end(),
-                       [&](const PdfWord& w) { return w.text == item.text && box.contains(w.box); });
-}
-
 // Whether a printed text is an amount of at least ten digits: the ones wide enough to fill their column.
 bool isLargeAmount(const QString& text) {
     static const QRegularExpression amount(QStringLiteral("^\\(?[0-9][0-9,]*(\\.[0-9]+)?\\)?$"));
@@ -382,8 +375,8 @@ bool isLargeAmount(const QString& text) {
            std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) >= 10;
 }
 
-// Whether the PDF holds the item's text as words one after another, each inside the item's box.
-bool readWholeInWords(const PdfText& pdf, const report::PlacedItem& item) {
+// Whether the PDF holds the item's text (as one word, or its words one after another) inside the item's box.
+bool readWholeIn(const PdfText& pdf, const report::PlacedItem& item) {
     const QRectF box = inPoints(item.rect).adjusted(-1, -1.5, 1, 1.5);
     const QStringList parts = item.text.split(u' ');
     for (std::size_t first = 0; first + static_cast<std::size_t>(parts.size()) <= pdf.words.size(); ++first) {
@@ -415,6 +408,42 @@ double roomBeside(const PdfText& pdf, const PdfWord& word, QString& nearest) {
         }
     }
     return room;
+}
+
+// What keeps the amounts from printing whole in their columns on the first page: each shows at least once, on one
+// line within its column's width at no smaller a size than kSmallestAmountPoints, inside the margins, clear of
+// the other texts, and read back from the PDF whole inside its column. Empty when nothing does.
+QString amountsNotWhole(const Printed& printed, const QStringList& amounts) {
+    const report::Page& page = printed.pages.pages[0];
+    const PdfText pdf = readBack(printed.pages);
+    if (!pdf.problem.isEmpty())
+        return pdf.problem;
+    report::TextMeasure measure(printed.layout.fontFamily);
+    const double left = printed.layout.margins.left();
+    for (const QString& amount : amounts) {
+        int shown = 0;
+        for (const report::PlacedItem& it : page.items) {
+            if (it.kind != report::PlacedItem::Kind::Text || it.text != amount)
+                continue;
+            ++shown;
+            const QString where = QStringLiteral("%1 (%2) at %3 pt").arg(amount, it.name).arg(it.font.pointSize);
+            if (measure.wrap(it.text, it.rect.width(), it.font).size() != 1)
+                return where + QStringLiteral(" does not fit its column on one line");
+            if (it.font.pointSize < report::kSmallestAmountPoints)
+                return where + QStringLiteral(" is smaller than the smallest size");
+            if (it.rect.left() < left - 0.01 || it.rect.right() > left + printed.layout.contentWidth() + 0.01)
+                return where + QStringLiteral(" stands outside the margins");
+            for (const report::PlacedItem& other : page.items)
+                if (&other != &it && other.kind == report::PlacedItem::Kind::Text && other.rect.intersects(it.rect))
+                    return where + QStringLiteral(" meets ") + other.text;
+            if (!readWholeIn(pdf, it))
+                return where + QStringLiteral(" is not read back whole inside its column: ") +
+                       pdf.wordsOf(1).join(u' ');
+        }
+        if (shown == 0)
+            return amount + QStringLiteral(" is not printed: ") + page.texts().join(u'|');
+    }
+    return {};
 }
 
 // The first run of words, in the order they were written, that spells `text` without its blanks; empty when
@@ -625,32 +654,8 @@ private Q_SLOTS:
         texts.broughtForward = texts.amount;
         const Printed printed = print(layout, texts);
         QCOMPARE(printed.pages.count(), 1);
-        const report::Page& page = printed.pages.pages[0];
-        const PdfText pdf = readBack(printed.pages);
-        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
-
-        // Each amount on one line within its column's width, inside the margins and clear of the other texts,
-        // and read back from the PDF whole inside its column.
-        report::TextMeasure measure(printed.layout.fontFamily);
-        const double left = printed.layout.margins.left();
-        for (const QString& amount : amounts) {
-            int printedAmounts = 0;
-            for (const report::PlacedItem& it : page.items) {
-                if (it.kind != report::PlacedItem::Kind::Text || it.text != amount)
-                    continue;
-                ++printedAmounts;
-                QVERIFY2(measure.wrap(it.text, it.rect.width(), it.font).size() == 1,
-                         qPrintable(it.name + u' ' + amount));
-                QVERIFY(it.font.pointSize >= report::kSmallestAmountPoints);
-                QVERIFY(it.rect.left() >= left - 0.01);
-                QVERIFY(it.rect.right() <= left + printed.layout.contentWidth() + 0.01);
-                for (const report::PlacedItem& other : page.items)
-                    if (&other != &it && other.kind == report::PlacedItem::Kind::Text)
-                        QVERIFY2(!other.rect.intersects(it.rect), qPrintable(amount + u' ' + other.text));
-                QVERIFY2(readWholeIn(pdf, it), qPrintable(amount + u' ' + pdf.wordsOf(1).join(u' ')));
-            }
-            QVERIFY2(printedAmounts > 0, qPrintable(amount + u' ' + page.texts().join(u'|')));
-        }
+        const QString problem = amountsNotWhole(printed, amounts);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // A figure past the largest amount the books hold says so in its column, whole: "over" and the largest amount,
@@ -673,31 +678,10 @@ private Q_SLOTS:
         QFETCH(QStringList, figures);
         const Printed printed = printPastTheLargest(credit, negative);
         QCOMPARE(printed.pages.count(), 1);
-        const report::Page& page = printed.pages.pages[0];
-        const PdfText pdf = readBack(printed.pages);
-        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
-        report::TextMeasure measure(printed.layout.fontFamily);
-        for (const QString& figure : figures) {
-            int shown = 0;
-            for (const report::PlacedItem& it : page.items) {
-                if (it.kind != report::PlacedItem::Kind::Text || it.text != figure)
-                    continue;
-                ++shown;
-                QVERIFY2(measure.wrap(it.text, it.rect.width(), it.font).size() == 1,
-                         qPrintable(it.name + u' ' + figure + QStringLiteral(" at %1 pt").arg(it.font.pointSize)));
-                for (const report::PlacedItem& other : page.items)
-                    if (&other != &it && other.kind == report::PlacedItem::Kind::Text)
-                        QVERIFY2(!other.rect.intersects(it.rect), qPrintable(figure + u' ' + other.text));
-                QVERIFY2(readWholeInWords(pdf, it),
-                         qPrintable(QStringLiteral("%1 at %2 pt is not read back inside its column: %3")
-                                        .arg(figure)
-                                        .arg(it.font.pointSize)
-                                        .arg(pdf.wordsOf(1).join(u' '))));
-            }
-            QVERIFY2(shown > 0, qPrintable(figure + u' ' + page.texts().join(u'|')));
-        }
+        const QString problem = amountsNotWhole(printed, figures);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // No figure of the page is another figure: every amount on it is the largest amount, or past it.
-        for (const report::PlacedItem& it : page.items)
+        for (const report::PlacedItem& it : printed.pages.pages[0].items)
             if (it.kind == report::PlacedItem::Kind::Text && it.text.contains(QStringLiteral("92")))
                 QVERIFY2(it.text.contains(QStringLiteral("92,233,720,368,547,758.07")) ||
                              it.text.contains(QStringLiteral("92233720368547758.07")),

@@ -93,16 +93,14 @@ ReportRow::ReportRow(const QVariantHash& named) {
     fields_ = &fieldsOfNamed(sorted, values_);
 }
 
-ReportRow::ReportRow(const RowFields& fields, std::initializer_list<QVariant> values) : fields_(&fields) {
-    values_ = std::make_unique<QVariant[]>(static_cast<std::size_t>(fields.size()));
-    std::copy_n(values.begin(), std::min<std::size_t>(values.size(), static_cast<std::size_t>(fields.size())),
-                values_.get());
-}
+ReportRow::ReportRow(const RowFields& fields, std::initializer_list<QVariant> values)
+    : ReportRow(fields, QList<QVariant>(values)) {}
 
 ReportRow::ReportRow(const RowFields& fields, QList<QVariant> values) : fields_(&fields) {
+    if (values.size() != fields.size())
+        throw std::invalid_argument("a report row takes one value for each of its fields");
     values_ = std::make_unique<QVariant[]>(static_cast<std::size_t>(fields.size()));
-    const qsizetype n = std::min<qsizetype>(values.size(), fields.size());
-    for (qsizetype i = 0; i < n; ++i)
+    for (qsizetype i = 0; i < values.size(); ++i)
         values_[static_cast<std::size_t>(i)] = std::move(values[i]);
 }
 

@@ -66,7 +66,7 @@ public:
     // A row of named values, as a small report's builder writes them: {{"acccode", code}, {"accname", name}}.
     ReportRow(std::initializer_list<std::pair<QString, QVariant>> named);
     explicit ReportRow(const QVariantHash& named);
-    // A row of the values of `fields`, in their order; missing values at the end are null.
+    // A row of the values of `fields`, one for each in their order.
     ReportRow(const RowFields& fields, std::initializer_list<QVariant> values);
     ReportRow(const RowFields& fields, QList<QVariant> values);
 

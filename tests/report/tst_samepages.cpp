@@ -58,13 +58,17 @@ QStringList describe(const Pages& pages) {
     return out;
 }
 
-// The chart of the engine's fixtures with a note under each account that now and then runs over lines, sums
-// under each sub type and at the end, a shaded band over each main type and sub types kept whole on a page.
+// The chart of the engine's fixtures with a note under each account that now and then runs over lines and a
+// remark beside it on some accounts, sums under each sub type and at the end, a shaded band over each main type
+// and sub types kept whole on a page.
 Pages chartWithNotes() {
     ReportLayout l = fixtures::chartLayout();
     l.detail.item(QStringLiteral("AccCode"))->rect.setWidth(20);
     l.detail.addField(QStringLiteral("note"), {36, 5, 80, 4}).grow().named(QStringLiteral("Note"));
-    l.detail.height = 9.5;
+    // A remark beside the note reaching below it, on some accounts only: what stands in a row, or does not,
+    // decides how far the row grows with its note.
+    l.detail.addField(QStringLiteral("remark"), {120, 5, 40, 8}).named(QStringLiteral("Remark"));
+    l.detail.height = 14;
     l.groups[1].keepTogether = KeepTogether::WholeGroup;
     ReportRow root;
     int n = 0;
@@ -75,12 +79,16 @@ Pages chartWithNotes() {
                                             {QStringLiteral("l2accname"), QStringLiteral("Sub %1.%2").arg(t).arg(s)}});
             for (int a = 1; a <= 6 + s; ++a) {
                 ++n;
-                const QString note = QStringLiteral("a note on the account that runs on ").repeated(n % 7 == 0 ? 5 : 1);
+                // Notes of one to four lines, and one of none.
+                const QString note = n % 11 == 0 ? QString()
+                                                 : QStringLiteral("a note on the account that runs on ").repeated(
+                                                       n % 7 == 0 ? 1 + n % 4 * 2 : 1);
                 sub.addChild({{QStringLiteral("acccode"), fixtures::accountCode(t, s, a)},
                               {QStringLiteral("accname"), QStringLiteral("Account %1").arg(n)},
                               {QStringLiteral("debit"), n % 3 == 0 ? QVariant() : ReportRow::moneyCents(n * 104729LL)},
                               {QStringLiteral("credit"), ReportRow::moneyCents(n % 4 == 0 ? -n * 7 : n * 13)},
-                              {QStringLiteral("note"), note}});
+                              {QStringLiteral("note"), note},
+                              {QStringLiteral("remark"), n % 3 == 0 ? QString() : QStringLiteral("checked")}});
             }
         }
     }
@@ -109,10 +117,15 @@ public:
         ins.reset();
         ins.bind(1, opening).bind(2, kSales).bind(3, qint64(0)).bind(4, qint64(1234550)).exec();
 
+        // Descriptions of one line to five, and none.
         const QString words[] = {QStringLiteral("Counter sale"), QStringLiteral("Cash paid to the landlord"),
-                                 QStringLiteral("Deposit"),
+                                 QString(),
+                                 QStringLiteral("Goods as per invoice 4471 delivered to the warehouse"),
                                  QStringLiteral("Goods as per invoice 4471 delivered to the warehouse of the "
-                                                "customer on the eastern side of the town, with freight")};
+                                                "customer on the eastern side of the town, with freight"),
+                                 QStringLiteral("Goods as per invoice 4471 delivered to the warehouse of the customer "
+                                                "on the eastern side of the town, with freight and insurance paid "
+                                                "by the customer's agent at the port of Karachi")};
         quint32 seed = 20240701;
         const auto next = [&seed](quint32 below) {
             seed = seed * 1664525u + 1013904223u;
@@ -123,7 +136,7 @@ public:
         for (int v = 0; v < 150; ++v) {
             const QDate date = start.addDays(v * 2);
             const qint64 amount = 100 + qint64(next(5000000));
-            const QString desc = words[next(4)];
+            const QString desc = words[next(6)];
             const int kind = v % 3 == 0 ? 31 : v % 3 == 1 ? 27 : 41;
             const qint64 other = v % 3 == 0 ? kSales : v % 3 == 1 ? kRent : (v % 2 ? kBank : kPetty);
             const bool cashDebit = v % 3 == 0 || (v % 3 == 2 && v % 4 == 0);
@@ -138,7 +151,7 @@ public:
                 lines.push_back({kBank, std::nullopt, std::nullopt, QStringLiteral("no amount")});
             const bool posted = v % 29 != 11;
             const bool cancelled = v % 31 == 13;
-            t.addVoucher(kind, ++docNo, date, lines, posted, cancelled);
+            t.addVoucher(kind, ++docNo, date, lines, posted, cancelled, 0, desc);
         }
         ledgers::updateRunningBalances(t.db(), t.fyid());
     }

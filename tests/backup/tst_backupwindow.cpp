@@ -2,6 +2,7 @@
 #include "EnterOnBoxes.h"
 #include "FullDisk.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 #include "backup/BackUp.h"
 #include "backup/OperationRunner.h"
 #include "data/DatabaseLock.h"
@@ -153,20 +154,6 @@ private:
     QTimer timer_;
     QPointer<QFileDialog> answered_;
     int ticksSinceAnswer_ = 0;
-};
-
-// Counts the paint events a widget handles.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
 };
 
 // Every file under `folder`, with its path from there.

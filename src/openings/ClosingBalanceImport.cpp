@@ -46,6 +46,15 @@ QString importYearMessage(ImportYearCheck check) {
     return {};
 }
 
+QString balanceTooLargeMessage(const BalanceTooLarge& tooLarge) {
+    return QStringLiteral("The closing balance of account %1 (%2) in the chosen year is larger than the largest "
+                          "amount the books hold, %3, so it cannot be an opening balance. Nothing was imported: "
+                          "the opening balances are as they were. Correct the vouchers of that account in the "
+                          "chosen year, then import again.")
+        .arg(tooLarge.accCode)
+        .arg(tooLarge.accName, data::Money::largest().format(data::fmt::Grouped));
+}
+
 std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFyid) {
     // One pass over the year's lines, as the trial balance sums them: the year's vouchers that are not
     // cancelled from the compact index Transactions_Counted, and each voucher's lines from SubTransactions_Sums,
@@ -84,10 +93,8 @@ std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFy
         if (sum == sums.cend())
             continue;
         const std::optional<data::Money> diff = sum->value();
-        // A balance past the largest amount the books hold cannot be stored: the import stops as the engine's
-        // own sum did.
         if (!diff)
-            throw data::DbError(SQLITE_ERROR, QStringLiteral("integer overflow"));
+            throw BalanceTooLarge(sum.key(), accounts.textAt(1));
         ClosingBalance b{sum.key(), accounts.textAt(1), std::nullopt, std::nullopt};
         if (diff->cents() >= 0)
             b.debit = *diff;

@@ -98,6 +98,7 @@ void OpeningFYAcc::importBalances() {
     const QDate yearStart = state_.FYStart;
     const int user = state_.VRELUser;
     bool voucherGone = false;
+    QString balanceTooLarge;
     const bool ran = ui::guardDb(this, data::Attempt::Save, [&] {
         try {
             // A year of many vouchers takes a while to sum: the windows keep painting and say what is done.
@@ -110,8 +111,12 @@ void OpeningFYAcc::importBalances() {
                                         });
         } catch (const vouchers::VoucherMissing&) {
             voucherGone = true;
+        } catch (const BalanceTooLarge& tooLarge) {
+            balanceTooLarge = balanceTooLargeMessage(tooLarge);
         }
     });
+    if (!balanceTooLarge.isEmpty())
+        ui::inform(this, QString::fromLatin1(kImportYearTitle), balanceTooLarge);
     if (voucherGone) {
         // The opening balances window was left open across a clear of the year: it now belongs to the
         // year's new voucher, which a second press imports into.
@@ -119,7 +124,7 @@ void OpeningFYAcc::importBalances() {
             target_->followYearsNewVoucher();
         ui::inform(this, QString::fromLatin1(kVoucherClearedTitle), QString::fromLatin1(kVoucherClearedText));
     }
-    if (!ran || voucherGone) {
+    if (!ran || voucherGone || !balanceTooLarge.isEmpty()) {
         // Nothing was stored: the opening balances window goes on as it was, unsaved changes included.
         if (target_)
             target_->endImportUnchanged();

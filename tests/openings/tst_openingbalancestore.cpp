@@ -376,6 +376,50 @@ private Q_SLOTS:
         QVERIFY(!b.t.db().inTransaction());
     }
 
+    // A closing balance past the largest amount the books hold cannot become an opening balance: the import
+    // names the account, says nothing was imported, and writes nothing; balances up to the largest go through.
+    void balancePastTheLargestIsNotImported_data() {
+        QTest::addColumn<int>("bigLines"); // lines of 44,444,444,444,444,444.44 on each side
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("two lines fit") << 2 << true;
+        QTest::newRow("three lines pass the largest") << 3 << false;
+    }
+    void balancePastTheLargestIsNotImported() {
+        QFETCH(int, bigLines);
+        QFETCH(bool, imported);
+        constexpr qint64 big = 4'444'444'444'444'444'444LL;
+        Book b;
+        const QDate d(2024, 9, 1);
+        for (int i = 0; i < bigLines; ++i)
+            b.t.addVoucher(kGJ, i + 1, d, {{kCash, big, std::nullopt}, {kCapital, std::nullopt, big}});
+        const int next = b.nextYear();
+        const qint64 target = openingVoucherOf(b.t.db(), next);
+        saveOpeningBalances(b.t.db(), target, {line(kCreditor, "Creditors", none(), cents(40))});
+        const int before = b.t.rowCount("SubTransactions");
+        if (imported) {
+            const std::vector<accounts::GridLine> written = importClosingBalances(b.t.db(), b.t.fyid(), target);
+            QCOMPARE(written.size(), std::size_t(2));
+            QCOMPARE(written[0].debit, cents(big * bigLines));
+            QCOMPARE(written[1].credit, cents(big * bigLines));
+            return;
+        }
+        try {
+            importClosingBalances(b.t.db(), b.t.fyid(), target);
+            QFAIL("a balance past the largest amount was imported");
+        } catch (const BalanceTooLarge& tooLarge) {
+            QCOMPARE(tooLarge.accCode, kCash); // the first in code order
+            QCOMPARE(balanceTooLargeMessage(tooLarge),
+                     QStringLiteral("The closing balance of account 20101001 (Cash in hand) in the chosen year is "
+                                    "larger than the largest amount the books hold, 92,233,720,368,547,758.07, so "
+                                    "it cannot be an opening balance. Nothing was imported: the opening balances "
+                                    "are as they were. Correct the vouchers of that account in the chosen year, "
+                                    "then import again."));
+        }
+        QCOMPARE(b.t.rowCount("SubTransactions"), before);
+        QCOMPARE(b.lines(target), 1);
+        QVERIFY(!b.t.db().inTransaction());
+    }
+
     // The opening balances layout past the 32,767 rows a 16-bit row number held: every line is written and
     // the totals stand two rows under the last one.
     void exportPastTheOldRowLimit() {

@@ -269,6 +269,31 @@ private Q_SLOTS:
         QCOMPARE(f.model()->rowCount(), 504);
     }
 
+    // Last year's cash passes the largest amount the books hold: the window names the account and says that
+    // nothing was imported, nothing is written, and both windows go on as they were.
+    void balancePastTheLargestIsRefusedAloud() {
+        Fixture f;
+        constexpr qint64 big = 4'444'444'444'444'444'444LL;
+        for (int i = 0; i < 3; ++i)
+            f.t.addVoucher(kGJ, 10 + i, QDate(2024, 11, 1), {{kCash, big, std::nullopt}, {kCapital, std::nullopt, big}},
+                           true, false, f.lastYear);
+        f.open();
+        f.choose(QStringLiteral("2024-25"));
+        f.messages.answer(ui::Answer::Yes);
+        f.importNow();
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Financial Year"));
+        QVERIFY(f.messages.lastText().startsWith(
+            QStringLiteral("The closing balance of account 20101001 (Cash) in the chosen year is larger than the "
+                           "largest amount the books hold, 92,233,720,368,547,758.07")));
+        QCOMPARE(f.storedLines(), 1);
+        QVERIFY(!f.t.db().inTransaction());
+        QVERIFY(!f.dialog->refreshTimer()->isActive());
+        QVERIFY(f.dialog->isVisible());
+        QVERIFY(f.importButtonsEnabled(true));
+        QCOMPARE(f.model()->lineCount(), 1);
+    }
+
     // The lines are written, and another program holds the books before the window reads them back: the
     // window shows the imported lines under its own, as the books hold them, so that a Save keeps them
     // rather than deleting them; the box says the import stays and what Save does now.

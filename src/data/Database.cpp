@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+#include <type_traits>
+
 namespace data {
 
 namespace {
@@ -20,6 +23,46 @@ QString engineMessage(sqlite3* db, int rc) {
 QString databaseFileOf(sqlite3* db) {
     const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
     return file ? QString::fromUtf8(file) : QString();
+}
+
+// money_sum(x), which every connection adds (see Database). The engine hands each group a zeroed block,
+// which is a sum of nothing yet.
+constexpr const char* kMoneySum = "money_sum";
+struct MoneySumState {
+    bool any; // a row with a value has been added
+    MoneySum sum;
+};
+// A sum past the largest amount leaves the engine as its own bytes, which only sumAt reads back.
+static_assert(std::is_trivially_copyable_v<MoneySum>);
+
+void moneySumStep(sqlite3_context* context, int, sqlite3_value** values) {
+    const int type = sqlite3_value_type(values[0]);
+    if (type == SQLITE_NULL)
+        return;
+    if (type != SQLITE_INTEGER) {
+        sqlite3_result_error(context, "money_sum adds whole numbers of cents only", -1);
+        return;
+    }
+    auto* state = static_cast<MoneySumState*>(sqlite3_aggregate_context(context, sizeof(MoneySumState)));
+    if (!state) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    state->sum += Money::fromCents(sqlite3_value_int64(values[0]));
+    state->any = true;
+}
+
+void moneySumFinal(sqlite3_context* context) {
+    const auto* state = static_cast<const MoneySumState*>(sqlite3_aggregate_context(context, 0));
+    if (!state || !state->any) {
+        sqlite3_result_null(context);
+        return;
+    }
+    if (const std::optional<Money> fits = state->sum.value()) {
+        sqlite3_result_int64(context, fits->cents());
+        return;
+    }
+    sqlite3_result_blob(context, &state->sum, static_cast<int>(sizeof(MoneySum)), SQLITE_TRANSIENT);
 }
 
 } // namespace
@@ -64,6 +107,14 @@ Database::Database(const QString& path, const QByteArray& key, Mode mode,
         throw DbError(rc, msg, path, path);
     }
     sqlite3_extended_result_codes(db_, 0);
+    rc = sqlite3_create_function_v2(db_, kMoneySum, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                                    moneySumStep, moneySumFinal, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = engineMessage(db_, rc);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError(rc, msg, path, path);
+    }
     // EXTRA syncs the folder after the journal's delete that ends each commit: with FULL a power cut soon
     // after could bring the journal back, and the next open would roll the reported commit back.
     exec(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA synchronous=EXTRA;"));
@@ -278,6 +329,30 @@ std::optional<Money> Statement::optMoneyAt(int col) const {
     if (isNull(col))
         return std::nullopt;
     return moneyAt(col);
+}
+
+MoneySum Statement::sumAt(int col) const {
+    return optSumAt(col).value_or(MoneySum());
+}
+
+std::optional<MoneySum> Statement::optSumAt(int col) const {
+    switch (sqlite3_column_type(stmt_, col)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return MoneySum(moneyAt(col));
+    case SQLITE_BLOB:
+        if (sqlite3_column_bytes(stmt_, col) == static_cast<int>(sizeof(MoneySum))) {
+            MoneySum sum;
+            std::memcpy(static_cast<void*>(&sum), sqlite3_column_blob(stmt_, col), sizeof(MoneySum));
+            return sum;
+        }
+        break;
+    default:
+        break;
+    }
+    throw DbError(SQLITE_MISMATCH, QStringLiteral("column %1 holds no sum of amounts").arg(col), sql_,
+                  databaseFileOf(db_));
 }
 
 QVariant Statement::valueAt(int col) const {

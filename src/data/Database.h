@@ -47,6 +47,13 @@ inline constexpr std::chrono::milliseconds kBusyTimeout{5000};
 
 // One open connection to an encrypted database file. Opening checks the key at once by reading the
 // schema, so a wrong key or a foreign file fails here rather than at the first query.
+//
+// Every connection adds the aggregate money_sum(x) to its SQL: it sums whole cents exactly, however many
+// and however large. SQLite's own SUM fails with "integer overflow" past the largest 64-bit number, and + or
+// - of two such numbers turns silently into an inexact REAL: sums of amounts are taken with money_sum and
+// read with Statement::sumAt, and a difference of two sums is taken after reading both, never in SQL. Like
+// SUM it is Null when no row has a value; a sum past the largest amount comes out as a value only sumAt
+// reads.
 class Database {
 public:
     enum class Mode { Existing, CreateIfMissing };
@@ -126,6 +133,9 @@ public:
     QDateTime dateTimeAt(int col) const;
     Money moneyAt(int col) const;                     // Null counts as zero
     std::optional<Money> optMoneyAt(int col) const;   // Null stays Null
+    // A money_sum() column, or a column of amounts: Null counts as zero, or stays Null.
+    MoneySum sumAt(int col) const;
+    std::optional<MoneySum> optSumAt(int col) const;
     QVariant valueAt(int col) const;
 
 private:

@@ -102,6 +102,10 @@ private:
 inline QString formatOrBlank(const std::optional<Money>& amount, QStringView pattern) {
     return amount ? amount->format(pattern) : QString();
 }
+// The same for a sum that may be Null (a column of which only one side is filled).
+inline QString formatOrBlank(const std::optional<MoneySum>& sum, QStringView pattern) {
+    return sum ? sum->format(pattern) : QString();
+}
 
 // The display formats used across the product.
 namespace fmt {

@@ -76,10 +76,14 @@ void SheetDescription::setDate(int row, int column, const QDate& date, CellStyle
         setCell(row, column, date, style);
 }
 
-void SheetDescription::setMoney(int row, int column, const std::optional<data::Money>& amount,
+void SheetDescription::setMoney(int row, int column, const std::optional<data::MoneySum>& amount,
                                 CellStyle style) {
-    if (amount)
-        setCell(row, column, static_cast<double>(amount->cents()) / 100.0, style);
+    if (!amount)
+        return;
+    if (const std::optional<data::Money> fits = amount->value())
+        setCell(row, column, static_cast<double>(fits->cents()) / 100.0, style);
+    else
+        setCell(row, column, amount->format(data::fmt::Report), style);
 }
 
 } // namespace exporting

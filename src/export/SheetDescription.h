@@ -50,8 +50,10 @@ public:
     // A date as the spreadsheet keeps a typed date: a date value shown "dd/mm/yyyy". An invalid date leaves
     // the cell empty.
     void setDate(int row, int column, const QDate& date, CellStyle style = kPlain);
-    // An amount as the number it is (12.50 is 12.5); a Null amount leaves the cell empty.
-    void setMoney(int row, int column, const std::optional<data::Money>& amount, CellStyle style = kPlain);
+    // An amount or a sum as the number it is (12.50 is 12.5); a Null amount leaves the cell empty. A sum past
+    // the largest amount the books hold is no number the books know: its cell says so as the windows do,
+    // "over 92,233,720,368,547,758.07" (or "under (...)"), as text.
+    void setMoney(int row, int column, const std::optional<data::MoneySum>& amount, CellStyle style = kPlain);
 
     const std::vector<ColumnWidth>& widths() const { return widths_; }
     const std::vector<SheetCell>& cells() const { return cells_; }

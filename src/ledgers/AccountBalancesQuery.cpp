@@ -6,14 +6,14 @@
 
 namespace ledgers {
 
-std::optional<Money> AccountBalance::trialDebit() const {
-    const Money diff = closingDiff();
-    return diff.isNegative() ? std::nullopt : std::optional<Money>(diff);
+std::optional<MoneySum> AccountBalance::trialDebit() const {
+    const MoneySum diff = closingDiff();
+    return diff.isNegative() ? std::nullopt : std::optional<MoneySum>(diff);
 }
 
-std::optional<Money> AccountBalance::trialCredit() const {
-    const Money diff = closingDiff();
-    return diff.isNegative() ? std::optional<Money>(diff.abs()) : std::nullopt;
+std::optional<MoneySum> AccountBalance::trialCredit() const {
+    const MoneySum diff = closingDiff();
+    return diff.isNegative() ? std::optional<MoneySum>(diff.abs()) : std::nullopt;
 }
 
 AccountBalance accountBalance(const data::AccountEntry& account, const LineSums& sums) {
@@ -26,7 +26,7 @@ AccountBalance accountBalance(const data::AccountEntry& account, const LineSums&
     return b;
 }
 
-QString balanceSide(Money signedValue) {
+QString balanceSide(const MoneySum& signedValue) {
     return sideText(signedValue);
 }
 
@@ -49,37 +49,27 @@ QHash<qint64, LineSums> sumCountedLines(const data::Database& db, int fyid, cons
     const QDate last = std::max(to, from.addDays(-1));
     st.bind(1, fyid).bind(2, from).bind(3, to).bind(4, last);
 
-    struct Cents {
-        qint64 od = 0, oc = 0, cd = 0, cc = 0;
-    };
-    QHash<qint64, Cents> cents;
-    cents.reserve(1024);
+    QHash<qint64, LineSums> sums;
+    sums.reserve(1024);
     qint64 lastCode = 0;
-    Cents* current = nullptr;
+    LineSums* current = nullptr;
     while (st.next()) {
         const qint64 code = st.int64At(0);
         if (!current || code != lastCode) {
-            current = &cents[code];
+            current = &sums[code];
             lastCode = code;
         }
         // Null reads as 0.
-        const qint64 debit = st.int64At(3);
-        const qint64 credit = st.int64At(4);
+        const Money debit = st.moneyAt(3);
+        const Money credit = st.moneyAt(4);
         if (st.intAt(1)) {
-            current->od += debit;
-            current->oc += credit;
+            current->openingDebits += debit;
+            current->openingCredits += credit;
         }
         if (st.intAt(2)) {
-            current->cd += debit;
-            current->cc += credit;
+            current->closingDebits += debit;
+            current->closingCredits += credit;
         }
-    }
-    QHash<qint64, LineSums> sums;
-    sums.reserve(cents.size());
-    for (auto it = cents.cbegin(); it != cents.cend(); ++it) {
-        const Cents& c = it.value();
-        sums.insert(it.key(), LineSums{Money::fromCents(c.od), Money::fromCents(c.oc), Money::fromCents(c.cd),
-                                       Money::fromCents(c.cc)});
     }
     return sums;
 }
@@ -117,20 +107,20 @@ AccountBalances computeBalances(const data::Database& db, const BalancesRequest&
         result.debitTotal += account.periodDebits();
         result.creditTotal += account.periodCredits();
         result.closingTotal += account.closingDiff();
-        result.trialDebitTotal += account.trialDebit().value_or(Money());
-        result.trialCreditTotal += account.trialCredit().value_or(Money());
+        result.trialDebitTotal += account.trialDebit().value_or(MoneySum());
+        result.trialCreditTotal += account.trialCredit().value_or(MoneySum());
         result.rows.push_back(std::move(account));
     }
     return result;
 }
 
-QString balanceTotalText(Money signedTotal) {
+QString balanceTotalText(const MoneySum& signedTotal) {
     if (signedTotal.isNegative())
         return signedTotal.abs().format(data::fmt::TrialTotal) + QStringLiteral(" Credit ");
     return signedTotal.format(data::fmt::TrialTotal) + QStringLiteral("  Debit ");
 }
 
-QString amountTotalText(Money total) {
+QString amountTotalText(const MoneySum& total) {
     return total.format(data::fmt::TrialTotal);
 }
 

@@ -5,7 +5,8 @@
 // at its end (six columns), and the trial balance as on the period's end (two columns).
 //
 // Both views are read in one pass over the year's counted lines (the ledger rule's vouchers: working year,
-// posted, not cancelled; Null amounts count as 0), summed per account in exact cents. They list the same
+// posted, not cancelled; Null amounts count as 0), summed per account in exact cents (sums that may pass the
+// largest amount the books hold, and are shown as past it). They list the same
 // accounts: those of the choice whose debits and credits up to the end date differ, i.e. whose closing
 // balance is not 0. The six-column view shows them with the period split at From, the two-column view with
 // their balance up to To in a debit or a credit column; the From date plays no part in the latter. Every
@@ -26,6 +27,7 @@
 namespace ledgers {
 
 using data::Money;
+using data::MoneySum;
 
 // Which accounts take part.
 enum class BalanceChoice {
@@ -55,10 +57,10 @@ struct BalancesRequest {
 
 // The sums of one account's counted lines.
 struct LineSums {
-    Money openingDebits; // lines dated before From
-    Money openingCredits;
-    Money closingDebits; // lines dated up to To
-    Money closingCredits;
+    MoneySum openingDebits; // lines dated before From
+    MoneySum openingCredits;
+    MoneySum closingDebits; // lines dated up to To
+    MoneySum closingCredits;
 };
 
 // One account with its sums, and the figures both views show of it. The names in the comments are the
@@ -71,21 +73,21 @@ struct AccountBalance {
     LineSums sums;
 
     // Six columns.
-    Money openingDiff() const { return sums.openingDebits - sums.openingCredits; }    // ODiff
-    Money periodDebits() const { return sums.closingDebits - sums.openingDebits; }    // Debits
-    Money periodCredits() const { return sums.closingCredits - sums.openingCredits; } // Credits
-    Money closingDiff() const { return sums.closingDebits - sums.closingCredits; }    // CDiff, and Diff
+    MoneySum openingDiff() const { return sums.openingDebits - sums.openingCredits; }    // ODiff
+    MoneySum periodDebits() const { return sums.closingDebits - sums.openingDebits; }    // Debits
+    MoneySum periodCredits() const { return sums.closingCredits - sums.openingCredits; } // Credits
+    MoneySum closingDiff() const { return sums.closingDebits - sums.closingCredits; }    // CDiff, and Diff
 
     // Two columns: the balance up to To on its side; the other side is Null (shown blank, summed as 0).
-    std::optional<Money> trialDebit() const;  // Debits: Diff when 0 or more
-    std::optional<Money> trialCredit() const; // Credits: the absolute Diff when below 0
+    std::optional<MoneySum> trialDebit() const;  // Debits: Diff when 0 or more
+    std::optional<MoneySum> trialCredit() const; // Credits: the absolute Diff when below 0
 };
 
 // An account of the chart with its sums (zero sums for an account without counted lines).
 AccountBalance accountBalance(const data::AccountEntry& account, const LineSums& sums);
 
 // The side word of a signed balance ("Debit" at 0 or more, "Credit" below 0), as OStatus and CStatus show it.
-QString balanceSide(Money signedValue);
+QString balanceSide(const MoneySum& signedValue);
 
 struct AccountBalances {
     BalancesRequest request;
@@ -93,13 +95,13 @@ struct AccountBalances {
     std::vector<AccountBalance> rows;
 
     // Six-column totals: sums of ODiff, Debits, Credits and CDiff over the rows.
-    Money openingTotal;
-    Money debitTotal;
-    Money creditTotal;
-    Money closingTotal;
+    MoneySum openingTotal;
+    MoneySum debitTotal;
+    MoneySum creditTotal;
+    MoneySum closingTotal;
     // Two-column totals: sums of the debit and of the credit column.
-    Money trialDebitTotal;
-    Money trialCreditTotal;
+    MoneySum trialDebitTotal;
+    MoneySum trialCreditTotal;
 
     // The pass's sums of every account with counted lines, whatever the choice: the printed reports are
     // built from them without reading the lines again.
@@ -117,9 +119,9 @@ AccountBalances computeBalances(const data::Database& db, const BalancesRequest&
 
 // The window's totals as it shows them: a balance total unsigned in "0.00; (0.00)" followed by "  Debit "
 // (0 or more) or " Credit " (below 0); a debit or credit total in "0.00; (0.00)", where a negative sum
-// shows as a blank and the amount in parentheses.
-QString balanceTotalText(Money signedTotal);
-QString amountTotalText(Money total);
+// shows as a blank and the amount in parentheses. A total past the largest amount says so ("over ...").
+QString balanceTotalText(const MoneySum& signedTotal);
+QString amountTotalText(const MoneySum& total);
 
 // The lists of the window's choice: main types as "Type (Nature)" ordered by that text, and the sub types
 // of one main type ordered by name.

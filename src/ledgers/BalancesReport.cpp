@@ -184,6 +184,11 @@ QVariantHash groupFields(const GroupSums& sums) {
     return f;
 }
 
+// The empty side of the two columns stays Null, as the grid leaves it blank.
+QVariant moneyOrNull(const std::optional<MoneySum>& sum) {
+    return sum ? report::ReportRow::money(*sum) : QVariant();
+}
+
 QVariantHash accountFields(const AccountBalance& a, BalanceColumns columns) {
     using report::ReportRow;
     QVariantHash f;
@@ -204,10 +209,10 @@ QVariantHash accountFields(const AccountBalance& a, BalanceColumns columns) {
         f.insert(QStringLiteral("debit1"), ReportRow::money(a.sums.closingDebits));
         f.insert(QStringLiteral("credit1"), ReportRow::money(a.sums.closingCredits));
         f.insert(QStringLiteral("diff"), ReportRow::money(a.closingDiff()));
-        f.insert(QStringLiteral("debits"), ReportRow::money(a.trialDebit()));
-        f.insert(QStringLiteral("credits"), ReportRow::money(a.trialCredit()));
-        f.insert(QStringLiteral("debits2"), ReportRow::money(a.trialDebit().value_or(Money())));
-        f.insert(QStringLiteral("credits2"), ReportRow::money(a.trialCredit().value_or(Money())));
+        f.insert(QStringLiteral("debits"), moneyOrNull(a.trialDebit()));
+        f.insert(QStringLiteral("credits"), moneyOrNull(a.trialCredit()));
+        f.insert(QStringLiteral("debits2"), ReportRow::money(a.trialDebit().value_or(MoneySum())));
+        f.insert(QStringLiteral("credits2"), ReportRow::money(a.trialCredit().value_or(MoneySum())));
     }
     return f;
 }

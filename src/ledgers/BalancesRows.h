@@ -23,9 +23,9 @@ enum class BalanceColumns { Six, Two };
 
 // The sums of a main type or a sub type: its accounts' lines up to the end date.
 struct GroupSums {
-    Money debits;                                   // TDebits
-    Money credits;                                  // TCredits
-    Money diff() const { return debits - credits; } // TDiff; TBalance is its absolute value, TStatus its side
+    MoneySum debits;                                   // TDebits
+    MoneySum credits;                                  // TCredits
+    MoneySum diff() const { return debits - credits; } // TDiff; TBalance is its absolute value, TStatus its side
 };
 
 struct PrintedSubType {

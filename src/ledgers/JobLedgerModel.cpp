@@ -100,6 +100,10 @@ QVariant JobLedgerModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 QVariant JobLedgerModel::widestFigures(int column) const {
+    const auto shown = [column](const JobLedgerLine& line) { return text(line, column); };
+    // The running profit may pass the largest amount: its key is the sum itself.
+    if (column == ProfitCol)
+        return ui::extremeTexts(ledger_.lines, [](const JobLedgerLine& line) { return line.profit; }, shown);
     const auto cents = [](const std::optional<Money>& m) { return m ? m->cents() : 0; };
     const auto key = [&](const JobLedgerLine& line) -> qint64 {
         switch (column) {
@@ -108,13 +112,12 @@ QVariant JobLedgerModel::widestFigures(int column) const {
         case AccCodeCol: return line.accCode;
         case DebitCol: return cents(line.debit);
         case CreditCol: return cents(line.credit);
-        case ProfitCol: return line.profit.cents();
         default: return 0;
         }
     };
     if (column == AccNameCol || column == DescCol)
         return {}; // names, cut where too long
-    return ui::extremeTexts(ledger_.lines, key, [column](const JobLedgerLine& line) { return text(line, column); });
+    return ui::extremeTexts(ledger_.lines, key, shown);
 }
 
 } // namespace ledgers

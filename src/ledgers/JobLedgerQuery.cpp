@@ -26,7 +26,7 @@ JobLedger computeJobLedger(const data::Database& db, qint64 jobId, int fyid) {
 
     data::Statement st = db.prepare(text);
     st.bind(1, jobId).bind(2, fyid).bind(3, kFirstIncomeNature);
-    Money running;
+    MoneySum running;
     while (st.next()) {
         JobLedgerLine line;
         line.tranNo = st.int64At(0);
@@ -41,7 +41,8 @@ JobLedger computeJobLedger(const data::Database& db, qint64 jobId, int fyid) {
         line.credit = st.optMoneyAt(9);
         const Money debit = line.debit.value_or(Money());
         const Money credit = line.credit.value_or(Money());
-        running += credit - debit;
+        running += credit;
+        running -= debit;
         line.profit = running;
         ledger.totalDebit += debit;
         ledger.totalCredit += credit;

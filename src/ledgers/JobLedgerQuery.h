@@ -21,6 +21,7 @@
 namespace ledgers {
 
 using data::Money;
+using data::MoneySum;
 
 // Main types of these natures and above belong to the income statement.
 inline constexpr int kFirstIncomeNature = 40;
@@ -36,21 +37,22 @@ struct JobLedgerLine {
     QString desc;
     std::optional<Money> debit; // as stored; Null stays Null and counts as 0
     std::optional<Money> credit;
-    Money profit; // running credits minus debits after this line, signed
+    MoneySum profit; // running credits minus debits after this line, signed
 };
 
 struct JobLedger {
     qint64 jobId = 0;
     int fyid = 0;
     std::vector<JobLedgerLine> lines; // by TranDate, then Serial
-    Money totalDebit;
-    Money totalCredit;
-    Money profit() const { return totalCredit - totalDebit; } // the last line's running figure
+    MoneySum totalDebit;
+    MoneySum totalCredit;
+    MoneySum profit() const { return totalCredit - totalDebit; } // the last line's running figure
     bool empty() const { return lines.empty(); }
 };
 
 // One ordered query over the job's vouchers of the year (found by the job's index), their lines and the
-// lines' accounts; the running profit is added up here, in exact cents.
+// lines' accounts; the running profit is added up here, in exact cents, as a sum that may pass the largest
+// amount.
 JobLedger computeJobLedger(const data::Database& db, qint64 jobId, int fyid);
 
 } // namespace ledgers

@@ -80,6 +80,10 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 QVariant LedgerModel::widestFigures(int column) const {
+    const auto shown = [column](const LedgerLine& line) { return text(line, column); };
+    // A balance may pass the largest amount: its key is the sum itself.
+    if (column == BalanceCol)
+        return ui::extremeTexts(ledger_.lines, [](const LedgerLine& line) { return line.balance(); }, shown);
     const auto cents = [](const std::optional<Money>& m) { return m ? m->cents() : 0; };
     const auto key = [&](const LedgerLine& line) -> qint64 {
         switch (column) {
@@ -87,14 +91,13 @@ QVariant LedgerModel::widestFigures(int column) const {
         case RefCol: return line.tranRefShort.size();
         case DebitCol: return cents(line.debit);
         case CreditCol: return cents(line.credit);
-        case BalanceCol: return line.balance().cents();
         case StatusCol: return line.status().size();
         default: return 0;
         }
     };
     if (column == DescCol)
         return {}; // descriptions, cut where too long
-    return ui::extremeTexts(ledger_.lines, key, [column](const LedgerLine& line) { return text(line, column); });
+    return ui::extremeTexts(ledger_.lines, key, shown);
 }
 
 } // namespace ledgers

@@ -41,11 +41,12 @@ QString Ledger::closingStatus() const {
     return {};
 }
 
-std::optional<Money> broughtForward(const data::Database& db, int fyid, qint64 accCode, const QDate& from) {
+std::optional<MoneySum> broughtForward(const data::Database& db, int fyid, qint64 accCode, const QDate& from) {
     // The account's lines are few next to the year's, so the account index leads (CROSS JOIN keeps
-    // SQLite from starting at the year's vouchers instead).
+    // SQLite from starting at the year's vouchers instead). The two sums are taken apart and their
+    // difference here: either may pass the largest amount.
     data::Statement st = db.prepare(
-        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(COALESCE(s.Debit, 0)), 0) - COALESCE(SUM(COALESCE(s.Credit, 0)), 0) "
+        QStringLiteral("SELECT COUNT(*), money_sum(s.Debit), money_sum(s.Credit) "
                        "FROM SubTransactions AS s CROSS JOIN ") +
         voucherSource() +
         QStringLiteral(" ON t.TranNo = s.TranNo "
@@ -54,7 +55,7 @@ std::optional<Money> broughtForward(const data::Database& db, int fyid, qint64 a
     st.bind(1, accCode).bind(2, fyid).bind(3, from);
     if (!st.next() || st.int64At(0) == 0)
         return std::nullopt;
-    return Money::fromCents(st.int64At(1));
+    return st.sumAt(1) - st.sumAt(2);
 }
 
 Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
@@ -93,9 +94,9 @@ Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
         st.bind(4, std::max(fromText, toText));
     }
 
-    Money broughtForward;
+    MoneySum broughtForward;
     bool anyBefore = false;
-    RunningBalance running;
+    MoneySum running;
     while (st.next()) {
         const std::optional<Money> debit = st.optMoneyAt(9);
         const std::optional<Money> credit = st.optMoneyAt(10);
@@ -104,7 +105,8 @@ Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
             const QString date = st.textAt(1);
             if (date < fromText) {
                 anyBefore = true;
-                broughtForward += debit.value_or(Money()) - credit.value_or(Money());
+                broughtForward += debit.value_or(Money());
+                broughtForward -= credit.value_or(Money());
                 continue;
             }
             const bool hasAmount = !debit.value_or(Money()).isZero() || !credit.value_or(Money()).isZero();
@@ -113,7 +115,7 @@ Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
         }
         // Every line before From comes before the first listed one: the running balance starts here.
         if (ledger.lines.empty())
-            running = RunningBalance(broughtForward);
+            running = broughtForward;
         LedgerLine line;
         line.tranNo = st.int64At(0);
         line.tranDate = st.dateAt(1);
@@ -126,14 +128,16 @@ Ledger computeLedger(const data::Database& db, const LedgerRequest& request) {
         line.desc = st.textAt(8);
         line.debit = debit;
         line.credit = credit;
-        line.running = running.add(line.debit, line.credit);
+        running += line.debit.value_or(Money());
+        running -= line.credit.value_or(Money());
+        line.running = running;
         ledger.totalDebit += line.debit.value_or(Money());
         ledger.totalCredit += line.credit.value_or(Money());
         ledger.lines.push_back(std::move(line));
     }
     if (anyBefore)
         ledger.broughtForward = broughtForward;
-    ledger.closing = ledger.lines.empty() ? broughtForward : running.value();
+    ledger.closing = ledger.lines.empty() ? broughtForward : running;
     return ledger;
 }
 

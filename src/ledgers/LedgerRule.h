@@ -13,7 +13,8 @@
 // every counted line before the period, without those two tests.
 //
 // SQLite here has no window functions: running balances are computed in C++ over one ordered query,
-// in exact cents.
+// in exact cents. Balances and totals are sums (data::MoneySum): a year's lines may add up past the largest
+// amount the books hold, and such a figure is shown as past it, never as another figure.
 
 #include <QDate>
 #include <QString>
@@ -29,14 +30,15 @@
 namespace ledgers {
 
 using data::Money;
+using data::MoneySum;
 
 // The side a balance is shown with: "Debit" at 0 or more, "Credit" below 0. A balance is always shown
 // unsigned beside its side.
 enum class Side { Debit, Credit };
 
-constexpr Side sideOf(Money signedValue) { return signedValue.isNegative() ? Side::Credit : Side::Debit; }
+constexpr Side sideOf(const MoneySum& signedValue) { return signedValue.isNegative() ? Side::Credit : Side::Debit; }
 QString sideText(Side side);                                  // "Debit" / "Credit"
-inline QString sideText(Money signedValue) { return sideText(sideOf(signedValue)); }
+inline QString sideText(const MoneySum& signedValue) { return sideText(sideOf(signedValue)); }
 
 // The caption of the brought-forward line of the ledger window and its report (two trailing blanks).
 inline const QString kBroughtForwardCaption = QStringLiteral("Balance Brought Forward  ");
@@ -94,9 +96,9 @@ struct LedgerLine {
     QString desc;
     std::optional<Money> debit;  // as stored; Null stays Null (shown blank) and counts as 0
     std::optional<Money> credit;
-    Money running;               // signed running value after this line
+    MoneySum running;            // signed running value after this line
 
-    Money balance() const { return running.abs(); }
+    MoneySum balance() const { return running.abs(); }
     Side side() const { return sideOf(running); }
     QString status() const { return sideText(side()); }
 };
@@ -114,13 +116,13 @@ struct Ledger {
     LedgerRequest request;
     // Only with a period, and only when the account has at least one counted line dated before From
     // (a sum of exactly 0 from such lines is still a brought-forward balance of 0, side "Debit").
-    std::optional<Money> broughtForward;
+    std::optional<MoneySum> broughtForward;
     std::vector<LedgerLine> lines;  // by TranDate, then Serial
-    Money totalDebit;               // the listed lines only; the brought-forward balance is not in them
-    Money totalCredit;
-    Money closing;                  // signed: brought forward + total debit - total credit
+    MoneySum totalDebit;            // the listed lines only; the brought-forward balance is not in them
+    MoneySum totalCredit;
+    MoneySum closing;               // signed: brought forward + total debit - total credit
 
-    Money closingBalance() const { return closing.abs(); }
+    MoneySum closingBalance() const { return closing.abs(); }
     // The side beside the closing balance: that of the last listed line; with no line, that of the
     // brought-forward balance; empty when there is neither.
     QString closingStatus() const;
@@ -130,7 +132,7 @@ struct Ledger {
 // The brought-forward balance of an account at the start of a day: debits less credits of its counted
 // lines of the year dated before `from` (every such line, whatever its voucher kind; Null as 0). Empty
 // when the account has no such line.
-std::optional<Money> broughtForward(const data::Database& db, int fyid, qint64 accCode, const QDate& from);
+std::optional<MoneySum> broughtForward(const data::Database& db, int fyid, qint64 accCode, const QDate& from);
 
 // Computes a ledger: the brought-forward balance (with a period), the listed lines in order with their
 // running balances, the totals and the closing balance. One ordered query for the lines. A period whose

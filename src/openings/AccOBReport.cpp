@@ -29,9 +29,14 @@ constexpr Col kCredit{148, 32};
 constexpr Col kBalance{116, 44};
 constexpr Col kSide{162, 18};
 
+// A group whose lines leave a side empty keeps that side Null.
+QVariant moneyOrNull(const std::optional<data::MoneySum>& sum) {
+    return sum ? ReportRow::money(*sum) : QVariant();
+}
+
 QVariantHash groupFields(const GroupBalance& b) {
-    return {{QStringLiteral("Debits"), ReportRow::money(b.debits)},
-            {QStringLiteral("Credits"), ReportRow::money(b.credits)},
+    return {{QStringLiteral("Debits"), moneyOrNull(b.debits)},
+            {QStringLiteral("Credits"), moneyOrNull(b.credits)},
             {QStringLiteral("Drs"), ReportRow::money(b.drs)},
             {QStringLiteral("Crs"), ReportRow::money(b.crs)},
             {QStringLiteral("Diff"), ReportRow::money(b.diff)},

@@ -6,15 +6,15 @@
 
 namespace openings {
 
-GroupBalance GroupBalance::of(std::optional<data::Money> debits, std::optional<data::Money> credits) {
+GroupBalance GroupBalance::of(std::optional<data::MoneySum> debits, std::optional<data::MoneySum> credits) {
     GroupBalance g;
     g.debits = debits;
     g.credits = credits;
-    g.drs = debits.value_or(data::Money());
-    g.crs = credits.value_or(data::Money());
+    g.drs = debits.value_or(data::MoneySum());
+    g.crs = credits.value_or(data::MoneySum());
     g.diff = g.drs - g.crs;
     g.bal = g.diff.abs();
-    g.status = g.diff.cents() < 0 ? QStringLiteral("Credit") : QStringLiteral("Debit");
+    g.status = g.diff.isNegative() ? QStringLiteral("Credit") : QStringLiteral("Debit");
     return g;
 }
 
@@ -23,7 +23,7 @@ std::vector<ReportMainType> openingBalancesReport(const data::Database& db, int 
     std::map<qint64, size_t> mainAt; // level1Id -> index
     {
         data::Statement st =
-            db.prepare(QStringLiteral("SELECT a.Level1ID, t.Type, SUM(s.Debit), SUM(s.Credit) "
+            db.prepare(QStringLiteral("SELECT a.Level1ID, t.Type, money_sum(s.Debit), money_sum(s.Credit) "
                                       "FROM Transactions v "
                                       "INNER JOIN SubTransactions s ON s.TranNo = v.TranNo "
                                       "INNER JOIN AccLevel3 a ON a.AccCode = s.AccCode "
@@ -34,7 +34,7 @@ std::vector<ReportMainType> openingBalancesReport(const data::Database& db, int 
         while (st.next()) {
             mainAt.emplace(st.int64At(0), mains.size());
             mains.push_back(
-                {st.int64At(0), st.textAt(1), GroupBalance::of(st.optMoneyAt(2), st.optMoneyAt(3)), {}});
+                {st.int64At(0), st.textAt(1), GroupBalance::of(st.optSumAt(2), st.optSumAt(3)), {}});
         }
     }
     // Sub types go under the main type of their accounts; the lines under every sub type group of their
@@ -42,7 +42,7 @@ std::vector<ReportMainType> openingBalancesReport(const data::Database& db, int 
     std::multimap<qint64, std::pair<size_t, size_t>> subAt; // level2Id -> (main, sub)
     {
         data::Statement st = db.prepare(
-            QStringLiteral("SELECT a.Level2ID, a.Level1ID, l2.L2AccName, SUM(s.Debit), SUM(s.Credit) "
+            QStringLiteral("SELECT a.Level2ID, a.Level1ID, l2.L2AccName, money_sum(s.Debit), money_sum(s.Credit) "
                            "FROM Transactions v "
                            "INNER JOIN SubTransactions s ON s.TranNo = v.TranNo "
                            "INNER JOIN AccLevel3 a ON a.AccCode = s.AccCode "
@@ -60,7 +60,7 @@ std::vector<ReportMainType> openingBalancesReport(const data::Database& db, int 
             m.subTypes.push_back({st.int64At(0),
                                   level1Id,
                                   st.textAt(2),
-                                  GroupBalance::of(st.optMoneyAt(3), st.optMoneyAt(4)),
+                                  GroupBalance::of(st.optSumAt(3), st.optSumAt(4)),
                                   {}});
         }
     }

@@ -12,17 +12,17 @@
 
 namespace openings {
 
-// The sums of a main type or sub type.
+// The sums of a main type or sub type, exact also past the largest amount the books hold.
 struct GroupBalance {
-    std::optional<data::Money> debits; // Null when every line's debit is empty
-    std::optional<data::Money> credits;
-    data::Money drs; // the same, empty as 0
-    data::Money crs;
-    data::Money diff; // drs - crs
-    data::Money bal;  // |diff|
-    QString status;   // "Credit" when diff is negative, else "Debit" (zero included)
+    std::optional<data::MoneySum> debits; // Null when every line's debit is empty
+    std::optional<data::MoneySum> credits;
+    data::MoneySum drs; // the same, empty as 0
+    data::MoneySum crs;
+    data::MoneySum diff; // drs - crs
+    data::MoneySum bal;  // |diff|
+    QString status;      // "Credit" when diff is negative, else "Debit" (zero included)
 
-    static GroupBalance of(std::optional<data::Money> debits, std::optional<data::Money> credits);
+    static GroupBalance of(std::optional<data::MoneySum> debits, std::optional<data::MoneySum> credits);
     bool operator==(const GroupBalance&) const = default;
 };
 

@@ -33,8 +33,8 @@ void describeOpeningBalances(exporting::SheetDescription& sheet, const std::vect
         return;
 
     int row = kFirstLineRow;
-    data::Money debit;
-    data::Money credit;
+    data::MoneySum debit;
+    data::MoneySum credit;
     for (const accounts::GridLine& l : lines) {
         sheet.setCell(row, 0, l.accCode);
         sheet.setCell(row, 1, l.accName);

@@ -1,5 +1,6 @@
 #include "statements/BalanceSheetStore.h"
 
+#include <algorithm>
 #include <map>
 
 namespace statements {
@@ -17,7 +18,7 @@ BalanceSheetFigures balanceSheetFigures(const data::Database& db, int fyid, cons
         if (section == sectionOfNature.end())
             continue;
         const auto found = totals.find(m.typeId);
-        const Money result = found == totals.end() ? Money() : found->second.result();
+        const MoneySum result = found == totals.end() ? MoneySum() : found->second.result();
         if (section->second >= kIncomeSection) {
             figures.profit += result;
         } else if (section->second == kAssetsSide || section->second == kLiabilitiesSide) {
@@ -41,10 +42,22 @@ std::vector<BalanceSheetSide> BalanceSheetStore::rebuild(int fyid, const std::op
         QStringLiteral("INSERT INTO TempBS (TypeID, NatureID, Type, Balance) VALUES (?1, ?2, ?3, ?4)"));
     for (const BalanceSheetRow& r : figures.rows) {
         insert.reset();
-        insert.bind(1, r.typeId).bind(2, r.natureId).bind(3, r.type).bind(4, r.balance).exec();
+        insert.bind(1, r.typeId).bind(2, r.natureId).bind(3, r.type).bind(4, r.balance.clamped()).exec();
     }
     std::vector<BalanceSheetSide> sides = readTempBS();
     tx.commit();
+    // The column held the figures that pass the largest amount as that amount; the report shows them whole.
+    for (BalanceSheetSide& side : sides) {
+        for (BalanceSheetNature& nature : side.natures) {
+            for (BalanceSheetRow& row : nature.rows) {
+                const auto written = std::find_if(figures.rows.begin(), figures.rows.end(), [&](const auto& r) {
+                    return r.typeId == row.typeId && r.natureId == row.natureId && !r.balance.fits();
+                });
+                if (written != figures.rows.end())
+                    row.balance = written->balance;
+            }
+        }
+    }
     return sides;
 }
 

@@ -10,7 +10,9 @@
 //
 // TempBS holds the rows of the last preview. Emptying it, writing the new rows and reading back the rows
 // the report prints are one transaction: a preview never prints rows of another preview, half a write, or
-// an empty table after a failed one (a failure leaves the previous rows).
+// an empty table after a failed one (a failure leaves the previous rows). Its Balance column holds an
+// amount: a figure past the largest amount the books hold is written there as the largest amount of its
+// sign, and the rows read back for the report carry the figure itself, which the report shows as past it.
 
 #include "data/Database.h"
 #include "data/Money.h"
@@ -33,14 +35,14 @@ struct BalanceSheetRow {
     int typeId = 0;
     int natureId = 0;
     QString type;
-    Money balance;
-    Money amount() const { return balance; }
+    MoneySum balance;
+    MoneySum amount() const { return balance; }
     friend bool operator==(const BalanceSheetRow&, const BalanceSheetRow&) = default;
 };
 
 // The rows the balance sheet writes: the profit row first, then the main types of sides 1 and 2 by TypeID.
 struct BalanceSheetFigures {
-    Money profit;
+    MoneySum profit;
     std::vector<BalanceSheetRow> rows;
 };
 
@@ -59,7 +61,7 @@ public:
     // Computes the figures, empties TempBS and writes them, and reads back the report's rows, in one
     // transaction.
     std::vector<BalanceSheetSide> rebuild(int fyid, const std::optional<QDate>& on) const;
-    // The report's rows as TempBS holds them now.
+    // The report's rows as TempBS holds them now (a figure past the largest amount as that amount).
     std::vector<BalanceSheetSide> readTempBS() const;
 
 private:

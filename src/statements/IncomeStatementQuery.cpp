@@ -4,8 +4,8 @@
 
 namespace statements {
 
-Money IncomeStatementFigures::net() const {
-    Money total;
+MoneySum IncomeStatementFigures::net() const {
+    MoneySum total;
     for (const IncomeStatementSection& s : sections)
         total += s.total();
     return total;
@@ -19,7 +19,7 @@ IncomeStatementFigures incomeStatementFigures(const data::Database& db, int fyid
             continue;
         const auto found = totals.find(m.typeId);
         typesOfNature[*m.natureId].push_back(
-            {m.typeId, m.type, *m.natureId, found == totals.end() ? Money() : found->second.result()});
+            {m.typeId, m.type, *m.natureId, found == totals.end() ? MoneySum() : found->second.result()});
     }
     IncomeStatementFigures figures;
     figures.sections =

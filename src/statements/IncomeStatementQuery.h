@@ -22,15 +22,15 @@ struct IncomeStatementType {
     int typeId = 0;
     QString type;
     int natureId = 0;
-    Money diff; // credits minus debits
-    Money amount() const { return diff; }
+    MoneySum diff; // credits minus debits
+    MoneySum amount() const { return diff; }
 };
 // A nature's rows are its main types, by TypeID.
 using IncomeStatementNature = StatementNature<IncomeStatementType>;
 using IncomeStatementSection = StatementSection<IncomeStatementType>;
 struct IncomeStatementFigures {
     std::vector<IncomeStatementSection> sections; // FS 3 and 4
-    Money net() const;                            // net profit (positive) or loss (negative) of the period
+    MoneySum net() const;                         // net profit (positive) or loss (negative) of the period
 };
 
 IncomeStatementFigures incomeStatementFigures(const data::Database& db, int fyid, const DateLimits& limits);

@@ -10,7 +10,7 @@ std::map<int, TypeTotals> totalsByMainType(const data::Database& db, int fyid, c
     // A statement adds up every line of the year, a few hundred thousand in a busy book. Joined in SQL,
     // each line costs a look-up of its voucher and of its account; read as two plain scans instead (the
     // counted vouchers, then every line with its amounts) and added up here, it costs a few times less.
-    // The result is the same sums in exact cents.
+    // The result is the same sums in exact cents, which may pass the largest amount.
     std::vector<bool> counted;
     {
         QString text = QStringLiteral("SELECT t.TranNo FROM Transactions AS t WHERE ") +

@@ -5,7 +5,9 @@
 //
 // A line counts by the ledger rule (LedgerRule.h): its voucher is of the working year, posted and not
 // cancelled, whatever its kind; a Null amount counts as 0. A line joins its main type through its account
-// (AccLevel3.Level1ID); a line of an account no longer in the chart belongs to no type.
+// (AccLevel3.Level1ID); a line of an account no longer in the chart belongs to no type. Every figure is a
+// sum (data::MoneySum): a type's lines, and a section's types, may add up past the largest amount the books
+// hold.
 
 #include "data/Database.h"
 #include "data/Money.h"
@@ -19,6 +21,7 @@
 namespace statements {
 
 using data::Money;
+using data::MoneySum;
 
 // FS.FSID of the statements' sections: the two sides of the balance sheet, then income and expenses.
 inline constexpr int kAssetsSide = 1;
@@ -35,9 +38,9 @@ struct DateLimits {
 
 // The counted debits and credits of one main type.
 struct TypeTotals {
-    Money debit;
-    Money credit;
-    Money result() const { return credit - debit; } // credits minus debits: income positive
+    MoneySum debit;
+    MoneySum credit;
+    MoneySum result() const { return credit - debit; } // credits minus debits: income positive
 };
 
 // Every main type with counted lines within the limits, by TypeID.
@@ -70,8 +73,8 @@ std::vector<MainType> mainTypes(const data::Database& db);
 template <class Row> struct StatementNature {
     Nature nature;
     std::vector<Row> rows;
-    Money total() const {
-        Money sum;
+    MoneySum total() const {
+        MoneySum sum;
         for (const Row& r : rows)
             sum += r.amount();
         return sum;
@@ -80,8 +83,8 @@ template <class Row> struct StatementNature {
 template <class Row> struct StatementSection {
     Section section;
     std::vector<StatementNature<Row>> natures;
-    Money total() const {
-        Money sum;
+    MoneySum total() const {
+        MoneySum sum;
         for (const StatementNature<Row>& n : natures)
             sum += n.total();
         return sum;

@@ -41,8 +41,8 @@ struct DayBook {
     QDate from;
     QDate to;
     std::vector<DayBookRow> rows;
-    data::Money debitTotal;  // exact sums of the listed amounts; Null counts 0
-    data::Money creditTotal;
+    data::MoneySum debitTotal;  // exact sums of the listed amounts, also past the largest; Null counts 0
+    data::MoneySum creditTotal;
 };
 
 // The day book of the year `fyid` for from..to, both ends included. A period that ends before it starts

@@ -71,6 +71,9 @@ DuplicateVoucherNumber::DuplicateVoucherNumber(int tranType, int fyid, qint64 do
 VoucherMissing::VoucherMissing(qint64 tranNo)
     : std::runtime_error(QStringLiteral("voucher %1 no longer exists").arg(tranNo).toStdString()) {}
 
+VoucherTotalPastLargest::VoucherTotalPastLargest()
+    : std::runtime_error("the voucher's lines add up past the largest amount the books hold") {}
+
 qint64 nextDocNo(const Database& db, int tranType, int fyid) {
     return db
                .scalar(QStringLiteral("SELECT COALESCE(MAX(DocNo), 0) + 1 FROM Transactions WHERE TranType = ?1 AND FYID = ?2"),
@@ -142,15 +145,15 @@ bool hasVouchers(const Database& db, int tranType, int fyid) {
     return lastVoucher(db, tranType, fyid).has_value();
 }
 
-Money debitTotal(const std::vector<VoucherLine>& lines) {
-    Money total;
+data::MoneySum debitTotal(const std::vector<VoucherLine>& lines) {
+    data::MoneySum total;
     for (const VoucherLine& l : lines)
         total += l.debit.value_or(Money());
     return total;
 }
 
-Money creditTotal(const std::vector<VoucherLine>& lines) {
-    Money total;
+data::MoneySum creditTotal(const std::vector<VoucherLine>& lines) {
+    data::MoneySum total;
     for (const VoucherLine& l : lines)
         total += l.credit.value_or(Money());
     return total;
@@ -220,8 +223,10 @@ std::vector<VoucherLine> linesAsStored(const std::vector<VoucherLine>& lines, co
 
 qint64 writeVoucher(const Database& db, const VoucherHeader& header, const std::vector<VoucherLine>& lines, int user,
                     const QDateTime& now) {
-    const Money total = debitTotal(lines);
-    const QString words = AmountInWords(total) + QStringLiteral(" only.");
+    const std::optional<Money> total = debitTotal(lines).value();
+    if (!total || !creditTotal(lines).fits())
+        throw VoucherTotalPastLargest();
+    const QString words = AmountInWords(*total) + QStringLiteral(" only.");
     const QString stamp = data::toIsoDateTime(now);
 
     data::Transaction tx(db, data::Transaction::Kind::Immediate);
@@ -234,14 +239,14 @@ qint64 writeVoucher(const Database& db, const VoucherHeader& header, const std::
             db.run(QStringLiteral("INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, "
                                   "FYID, UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, Posted) "
                                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?9, ?10, ?11, ?12)"),
-                   {header.docNo, data::toIsoDate(header.tranDate), nonNull(header.desc), header.tranType, total.cents(), words,
+                   {header.docNo, data::toIsoDate(header.tranDate), nonNull(header.desc), header.tranType, total->cents(), words,
                     header.jobId, header.fyid, user, stamp, header.cancel, header.posted});
             tranNo = db.lastInsertId();
         } else {
             db.run(QStringLiteral("UPDATE Transactions SET DocNo = ?1, TranDate = ?2, \"Desc\" = ?3, TranType = ?4, "
                                   "TrAmount = ?5, WordsAmt = ?6, JobID = ?7, FYID = ?8, UserEdited = ?9, TimeEdited = ?10, "
                                   "Cancel = ?11, Posted = ?12 WHERE TranNo = ?13"),
-                   {header.docNo, data::toIsoDate(header.tranDate), nonNull(header.desc), header.tranType, total.cents(), words,
+                   {header.docNo, data::toIsoDate(header.tranDate), nonNull(header.desc), header.tranType, total->cents(), words,
                     header.jobId, header.fyid, user, stamp, header.cancel, header.posted, tranNo});
             if (db.changes() == 0)
                 throw VoucherMissing(tranNo);

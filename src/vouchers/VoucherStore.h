@@ -64,6 +64,13 @@ public:
     explicit VoucherMissing(qint64 tranNo);
 };
 
+// The voucher's debits or credits add up past the largest amount the books hold: its total (TrAmount) could
+// not be stored, nor counted by any report. Nothing was written.
+class VoucherTotalPastLargest : public std::runtime_error {
+public:
+    VoucherTotalPastLargest();
+};
+
 // Numbering: the highest number of the kind in the year plus one, or 1 when the kind has no voucher
 // in the year. Numbers freed by a delete come back only when the highest one was deleted.
 qint64 nextDocNo(const data::Database& db, int tranType, int fyid);
@@ -95,9 +102,9 @@ std::optional<VoucherRef> previousVoucher(const data::Database& db, int tranType
 std::optional<VoucherRef> nextVoucher(const data::Database& db, int tranType, int fyid, qint64 shownDocNo);
 bool hasVouchers(const data::Database& db, int tranType, int fyid);
 
-// The voucher's debit total (Null debits count as 0).
-data::Money debitTotal(const std::vector<VoucherLine>& lines);
-data::Money creditTotal(const std::vector<VoucherLine>& lines);
+// The voucher's debit total (Null debits count as 0), exact also past the largest amount.
+data::MoneySum debitTotal(const std::vector<VoucherLine>& lines);
+data::MoneySum creditTotal(const std::vector<VoucherLine>& lines);
 
 // The lines writeVoucher() stores of `lines` under a voucher described `voucherDesc`, in the order the
 // voucher then holds them (by Serial): lines without an account dropped, an empty description taken from
@@ -112,7 +119,8 @@ std::vector<VoucherLine> linesAsStored(const std::vector<VoucherLine>& lines, co
 //  - The number must be free in the kind and year (checked inside the transaction):
 //    DuplicateVoucherNumber otherwise.
 //  - TrAmount and WordsAmt are the debit total of the lines and its words + " only."; the header's own
-//    values of these two are not used.
+//    values of these two are not used. Lines whose debits or credits add up past the largest amount are
+//    not stored: VoucherTotalPastLargest, before anything is written.
 //  - Lines without an account are not stored; a line without a description takes the voucher's.
 //  - Stored lines (serial > 0) are updated, new ones added, stored lines not in the list removed.
 // Returns the voucher's TranNo. Database errors are thrown as data::DbError after a rollback.

@@ -524,9 +524,10 @@ SaveForm VoucherWindow::saveForm() const {
     form.tranDate = TrDate->date();
     form.jobText = JobList->currentText();
     form.jobListed = chosenJob().has_value();
-    const accounts::LineTotals totals = Grid->totals();
-    form.debitTotal = totals.debit;
-    form.creditTotal = totals.credit;
+    // The lines' own totals: the grid's hold the largest amount in place of a total past it.
+    const std::vector<VoucherLine> lines = Grid->lines();
+    form.debitTotal = debitTotal(lines);
+    form.creditTotal = creditTotal(lines);
     return form;
 }
 
@@ -580,6 +581,8 @@ bool VoucherWindow::writeShownVoucher() {
             ui::focusWithTextSelected(DocNo);
         } catch (const VoucherMissing&) {
             ui::inform(this, text::kCannotSave, text::kVoucherGone);
+        } catch (const VoucherTotalPastLargest&) {
+            ui::inform(this, text::kCannotSave, text::kTotalPastLargest);
         }
     });
     if (!written) {

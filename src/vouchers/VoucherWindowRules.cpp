@@ -32,6 +32,8 @@ QString saveCheckMessage(SaveCheck check) {
         return text::kNumberNotNumeric;
     case SaveCheck::UnknownJob:
         return text::kUnknownJob;
+    case SaveCheck::TotalPastLargest:
+        return text::kTotalPastLargest;
     case SaveCheck::TotalsDiffer:
         return text::kTotalsDiffer;
     }
@@ -64,6 +66,9 @@ SaveCheck checkSave(const data::Database& db, const SaveForm& form) {
         return SaveCheck::NumberNotNumeric;
     if (!form.jobText.isEmpty() && !form.jobListed)
         return SaveCheck::UnknownJob;
+    // Past the largest amount the two totals cannot be shown to be equal, and neither can be stored.
+    if (!form.debitTotal.fits() || !form.creditTotal.fits())
+        return SaveCheck::TotalPastLargest;
     if (form.debitTotal != form.creditTotal)
         return SaveCheck::TotalsDiffer;
     return SaveCheck::Passed;

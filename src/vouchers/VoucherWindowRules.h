@@ -26,6 +26,13 @@ inline const QString kNumberNotNumeric = QStringLiteral("Serial number must be a
 inline const QString kUnknownJob =
     QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
 inline const QString kTotalsDiffer = QStringLiteral("Totals of debits and credits must be equal.");
+// A voucher whose lines add up past what the books hold cannot be stored: no total of it could be written.
+inline const QString kTotalPastLargest =
+    QStringLiteral("The lines of this voucher add up past the largest amount the books can hold, %1, so the "
+                   "voucher was not saved and nothing in the books has changed. Its lines are still on the "
+                   "screen: lower or remove amounts until the debit and credit totals are within that amount, "
+                   "then save again.")
+        .arg(data::Money::largest().format(data::fmt::Grouped));
 
 inline const QString kSaveConfirmation = QStringLiteral("Save Confirmation");
 inline const QString kUnpostQuestion = QStringLiteral(
@@ -83,8 +90,8 @@ struct SaveForm {
     QDate tranDate;
     QString jobText;          // the job box's text
     bool jobListed = false;   // the job text is one of the list's entries
-    data::Money debitTotal;
-    data::Money creditTotal;
+    data::MoneySum debitTotal; // the lines' exact totals, which may pass the largest amount
+    data::MoneySum creditTotal;
 };
 
 // What a voucher's boxes show, to tell a new voucher that nothing has been typed into since it appeared
@@ -109,6 +116,7 @@ enum class SaveCheck {
     AfterYear,        // dated after it ends
     NumberNotNumeric, // the number box is empty or holds anything but digits
     UnknownJob,       // a job text that is not in the list
+    TotalPastLargest, // the debits or the credits add up past the largest amount the books hold
     TotalsDiffer,     // debits and credits differ (compared in exact cents)
 };
 

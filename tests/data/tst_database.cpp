@@ -1,4 +1,5 @@
 #include "AnotherProgramsLock.h"
+#include "TestBook.h"
 #include "TestDb.h"
 
 #include "data/AccountList.h"
@@ -11,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace data;
+using testbook::kBigLine;
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -183,6 +187,66 @@ private Q_SLOTS:
         QVERIFY(st.next());
         QVERIFY(!st.optMoneyAt(0).has_value());
         QCOMPARE(st.moneyAt(1).cents(), 0);
+    }
+
+    // money_sum() sums whole cents exactly where SUM fails past the largest 64-bit number; a sum that fits
+    // comes out as the integer SUM gives, and like SUM it is Null without a value to add.
+    void moneySum_data() {
+        QTest::addColumn<QList<QVariant>>("values");
+        QTest::addColumn<bool>("null");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("no rows") << QList<QVariant>{} << true;
+        QTest::newRow("only Null") << QList<QVariant>{QVariant(), QVariant()} << true;
+        QTest::newRow("fits, Null counts nothing") << QList<QVariant>{150, QVariant(), 250} << false;
+        QTest::newRow("negative") << QList<QVariant>{150, -250} << false;
+        QTest::newRow("largest exactly") << QList<QVariant>{max} << false;
+        QTest::newRow("three large lines") << QList<QVariant>{kBigLine, kBigLine, kBigLine} << false;
+        QTest::newRow("three large lines taken") << QList<QVariant>{-kBigLine, -kBigLine, -kBigLine} << false;
+        QTest::newRow("past and back") << QList<QVariant>{max, max, -max, 1 - max} << false;
+        QTest::newRow("most negative twice") << QList<QVariant>{min, min} << false;
+    }
+    void moneySum() {
+        QFETCH(QList<QVariant>, values);
+        QFETCH(bool, null);
+        TestDb t;
+        t.db().exec("CREATE TEMP TABLE amounts (x INTEGER)");
+        MoneySum expected;
+        for (const QVariant& v : values) {
+            t.db().run("INSERT INTO amounts (x) VALUES (?1)", {v});
+            if (v.isValid())
+                expected += Money::fromCents(v.toLongLong());
+        }
+        Statement st = t.db().prepare("SELECT money_sum(x), typeof(money_sum(x)) FROM amounts");
+        QVERIFY(st.next());
+        QCOMPARE(st.optSumAt(0).has_value(), !null);
+        QCOMPARE(st.sumAt(0), expected);
+        // A sum that fits is the plain integer every reader of amounts takes.
+        if (expected.fits() && !null) {
+            QCOMPARE(st.textAt(1), QString("integer"));
+            QCOMPARE(st.moneyAt(0), *expected.value());
+        }
+        // Each group is summed on its own.
+        t.db().run("INSERT INTO amounts (x) VALUES (7)");
+        Statement grouped =
+            t.db().prepare("SELECT x IS 7, money_sum(x) FROM amounts GROUP BY x IS 7 ORDER BY x IS 7");
+        QVector<MoneySum> groups;
+        while (grouped.next())
+            groups << grouped.sumAt(1);
+        QCOMPARE(groups.back(), MoneySum(Money::fromCents(7)));
+        if (!values.isEmpty())
+            QCOMPARE(groups.front(), expected);
+    }
+
+    // A value that is not a whole number of cents is no amount: the statement fails rather than guess.
+    void moneySumTakesWholeCentsOnly() {
+        TestDb t;
+        t.db().exec("CREATE TEMP TABLE amounts (x); INSERT INTO amounts VALUES (12), (1.5)");
+        Statement st = t.db().prepare("SELECT money_sum(x) FROM amounts");
+        QVERIFY_THROWS_EXCEPTION(DbError, st.next());
+        Statement text = t.db().prepare("SELECT 'twelve'");
+        QVERIFY(text.next());
+        QVERIFY_THROWS_EXCEPTION(DbError, text.sumAt(0));
     }
 
     void accountList() {

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         const AccountBalances b = computeBalances(t.db(), {t.fyid(), from, to, {}});
-        Money opening, debits, credits, closing;
+        MoneySum opening, debits, credits, closing;
         int listed = 0;
         data::Statement accounts = t.db().prepare("SELECT AccCode FROM AccLevel3 ORDER BY AccCode");
         while (accounts.next()) {
@@ -64,12 +64,12 @@ private Q_SLOTS:
             if (!row)
                 continue;
             ++listed;
-            QCOMPARE(row->openingDiff(), ledger.broughtForward.value_or(Money()));
+            QCOMPARE(row->openingDiff(), ledger.broughtForward.value_or(MoneySum()));
             QCOMPARE(row->periodDebits(), ledger.totalDebit);
             QCOMPARE(row->periodCredits(), ledger.totalCredit);
             QCOMPARE(row->closingDiff(), ledger.closing);
             // The two-column figures of the same row: the balance up to To on its side only.
-            QCOMPARE(row->trialDebit().value_or(Money()) - row->trialCredit().value_or(Money()),
+            QCOMPARE(row->trialDebit().value_or(MoneySum()) - row->trialCredit().value_or(MoneySum()),
                      ledger.closing);
             QVERIFY(row->trialDebit().has_value() != row->trialCredit().has_value());
             opening += row->openingDiff();
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(b.closingTotal, closing);
         // Every voucher balances, so the trial balance does too.
         QCOMPARE(b.trialDebitTotal, b.trialCreditTotal);
-        QCOMPARE(b.closingTotal, Money());
+        QCOMPARE(b.closingTotal, MoneySum());
     }
 
     void wholeYearFigures() {
@@ -194,7 +194,7 @@ private Q_SLOTS:
             // Empty grids: the balance totals read 0.00 on the debit side, the amounts 0.00.
             QCOMPARE(balanceTotalText(b.openingTotal), QString("0.00  Debit "));
             QCOMPARE(balanceTotalText(b.closingTotal), QString("0.00  Debit "));
-            for (Money total : {b.debitTotal, b.creditTotal, b.trialDebitTotal, b.trialCreditTotal})
+            for (const MoneySum& total : {b.debitTotal, b.creditTotal, b.trialDebitTotal, b.trialCreditTotal})
                 QCOMPARE(amountTotalText(total), QString("0.00"));
         }
     }

@@ -299,11 +299,11 @@ private slots:
             if (request.periodOn) {
                 // The window shows no brought-forward line without earlier lines; the report prints 0.00
                 // Debit.
-                const Money bf = ledger.broughtForward.value_or(Money());
-                QCOMPARE(a.opBalance, bf.abs());
+                const MoneySum bf = ledger.broughtForward.value_or(MoneySum());
+                QCOMPARE(MoneySum(a.opBalance), bf.abs());
                 QCOMPARE(a.opStatus, sideText(bf));
             }
-            QCOMPARE(a.clBalance, ledger.closingBalance());
+            QCOMPARE(MoneySum(a.clBalance), ledger.closingBalance());
             const QString windowSide = ledger.closingStatus();
             QCOMPARE(a.clStatus, windowSide.isEmpty() ? QString("Debit") : windowSide);
         }

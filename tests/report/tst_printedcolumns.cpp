@@ -179,7 +179,7 @@ Printed printBalances(bool six, bool range, const Texts& t) {
         sub.accounts.push_back(balanceOf(kRent + i, t.accName, t));
     for (int i = 0; i < t.refundLines; ++i)
         sub.accounts.push_back(creditBalanceOf(kRent + t.rentLines + i, t.accName, t));
-    Money opening;
+    data::MoneySum opening;
     for (const ledgers::AccountBalance& a : sub.accounts) {
         sub.sums.debits += a.sums.closingDebits;
         sub.sums.credits += a.sums.closingCredits;

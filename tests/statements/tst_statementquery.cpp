@@ -17,14 +17,14 @@ using Results = std::map<int, qint64>;  // main type -> cents
 Balances balancesOf(const BalanceSheetFigures& f) {
     Balances b;
     for (const BalanceSheetRow& r : f.rows)
-        b[r.typeId] = r.balance.cents();
+        b[r.typeId] = r.balance.clamped().cents();
     return b;
 }
 
 qint64 sideTotal(const std::vector<BalanceSheetSide>& sides, int fsid) {
     for (const BalanceSheetSide& s : sides)
         if (s.section.fsid == fsid)
-            return s.total().cents();
+            return s.total().clamped().cents();
     return -1;
 }
 
@@ -33,7 +33,7 @@ Results resultsOf(const IncomeStatementFigures& f) {
     for (const IncomeStatementSection& s : f.sections)
         for (const IncomeStatementNature& n : s.natures)
             for (const IncomeStatementType& t : n.rows)
-                r[t.typeId] = t.diff.cents();
+                r[t.typeId] = t.diff.clamped().cents();
     return r;
 }
 
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QFETCH(Balances, balances);
         const BalanceSheetFigures f = statements::balanceSheetFigures(
             t.db(), t.fyid(), on.isValid() ? std::optional<QDate>(on) : std::nullopt);
-        QCOMPARE(f.profit.cents(), profit);
+        QCOMPARE(f.profit, testbook::sumOfCents(profit));
         QCOMPARE(balancesOf(f), balances);
         // The profit row comes first, then the types by TypeID; income-statement types are not rows.
         QCOMPARE(f.rows.front(), (BalanceSheetRow{9999, 30, "Profit / (Loss) For The Period", f.profit}));
@@ -133,10 +133,10 @@ private Q_SLOTS:
         QCOMPARE(resultsOf(f), results);
         QCOMPARE(f.sections.size(), size_t(2));
         QCOMPARE(f.sections[0].section.fsType, QString("Total Income"));
-        QCOMPARE(f.sections[0].total().cents(), income);
+        QCOMPARE(f.sections[0].total(), testbook::sumOfCents(income));
         QCOMPARE(f.sections[1].section.fsType, QString("Total Expenses"));
-        QCOMPARE(f.sections[1].total().cents(), expenses);
-        QCOMPARE(f.net().cents(), income + expenses);
+        QCOMPARE(f.sections[1].total(), testbook::sumOfCents(expenses));
+        QCOMPARE(f.net(), testbook::sumOfCents(income + expenses));
         // Every nature of the section is there, also one without main types.
         QStringList natures;
         for (const IncomeStatementSection& s : f.sections)
@@ -157,7 +157,7 @@ private Q_SLOTS:
     void theNetResultIsTheBalanceSheetsProfit() {
         QFETCH(QDate, day);
         const IncomePeriodChoice choice = day.isValid() ? upto(day) : IncomePeriodChoice{};
-        const Money net = statements::incomeStatementFigures(t.db(), t.fyid(), limitsOf(choice)).net();
+        const MoneySum net = statements::incomeStatementFigures(t.db(), t.fyid(), limitsOf(choice)).net();
         const std::vector<BalanceSheetSide> sides = BalanceSheetStore(t.db()).rebuild(
             t.fyid(), day.isValid() ? std::optional<QDate>(day) : std::nullopt);
         const BalanceSheetNature* capital = nullptr;

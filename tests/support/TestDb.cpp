@@ -138,14 +138,15 @@ void TestDb::addAccountWithParents(qint64 accCode, const QString& name, int natu
 qint64 TestDb::addVoucher(int tranType, qint64 docNo, const QDate& date, const std::vector<Line>& lines, bool posted,
                           bool cancelled, int fyid, const QString& desc, int jobId) {
     data::Transaction tx(db_);
-    qint64 debitTotal = 0;
+    data::MoneySum debitTotal;
     for (const Line& l : lines)
-        debitTotal += l.debitCents.value_or(0);
+        debitTotal += data::Money::fromCents(l.debitCents.value_or(0));
     const QString now = data::toIsoDateTime(QDateTime::currentDateTime());
     db_.run(QStringLiteral("INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, "
                            "UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, Posted) "
                            "VALUES (?1, ?2, ?3, ?4, ?5, '', ?6, ?7, 1, ?8, 1, ?8, ?9, ?10)"),
-            {docNo, data::toIsoDate(date), desc, tranType, debitTotal, jobId, fyid ? fyid : fyid_, now, cancelled, posted});
+            {docNo, data::toIsoDate(date), desc, tranType, debitTotal.clamped().cents(), jobId, fyid ? fyid : fyid_, now,
+             cancelled, posted});
     const qint64 tranNo = db_.lastInsertId();
     data::Statement ins = db_.prepare(QStringLiteral(
         "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit, Balance, Status) "

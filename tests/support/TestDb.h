@@ -46,7 +46,8 @@ public:
         std::optional<qint64> creditCents;
         QString desc = {};
     };
-    // A voucher header with its lines; returns its TranNo.
+    // A voucher header with its lines; returns its TranNo. TrAmount is the debit total, or the largest amount
+    // for lines that add up past it (the books hold no more).
     qint64 addVoucher(int tranType, qint64 docNo, const QDate& date, const std::vector<Line>& lines,
                       bool posted = true, bool cancelled = false, int fyid = 0, const QString& desc = QStringLiteral("Test voucher"),
                       int jobId = 0);

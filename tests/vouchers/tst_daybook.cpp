@@ -122,8 +122,8 @@ private Q_SLOTS:
         QFETCH(qint64, credit);
         const DayBook book = vouchers::loadDayBook(t.db(), t.fyid(), from, to);
         QCOMPARE(rowTexts(book), rows);
-        QCOMPARE(book.debitTotal.cents(), debit);
-        QCOMPARE(book.creditTotal.cents(), credit);
+        QCOMPARE(book.debitTotal, testbook::sumOfCents(debit));
+        QCOMPARE(book.creditTotal, testbook::sumOfCents(credit));
         for (const DayBookRow& r : book.rows) {
             QCOMPARE(r.fyid, t.fyid());
             QVERIFY(!r.cancel);
@@ -158,8 +158,8 @@ private Q_SLOTS:
         }
         const DayBook book = vouchers::loadDayBook(db.db(), db.fyid(), QDate(2024, 9, 1), QDate(2024, 9, 1));
         QCOMPARE(book.rows.size(), size_t(600));
-        QCOMPARE(book.debitTotal.cents(), total);
-        QCOMPARE(book.creditTotal.cents(), total);
+        QCOMPARE(book.debitTotal, testbook::sumOfCents(total));
+        QCOMPARE(book.creditTotal, testbook::sumOfCents(total));
     }
 
     void reportShowsTheRowsOnText() {

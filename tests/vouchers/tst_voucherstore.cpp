@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using data::Money;
 using namespace vouchers;
 using namespace testbook;
@@ -190,6 +192,49 @@ private Q_SLOTS:
         QCOMPARE(v->header.userEdited, 1);
         QCOMPARE(v->lines.size(), size_t(2));
         QCOMPARE(v->header.trAmount, Money::fromCents(500));
+    }
+
+    // Lines whose debits or credits add up past the largest amount have no total the books can hold: the
+    // write is refused before anything is written, a new voucher is not added and a saved one keeps its
+    // header and lines.
+    void linesPastTheLargestAmountAreNotStored_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("debitsPast");
+        QTest::addColumn<bool>("creditsPast");
+        QTest::newRow("new voucher, both sides past") << false << true << true;
+        QTest::newRow("new voucher, debits past") << false << true << false;
+        QTest::newRow("new voucher, credits past") << false << false << true;
+        QTest::newRow("saved voucher, both sides past") << true << true << true;
+    }
+    void linesPastTheLargestAmountAreNotStored() {
+        QFETCH(bool, saved);
+        QFETCH(bool, debitsPast);
+        QFETCH(bool, creditsPast);
+        Fixture f;
+        std::vector<VoucherLine> lines;
+        for (int i = 0; i < (debitsPast ? 3 : 1); ++i)
+            lines.push_back({0, kCash, QStringLiteral("Cash in hand"), QString(), cents(kBigLine), std::nullopt});
+        for (int i = 0; i < (creditsPast ? 3 : 1); ++i)
+            lines.push_back({0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(kBigLine)});
+        VoucherHeader h = f.header(1);
+        if (saved) {
+            h.tranNo = writeVoucher(f.db(), f.header(1), twoLines(500), 1);
+            h.desc = QStringLiteral("changed");
+        }
+        const int headers = f.t.rowCount(QStringLiteral("Transactions"));
+        const int lineRows = f.t.rowCount(QStringLiteral("SubTransactions"));
+        QVERIFY_THROWS_EXCEPTION(VoucherTotalPastLargest, writeVoucher(f.db(), h, lines, 2));
+        QVERIFY(!f.db().inTransaction());
+        QCOMPARE(f.t.rowCount(QStringLiteral("Transactions")), headers);
+        QCOMPARE(f.t.rowCount(QStringLiteral("SubTransactions")), lineRows);
+        if (saved) {
+            const auto v = loadVoucher(f.db(), h.tranNo, kGJ, f.t.fyid());
+            QVERIFY(v);
+            QCOMPARE(v->header.desc, QStringLiteral("Rent for July"));
+            QCOMPARE(v->header.trAmount, Money::fromCents(500));
+            QCOMPARE(v->header.userEdited, 1);
+            QCOMPARE(v->lines.size(), size_t(2));
+        }
     }
 
     void duplicateNumberIsRefused() {
@@ -388,6 +433,13 @@ private Q_SLOTS:
         lines.push_back({0, kBank, {}, {}, std::nullopt, std::nullopt});
         QCOMPARE(debitTotal(lines), Money::fromCents(1000));
         QCOMPARE(creditTotal(lines), Money::fromCents(1050));
+        // Past the largest amount the totals stay exact.
+        const qint64 max = std::numeric_limits<qint64>::max();
+        lines = twoLines(max);
+        lines.push_back({0, kBank, {}, {}, cents(max), std::nullopt});
+        QVERIFY(!debitTotal(lines).fits());
+        QCOMPARE(debitTotal(lines) - Money::fromCents(max), Money::fromCents(max));
+        QCOMPARE(creditTotal(lines), Money::largest());
     }
 };
 

@@ -1516,6 +1516,62 @@ private Q_SLOTS:
         QCOMPARE(f.docNo(), QString::number(saved == 0 ? 1 : touch == u"number" ? 8 : 2));
     }
 
+    // A voucher whose lines add up past the largest amount the books hold: lines already in the books (the
+    // voucher shown by a hand-over) or lines put on the grid other than by typing, which refuses such an
+    // amount. Save and Print refuse it aloud, the books stay as they were and the lines stay on the screen.
+    void aVoucherPastTheLargestAmountIsNotStored_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("stored voucher, Save") << true << QByteArray("SaveBttn");
+        QTest::newRow("stored voucher, Print") << true << QByteArray("PrintBill");
+        QTest::newRow("new voucher, Save") << false << QByteArray("SaveBttn");
+        QTest::newRow("new voucher, Print") << false << QByteArray("PrintBill");
+    }
+    void aVoucherPastTheLargestAmountIsNotStored() {
+        QFETCH(bool, stored);
+        QFETCH(QByteArray, button);
+        Fixture f;
+        std::vector<TestDb::Line> lines(3, {kCash, kBigLine, std::nullopt});
+        lines.insert(lines.end(), 3, {kSales, std::nullopt, kBigLine});
+        qint64 tranNo = 0;
+        if (stored) {
+            tranNo = f.t.addVoucher(kGJ, 1, QDate::currentDate(), lines);
+            f.state.LedgerRef = tranNo;
+            f.state.LOpen = true;
+        }
+        f.open();
+        if (!stored) {
+            std::vector<accounts::GridLine> grid;
+            for (const TestDb::Line& l : lines)
+                grid.push_back({0, l.accCode, QString(), QString(),
+                                l.debitCents ? cents(*l.debitCents) : std::nullopt,
+                                l.creditCents ? cents(*l.creditCents) : std::nullopt});
+            f.w->grid()->setLines(grid);
+        }
+        const int headers = f.t.rowCount(QStringLiteral("Transactions"));
+        const int lineRows = f.t.rowCount(QStringLiteral("SubTransactions"));
+        const QVariant amount = stored ? f.stored(tranNo, "TrAmount") : QVariant();
+        const QVariant words = stored ? f.stored(tranNo, "WordsAmt") : QVariant();
+        PreviewRecorder previews;
+
+        f.click(button.constData());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.lastTitle(), text::kCannotSave);
+        QCOMPARE(f.messages.lastText(), text::kTotalPastLargest);
+        QCOMPARE(f.t.rowCount(QStringLiteral("Transactions")), headers);
+        QCOMPARE(f.t.rowCount(QStringLiteral("SubTransactions")), lineRows);
+        if (stored) {
+            QCOMPARE(f.stored(tranNo, "TrAmount"), amount);
+            QCOMPARE(f.stored(tranNo, "WordsAmt"), words);
+            QCOMPARE(f.w->shownTranNo(), tranNo);
+        } else {
+            QVERIFY(f.w->addingVoucher());
+        }
+        QCOMPARE(f.w->grid()->lineModel()->lineCount(), 6);
+        QVERIFY(f.buttonsEnabled());
+        QCOMPARE(previews.count(), 0);
+    }
+
     void handOver() {
         Fixture f;
         const qint64 one = f.addVoucher(kGJ, 1, true, false, 0, QStringLiteral("first"));

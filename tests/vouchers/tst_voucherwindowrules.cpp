@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using data::Money;
 using namespace vouchers;
 using namespace testbook;
@@ -124,6 +126,50 @@ private Q_SLOTS:
         QCOMPARE(int(got), expected);
     }
 
+    // The totals are the lines' exact sums: a side past the largest amount is refused before the totals are
+    // compared, since two such totals cannot be shown to agree and neither can be stored.
+    void totalsPastTheLargestAmount_data() {
+        QTest::addColumn<QList<qint64>>("debits");
+        QTest::addColumn<QList<qint64>>("credits");
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<int>("expected");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const QList<qint64> three{kBigLine, kBigLine, kBigLine};
+        using C = SaveCheck;
+        QTest::newRow("three large lines a side") << three << three << QString() << int(C::TotalPastLargest);
+        QTest::newRow("debits past, credits fit") << three << QList<qint64>{max} << QString()
+                                                  << int(C::TotalPastLargest);
+        QTest::newRow("credits past, debits fit") << QList<qint64>{max} << three << QString()
+                                                  << int(C::TotalPastLargest);
+        QTest::newRow("negative credits past") << QList<qint64>{} << QList<qint64>{-kBigLine, -kBigLine, -kBigLine}
+                                               << QString() << int(C::TotalPastLargest);
+        QTest::newRow("an unknown job is told first") << three << three << QStringLiteral("no such job")
+                                                      << int(C::UnknownJob);
+        QTest::newRow("the largest amount a side") << QList<qint64>{max} << QList<qint64>{kBigLine, max - kBigLine}
+                                                   << QString() << int(C::Passed);
+        QTest::newRow("past and back within") << QList<qint64>{max, max, -max} << QList<qint64>{max} << QString()
+                                              << int(C::Passed);
+        QTest::newRow("within, unequal") << QList<qint64>{max} << QList<qint64>{kBigLine} << QString()
+                                         << int(C::TotalsDiffer);
+    }
+    void totalsPastTheLargestAmount() {
+        QFETCH(QList<qint64>, debits);
+        QFETCH(QList<qint64>, credits);
+        QFETCH(QString, job);
+        QFETCH(int, expected);
+        TestDb t;
+        SaveForm f = form(t);
+        f.jobText = job;
+        f.jobListed = job.isEmpty();
+        f.debitTotal = {};
+        for (qint64 d : debits)
+            f.debitTotal += Money::fromCents(d);
+        f.creditTotal = {};
+        for (qint64 c : credits)
+            f.creditTotal += Money::fromCents(c);
+        QCOMPARE(int(checkSave(t.db(), f)), expected);
+    }
+
     void messagesAreTheProducts() {
         QCOMPARE(saveCheckMessage(SaveCheck::NumberInUse),
                  QStringLiteral("This Vocuher No. already exists. Saving this would create duplicate values."));
@@ -135,6 +181,11 @@ private Q_SLOTS:
         QCOMPARE(saveCheckMessage(SaveCheck::UnknownJob),
                  QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference."));
         QCOMPARE(saveCheckMessage(SaveCheck::TotalsDiffer), QStringLiteral("Totals of debits and credits must be equal."));
+        QCOMPARE(saveCheckMessage(SaveCheck::TotalPastLargest),
+                 QStringLiteral("The lines of this voucher add up past the largest amount the books can hold, "
+                                "92,233,720,368,547,758.07, so the voucher was not saved and nothing in the books "
+                                "has changed. Its lines are still on the screen: lower or remove amounts until the "
+                                "debit and credit totals are within that amount, then save again."));
         QVERIFY(saveCheckMessage(SaveCheck::Passed).isEmpty());
         QCOMPARE(text::deleteQuestion(12),
                  QStringLiteral("Are you sure, you want to delete this Voucher No. 12? Deleting this voucher will remove "

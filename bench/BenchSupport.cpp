@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +75,27 @@ Figures measure(int runs, const std::function<void()>& work) {
         f.add(timed(work));
     return f;
 }
+
+struct LongestPause::Ticks {
+    QTimer timer;
+    QElapsedTimer sinceLast;
+    double longest = 0;
+    double gap() const { return static_cast<double>(sinceLast.nsecsElapsed()) / 1e6; }
+};
+
+LongestPause::LongestPause() : ticks_(std::make_unique<Ticks>()) {
+    Ticks* t = ticks_.get();
+    QObject::connect(&t->timer, &QTimer::timeout, [t] {
+        t->longest = std::max(t->longest, t->gap());
+        t->sinceLast.start();
+    });
+    t->sinceLast.start();
+    t->timer.start(2);
+}
+
+LongestPause::~LongestPause() = default;
+
+double LongestPause::ms() const { return std::max(ticks_->longest, ticks_->gap()); }
 
 QString databasePathIn(const QTemporaryDir& dir) {
     QDir(dir.path()).mkpath(QStringLiteral("Uninstall"));

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/Database.h"
@@ -64,6 +65,22 @@ private:
 
 // `runs` runs of `work`, timed one by one.
 Figures measure(int runs, const std::function<void()>& work);
+
+// The longest time the thread that makes it went without handling its events, from its making to ms(): a
+// timer of a couple of milliseconds notes the gaps between its ticks. On the window's thread, how long the
+// windows could not paint or answer while work ran.
+class LongestPause {
+public:
+    LongestPause();
+    ~LongestPause();
+    LongestPause(const LongestPause&) = delete;
+    LongestPause& operator=(const LongestPause&) = delete;
+    double ms() const;
+
+private:
+    struct Ticks;
+    std::unique_ptr<Ticks> ticks_;
+};
 
 // The product's database file in a temporary folder (Uninstall/Uninstall.MDB), its Uninstall folder made.
 QString databasePathIn(const QTemporaryDir& dir);

@@ -25,6 +25,7 @@
 #include "vouchers/VoucherSearchQuery.h"
 
 int main(int argc, char** argv) {
+    bench::dropSizeHintWarnings();
     bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     const bench::BookArguments args = bench::bookArguments(app.arguments().mid(1), 10);
@@ -63,19 +64,26 @@ int main(int argc, char** argv) {
     window.resize(1000, 700);
     window.show();
     app.processEvents();
+    // Each Display also notes the longest the window's thread went without answering while it ran.
+    bench::Figures held;
     auto display = [&](const QDate& from, const QDate& to) {
         window.LedgerDt0->setDate(from);
         window.LedgerDt1->setDate(to);
+        held = {};
         return bench::measure(repetitions, [&] {
+            const bench::LongestPause pause;
             window.display();
             window.GJGrid->viewport()->repaint();
             app.processEvents();
+            held.add(pause.ms());
         });
     };
     print(QStringLiteral("window Display, a month (query + grid + totals + paint)"), display(monthFrom, monthTo));
+    print(QStringLiteral("  the window's thread held up at most"), held);
     std::printf("  grid rows: %d, totals %s / %s\n", window.GJGrid->model()->rowCount(),
                 qPrintable(window.TotalDr->text()), qPrintable(window.TotalCr->text()));
     print(QStringLiteral("window Display, the whole year"), display(yearFrom, yearTo));
+    print(QStringLiteral("  the window's thread held up at most"), held);
     std::printf("  grid rows: %d, totals %s / %s\n", window.GJGrid->model()->rowCount(),
                 qPrintable(window.TotalDr->text()), qPrintable(window.TotalCr->text()));
 

@@ -2,8 +2,9 @@
 // opening the window (load, 10,500 rows, painted), Save of all lines as the button runs it, one key in
 // "Search Account" (press, release: the search, the repaint), the spreadsheet export of the 10,000 saved
 // lines (read, described, written), and the AccOB report's rows; then, on a synthetic book of a year of
-// 100,000 vouchers over a larger chart, the import of its closing balances into the next year.
-// Run: openings_bench [repetitions]
+// 100,000 vouchers over a larger chart, or on the book file named, the import of its closing balances into the
+// next year.
+// Run: openings_bench [repetitions] [book file] [--cache-mb N] [--vouchers N]
 #include "BenchSupport.h"
 #include "accounts/LineGrid.h"
 #include "data/AccountList.h"
@@ -19,9 +20,11 @@
 #include "openings/OpeningBalancesSheet.h"
 #include "synthbook/SynthBook.h"
 #include "synthbook/SynthVouchers.h"
+#include "ui/LongWork.h"
 #include "ui/WindowHost.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -46,7 +49,8 @@ int main(int argc, char** argv) {
     bench::dropSizeHintWarnings();
     bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int reps = bench::repetitions(argc, argv, 10);
+    const bench::BookArguments args = bench::bookArguments(app.arguments().mid(1), 10);
+    const int reps = args.repetitions;
 
     QTemporaryDir dir;
     data::Database db =
@@ -155,31 +159,62 @@ int main(int argc, char** argv) {
     std::printf("check: the last workbook %s\n", qPrintable(lastWorkbook));
     reportRows.print("AccOB: the report's rows (groups and 10,000 lines)", width);
 
-    // The import: a year of the synthetic book into the next year's opening balances.
+    // The import: a year of a synthetic book into the next year's opening balances. The import writes, so a
+    // book file named in the arguments is timed on a copy of it and never changed.
     QTemporaryDir bookDir;
-    data::Database book =
-        synthbook::createEmptyBook(bench::databasePathIn(bookDir), QStringLiteral(CORVANE_DB_DIR));
-    int nextYear = 0;
-    {
+    data::Database book;
+    int fromYear = 1;
+    if (args.bookFile.isEmpty()) {
+        book = synthbook::createEmptyBook(bench::databasePathIn(bookDir), QStringLiteral(CORVANE_DB_DIR));
         data::Transaction tx(book);
         synthbook::generateChart(book, kImportChart, 20250115);
         synthbook::VoucherOptions options;
         const synthbook::VoucherBook b = synthbook::generateVouchers(book, options);
-        nextYear = data::insertFinancialYear(book, b.yearEnd.addDays(1), b.yearEnd.addYears(1), 1);
         tx.commit();
         std::printf("book: %d accounts, %d vouchers, %d lines\n", b.accounts, b.vouchers, b.lines);
+    } else {
+        const QString copy = bench::databasePathIn(bookDir);
+        {
+            data::Database given = bench::openBook(args, bookDir);
+            fromYear = bench::bookLogin(given).FYID;
+        }
+        if (!QFile::copy(args.bookFile, copy)) {
+            std::printf("the book could not be copied to %s\n", qPrintable(copy));
+            return 1;
+        }
+        book = data::openProductDatabase(copy);
+        if (args.cacheMb > 0)
+            book.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(args.cacheMb * 1024));
+        std::printf("book %s (a copy): %lld vouchers, %lld lines in year %d\n", qPrintable(args.bookFile),
+                    book.scalar(QStringLiteral("SELECT count(*) FROM Transactions WHERE FYID = ?1"), {fromYear})
+                        .toLongLong(),
+                    book.scalar(QStringLiteral("SELECT count(*) FROM SubTransactions")).toLongLong(), fromYear);
+    }
+    int nextYear = 0;
+    {
+        const QDate lastDay = book.scalar(QStringLiteral("SELECT max(FinancialYearEnd) FROM FinancialYear")).toDate();
+        nextYear = data::insertFinancialYear(book, lastDay.addDays(1), lastDay.addYears(1), 1);
     }
     const qint64 target = openings::openingVoucherOf(book, nextYear);
-    Figures import, balancesOnly;
+    Figures import, balancesOnly, windowImport;
     int imported = 0;
+    const auto clearTarget = [&] { book.run(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?1"), {target}); };
     for (int r = 0; r < reps; ++r) {
-        balancesOnly.add(timed([&] { openings::closingBalances(book, 1); }));
-        import.add(timed([&] { imported = int(openings::importClosingBalances(book, 1, target).size());
-    }));
-    book.run(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?1"), {target});
-}
-std::printf("import: %d closing balances per run\n", imported);
-balancesOnly.print("import: the closing balances query alone", width);
-import.print("import: closing balances written (one transaction)", width);
-return 0;
+        balancesOnly.add(timed([&] { openings::closingBalances(book, fromYear); }));
+        import.add(timed([&] { imported = int(openings::importClosingBalances(book, fromYear, target).size()); }));
+        clearTarget();
+        // As the window runs it: off its thread, over a connection of its own opened for the import.
+        windowImport.add(timed([&] {
+            ui::runLongWork(nullptr, book, QStringLiteral("Importing"), [&](const data::Database& own) {
+                openings::importClosingBalances(own, fromYear, target);
+            });
+        }));
+        clearTarget();
+    }
+    std::printf("import: %d closing balances per run\n", imported);
+    balancesOnly.print("import: the closing balances query alone", width, Figures::Columns::MinMedianMax);
+    import.print("import: closing balances written (one transaction)", width, Figures::Columns::MinMedianMax);
+    windowImport.print("import as the window runs it (long work, own connection)", width,
+                       Figures::Columns::MinMedianMax);
+    return 0;
 }

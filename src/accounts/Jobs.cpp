@@ -15,11 +15,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "accounts/JobCardReport.h"
-#include "data/Text.h"
 #include "ui/DbGuard.h"
 #include "ui/MessageService.h"
 #include "ui/SelectAllOnFocus.h"
@@ -40,38 +38,10 @@ QLineEdit* makeBox(const QString& name, JobField field, QWidget* parent) {
     return e;
 }
 
-// Several-line boxes: a QPlainTextEdit has no length limit of its own, so one is added here.
-class TextBoxLimit : public QObject {
-public:
-    TextBoxLimit(QPlainTextEdit* box, int limit) : QObject(box), box_(box), limit_(limit) {
-        connect(box, &QPlainTextEdit::textChanged, this, &TextBoxLimit::keepWithinLimit);
-    }
-
-private:
-    void keepWithinLimit() {
-        const QString text = box_->toPlainText();
-        if (limit_ <= 0 || data::characterCount(text) <= limit_)
-            return;
-        // Typing or pasting past the limit keeps the first `limit_` characters, as a one-line box does.
-        const QSignalBlocker block(box_);
-        QTextCursor cursor = box_->textCursor();
-        const int kept = static_cast<int>(data::afterCharacters(text, limit_));
-        const int position = std::min(cursor.position(), kept);
-        box_->setPlainText(text.left(kept));
-        cursor = box_->textCursor();
-        cursor.setPosition(position);
-        box_->setTextCursor(cursor);
-    }
-
-    QPlainTextEdit* box_;
-    int limit_;
-};
-
 QPlainTextEdit* makeTextBox(const QString& name, JobField field, QWidget* parent) {
-    auto* e = new QPlainTextEdit(parent);
+    auto* e = new ui::LimitedTextBox(jobFieldLimit(field), parent);
     e->setObjectName(name);
     e->setTabChangesFocus(true);
-    new TextBoxLimit(e, jobFieldLimit(field));
     ui::SelectAllOnFocus::install(e);
     return e;
 }

@@ -270,6 +270,17 @@ void ModifyAccounts::buildWindow() {
         ui::guardDb(this, [this, row] { showSubType(row); });
     });
     connect(L3List, &QListWidget::currentRowChanged, this, &ModifyAccounts::showAccountRow);
+    // The rows below a chosen row that could not be read are read when it is chosen again.
+    connect(L1List, &QListWidget::itemClicked, this, [this] {
+        if (subTypesUnread_)
+            ui::guardDb(this, [this] { showMainType(L1List->currentRow()); });
+        updateFrames();
+    });
+    connect(L2List, &QListWidget::itemClicked, this, [this] {
+        if (accountsUnread_)
+            ui::guardDb(this, [this] { showSubType(L2List->currentRow()); });
+        updateFrames();
+    });
     connect(FSList, &QComboBox::currentTextChanged, this, [this] { ui::guardDb(this, [this] { natureChanged(); }); });
     connect(MainCode, &QLineEdit::textChanged, this, [this] { ui::guardDb(this, [this] { mainCodeChanged(); }); });
 
@@ -302,7 +313,7 @@ std::optional<qint64> ModifyAccounts::currentAccCode() const {
 }
 
 bool ModifyAccounts::accountFrameEnabled() const {
-    return !addingMain_ && !addingSub_ && !subs_.empty();
+    return !addingMain_ && !addingSub_ && !subs_.empty() && !accountsUnread_;
 }
 
 void ModifyAccounts::updateFrames() {
@@ -315,7 +326,7 @@ void ModifyAccounts::updateFrames() {
     DelBttn->setEnabled(!addingMain_);
 
     // Sub type frame: open when there is a main type to hold sub types and no other level is adding.
-    L2Frame->setEnabled(!addingMain_ && !addingAcc_ && !mains_.empty());
+    L2Frame->setEnabled(!addingMain_ && !addingAcc_ && !mains_.empty() && !subTypesUnread_);
     L2List->setEnabled(!addingSub_);
     AddBttn2->setEnabled(!addingSub_);
     DelBttn2->setEnabled(!addingSub_);
@@ -364,6 +375,7 @@ const MainType* ModifyAccounts::showMainTypeBoxes(int row) {
 
 void ModifyAccounts::loadSubTypes(int typeId, std::optional<int> select) {
     subs_ = typeId > 0 ? store_.subTypes(typeId) : std::vector<SubType>{};
+    subTypesUnread_ = false;
     int row = subs_.empty() ? -1 : 0;
     if (select) {
         for (std::size_t i = 0; i < subs_.size(); ++i) {
@@ -390,6 +402,7 @@ const SubType* ModifyAccounts::showSubTypeBoxes(int row) {
 
 void ModifyAccounts::loadAccounts(int level2Id, std::optional<qint64> select) {
     accs_ = level2Id > 0 ? store_.accounts(level2Id) : std::vector<ChartAccount>{};
+    accountsUnread_ = false;
     int row = accs_.empty() ? -1 : 0;
     if (select) {
         for (std::size_t i = 0; i < accs_.size(); ++i) {
@@ -435,7 +448,8 @@ void ModifyAccounts::mainCodeChanged() {
 // ---------------------------------------------------------------------------------------------------
 // After a save or a delete that went through, when the books cannot be read: what the change left, from
 // what the window wrote. A new row has no children yet, so a level of none is shown below it; a renamed
-// one keeps those shown. A deleted row leaves its list, and no row of its level is shown.
+// one keeps those shown. A deleted row leaves its list and the first row left is chosen, as after any delete;
+// the rows below it cannot be read, so their frames stay closed until it is chosen again.
 
 void ModifyAccounts::showSavedMainType(const MainType& saved, bool added) {
     fillList(L1List, mains_, keepSaved(mains_, saved, &MainType::typeId));
@@ -458,18 +472,38 @@ void ModifyAccounts::showSavedAccount(const ChartAccount& saved) {
 
 void ModifyAccounts::dropMainType(int typeId) {
     dropDeleted(mains_, typeId, &MainType::typeId);
-    fillList(L1List, mains_, -1);
-    showMainType(-1);
+    const int first = mains_.empty() ? -1 : 0;
+    fillList(L1List, mains_, first);
+    showMainTypeBoxes(first);
+    showSubTypesUnread();
+    subTypesUnread_ = first >= 0;
 }
 
 void ModifyAccounts::dropSubType(int level2Id) {
     dropDeleted(subs_, level2Id, &SubType::level2Id);
-    fillList(L2List, subs_, -1);
-    showSubType(-1);
+    const int first = subs_.empty() ? -1 : 0;
+    fillList(L2List, subs_, first);
+    showSubTypeBoxes(first);
+    showAccountsUnread();
+    accountsUnread_ = first >= 0;
 }
 
 void ModifyAccounts::dropAccount(qint64 accCode) {
     dropDeleted(accs_, accCode, &ChartAccount::accCode);
+    const int first = accs_.empty() ? -1 : 0;
+    fillList(L3List, accs_, first);
+    showAccountRow(first);
+}
+
+void ModifyAccounts::showSubTypesUnread() {
+    subs_.clear();
+    fillList(L2List, subs_, -1);
+    showSubTypeBoxes(-1);
+    showAccountsUnread();
+}
+
+void ModifyAccounts::showAccountsUnread() {
+    accs_.clear();
     fillList(L3List, accs_, -1);
     showAccountRow(-1);
 }
@@ -581,7 +615,7 @@ void ModifyAccounts::deleteMainType() {
         refuse(*refusal);
         ui::guardDb(this, [&] { loadMainTypes(std::nullopt); });
     } else {
-        ui::followChange(this, kMainTypeDeletedNotShown, [&] { loadMainTypes(std::nullopt); },
+        ui::followChange(this, mainTypeDeletedNotShown(mains_.size() > 1), [&] { loadMainTypes(std::nullopt); },
                          [&] { dropMainType(*typeId); });
     }
     updateFrames();
@@ -660,7 +694,7 @@ void ModifyAccounts::deleteSubType() {
         refuse(*refusal);
         ui::guardDb(this, [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); });
     } else {
-        ui::followChange(this, kSubTypeDeletedNotShown,
+        ui::followChange(this, subTypeDeletedNotShown(subs_.size() > 1),
                          [&] { loadSubTypes(currentTypeId().value_or(0), std::nullopt); },
                          [&] { dropSubType(*level2Id); });
     }
@@ -743,7 +777,7 @@ void ModifyAccounts::deleteAccount() {
         refuse(*refusal);
         ui::guardDb(this, [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); });
     } else {
-        ui::followChange(this, kAccountDeletedNotShown,
+        ui::followChange(this, accountDeletedNotShown(accs_.size() > 1),
                          [&] { loadAccounts(currentLevel2Id().value_or(0), std::nullopt); },
                          [&] { dropAccount(*accCode); });
     }

@@ -30,16 +30,28 @@ inline QString rowShownAsStored(const QString& row) {
                           "new one.")
         .arg(row);
 }
-inline QString deletedRowNotShown(const QString& row) {
-    return QStringLiteral("The deleted %1 is no longer shown. Choose one in the list, or press Add to start a new one.")
-        .arg(row);
+// After a delete, the first row left in the list is chosen, as after any delete; when the books cannot be read
+// then, the rows below it (`rowsBelow`) wait until it is chosen again.
+inline QString deletedRowNotShown(const QString& row, const QString& rowsBelow, bool rowsLeft) {
+    if (!rowsLeft)
+        return QStringLiteral("The deleted %1 is no longer shown. Press Add to start a new one.").arg(row);
+    const QString chosen = QStringLiteral("The deleted %1 is no longer shown; the first %1 of the list is chosen.").arg(row);
+    if (rowsBelow.isEmpty())
+        return chosen;
+    return chosen + QStringLiteral(" Click it to show its %1.").arg(rowsBelow);
 }
 inline const QString kMainTypeShownAsStored = rowShownAsStored(QStringLiteral("main account type"));
 inline const QString kSubTypeShownAsStored = rowShownAsStored(QStringLiteral("sub account type"));
 inline const QString kAccountShownAsStored = rowShownAsStored(QStringLiteral("account"));
-inline const QString kMainTypeDeletedNotShown = deletedRowNotShown(QStringLiteral("main account type"));
-inline const QString kSubTypeDeletedNotShown = deletedRowNotShown(QStringLiteral("sub account type"));
-inline const QString kAccountDeletedNotShown = deletedRowNotShown(QStringLiteral("account"));
+inline QString mainTypeDeletedNotShown(bool rowsLeft) {
+    return deletedRowNotShown(QStringLiteral("main account type"), QStringLiteral("sub account types"), rowsLeft);
+}
+inline QString subTypeDeletedNotShown(bool rowsLeft) {
+    return deletedRowNotShown(QStringLiteral("sub account type"), QStringLiteral("accounts"), rowsLeft);
+}
+inline QString accountDeletedNotShown(bool rowsLeft) {
+    return deletedRowNotShown(QStringLiteral("account"), QString(), rowsLeft);
+}
 
 // The chart of accounts window "Chart of Accounts": one frame per level (main account types, sub
 // account types, accounts), each with its list, code and name boxes and Add, Save, Cancel and Delete.
@@ -108,6 +120,10 @@ private:
     void dropMainType(int typeId);
     void dropSubType(int level2Id);
     void dropAccount(qint64 accCode);
+    // The rows below a chosen row that could not be read: their frames stay closed, and empty, until it is
+    // chosen again.
+    void showSubTypesUnread();
+    void showAccountsUnread();
     void natureChanged();
     void mainCodeChanged();
     void updateFrames();
@@ -128,6 +144,8 @@ private:
     bool addingMain_ = false;
     bool addingSub_ = false;
     bool addingAcc_ = false;
+    bool subTypesUnread_ = false;
+    bool accountsUnread_ = false;
 
     // Controls, named as the product names them.
     QLabel* Heading = nullptr;

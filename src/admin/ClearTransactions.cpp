@@ -3,10 +3,11 @@
 #include "admin/AdminParts.h"
 #include "admin/YearStore.h"
 #include "ui/DbGuard.h"
+#include "ui/LongWork.h"
 #include "ui/MessageService.h"
 #include "ui/WindowParts.h"
 
-#include <QGuiApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,13 +15,6 @@
 namespace admin {
 
 namespace {
-
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QLabel* note(const QString& text, const QString& name, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -66,10 +60,16 @@ void ClearTransactions::clearTransactions() {
     // Nothing brings a cleared year back: Enter answers No.
     if (!ui::confirmDelete(this, QString::fromLatin1(kConfirmTitle), QString::fromLatin1(kConfirmText)))
         return;
-    // The hourglass shows while the year is cleared and is gone before a failure is reported.
-    const bool cleared = ui::guardDb(this, data::Attempt::Clear, [this] {
-        const WaitCursor wait;
-        YearStore(state_.db()).clearYear(state_.FYID, state_.FYStart, state_.VRELUser);
+    // A year of many vouchers takes a while: the hourglass shows, the windows keep painting and say what is
+    // done, and both are gone before a failure is reported.
+    const int fyid = state_.FYID;
+    const QDate yearStart = state_.FYStart;
+    const int user = state_.VRELUser;
+    const bool cleared = ui::guardDb(this, data::Attempt::Clear, [&] {
+        ui::runLongWork(this, state_.db(), QString::fromLatin1(kClearingText),
+                        [&](const data::Database& db, const ui::WorkProgress& progress) {
+                            YearStore(db).clearYear(fyid, yearStart, user, QDateTime::currentDateTime(), progress);
+                        });
     });
     // After a failure nothing was deleted: the window stays open.
     if (cleared)

@@ -84,10 +84,34 @@ void YearStore::changeYear(int fyid, const QDate& start, const QDate& end, int u
     tx.commit();
 }
 
-void YearStore::clearYear(int fyid, const QDate& yearStart, int userId, const QDateTime& now) {
+void YearStore::clearYear(int fyid, const QDate& yearStart, int userId, const QDateTime& now,
+                          const std::function<void(qint64 done, qint64 total)>& progress) {
     data::Transaction tx(db_, data::Transaction::Kind::Immediate);
-    // The lines go with their vouchers by the cascade of SubTransactions.TranNo.
-    db_.run(QStringLiteral("DELETE FROM Transactions WHERE FYID = ?1"), {fyid});
+    // The vouchers go a slice of keys at a time, so that a year of many can tell how far it has come; inside
+    // the write lock no voucher is added meanwhile. The lines go with their vouchers by the cascade of
+    // SubTransactions.TranNo.
+    std::vector<qint64> tranNos;
+    {
+        data::Statement year = db_.prepare(QStringLiteral("SELECT TranNo FROM Transactions WHERE FYID = ?1"));
+        year.bind(1, fyid);
+        while (year.next())
+            tranNos.push_back(year.int64At(0));
+    }
+    std::sort(tranNos.begin(), tranNos.end());
+    constexpr size_t kVouchersASlice = 5000;
+    // Each slice is found by its keys; the unary + keeps the engine from walking the whole year's FYID index
+    // for every slice instead, which would cost the square of the year's vouchers.
+    data::Statement slice = db_.prepare(
+        QStringLiteral("DELETE FROM Transactions WHERE TranNo BETWEEN ?2 AND ?3 AND +FYID = ?1"));
+    const auto total = static_cast<qint64>(tranNos.size());
+    for (size_t first = 0; first < tranNos.size(); first += kVouchersASlice) {
+        const size_t end = std::min(tranNos.size(), first + kVouchersASlice);
+        slice.reset();
+        slice.bind(1, fyid).bind(2, tranNos[first]).bind(3, tranNos[end - 1]);
+        slice.exec();
+        if (progress)
+            progress(static_cast<qint64>(end), total);
+    }
     data::insertOpeningBalanceVoucher(db_, fyid, yearStart, userId, now);
     tx.commit();
 }

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -80,9 +81,11 @@ public:
 
     // Deletes every voucher of the year (the opening-balance voucher included; lines go by the cascade)
     // and writes a fresh, empty opening-balance voucher dated the day before `yearStart`, in one
-    // transaction: either both happen or neither does.
+    // transaction: either both happen or neither does. `progress`, when given, is told the vouchers deleted
+    // so far of all the year's.
     void clearYear(int fyid, const QDate& yearStart, int userId,
-                   const QDateTime& now = QDateTime::currentDateTime());
+                   const QDateTime& now = QDateTime::currentDateTime(),
+                   const std::function<void(qint64 done, qint64 total)>& progress = {});
 
     // The year's opening-balance voucher header (the first, should there be several).
     std::optional<vouchers::VoucherHeader> openingBalanceHeader(int fyid) const;

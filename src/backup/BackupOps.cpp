@@ -2,6 +2,7 @@
 
 #include "backup/BackupNames.h"
 #include "backup/DatabaseCopy.h"
+#include "backup/PageAuthentication.h"
 #include "backup/TemporaryFiles.h"
 #include "data/Database.h"
 #include "data/DatabaseFile.h"
@@ -137,7 +138,7 @@ OpResult BackupOps::failure(const std::exception& e, const QString& backUpTarget
         break;
     case CopyError::Kind::Damaged:
         if (!backUpSource.isEmpty()) {
-            r.reason = QStringLiteral("the back-up file %1 is damaged and cannot be read").arg(native(backUpSource));
+            r.reason = QStringLiteral("the back-up file %1 is damaged").arg(native(backUpSource));
             r.advice = QStringLiteral("Please choose another back-up.");
         } else {
             r.reason = backUpTarget.isEmpty()
@@ -170,9 +171,17 @@ std::optional<OpResult> BackupOps::backUpRefusal(const QString& source) const {
         // when what it lacks is in a page that nothing reads.
         if (info.size() % db.scalar(QStringLiteral("PRAGMA page_size")).toLongLong() != 0)
             return failure(CopyError::damaged({}), {}, source);
-        if (data::hasProductTables(db))
-            return std::nullopt;
-        return notABackUp(QStringLiteral("The selected file is not a back-up of your data"));
+        if (!data::hasProductTables(db))
+            return notABackUp(QStringLiteral("The selected file is not a back-up of your data"));
+        // A page a failing disk overwrote is met only where something reads it, which may be late in the
+        // restore, after the safety copy of the live data: every page is checked now, before anything is copied.
+        if (const auto page = firstDamagedPage(db, data::databaseKey()))
+            return failure(CopyError::damaged(QStringLiteral("Detail: page %1 of %2 fails the check of its "
+                                                             "authentication code")
+                                                  .arg(page->number)
+                                                  .arg(page->pages)),
+                           {}, source);
+        return std::nullopt;
     } catch (const data::DbError& e) {
         switch (e.code() & 0xff) {
         case SQLITE_NOTADB:
@@ -196,6 +205,8 @@ std::optional<OpResult> BackupOps::backUpRefusal(const QString& source) const {
                                                     "the file, then try again."),
                                      e.words().detail));
         }
+    } catch (const CopyError& e) {
+        return failure(e, {}, source);
     }
 }
 

@@ -91,8 +91,8 @@ private:
     // copied is the back-up `backUpSource` when a restore reads one, or else the user's own data.
     OpResult failure(const std::exception& e, const QString& backUpTarget = {}, const QString& backUpSource = {},
                      QString safetyCopy = {}) const;
-    // Why the file chosen to restore from cannot be restored, told before anything is changed; nothing when
-    // it opens as a database of this system.
+    // Why the file chosen to restore from cannot be restored, told before anything is copied or changed;
+    // nothing when it opens as a database of this system and every page of it passes its check with the key.
     std::optional<OpResult> backUpRefusal(const QString& source) const;
     // The live file has been copied and let go.
     void snapshotTaken() const;

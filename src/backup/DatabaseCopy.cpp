@@ -198,41 +198,46 @@ CopyError copyFailure(const data::DbError& e, const QString& target) {
     }
 }
 
-void snapshotDatabase(const QString& source, const QString& target, const ByteProgress& progress) {
-    const data::Database db(source, data::databaseKey());
-    db.exec(QStringLiteral("BEGIN"));
+HeldDatabaseFile::HeldDatabaseFile(const data::Database& db) : db_(db) {
+    db_.exec(QStringLiteral("BEGIN"));
     try {
         // The first read takes the engine's shared lock, after rolling back a journal that a killed writer
         // left; until the transaction ends no other program can commit.
-        db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        // The bytes are read through the engine's own handle of the file. A second handle would have to be
-        // closed, and closing any handle of the file drops the engine's locks on it, which are POSIX
-        // record locks held by the whole process.
-        sqlite3_file* file = nullptr;
-        if (sqlite3_file_control(db.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-            !file->pMethods)
-            throw data::DbError(SQLITE_ERROR, QStringLiteral("the database file cannot be read"), source);
-        const auto failed = [&](int rc) { return data::DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), source); };
+        db_.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (sqlite3_file_control(db_.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file_) != SQLITE_OK || !file_ ||
+            !file_->pMethods)
+            throw data::DbError(SQLITE_ERROR, QStringLiteral("the database file cannot be read"), db_.path());
         sqlite3_int64 size = 0;
-        if (const int rc = file->pMethods->xFileSize(file, &size); rc != SQLITE_OK)
-            throw failed(rc);
-        copyPieces(
-            size,
-            [&](char* into, qint64 pieceSize, qint64 offset) {
-                if (const int rc = file->pMethods->xRead(file, into, static_cast<int>(pieceSize), offset); rc != SQLITE_OK)
-                    throw failed(rc);
-            },
-            target, progress);
+        if (const int rc = file_->pMethods->xFileSize(file_, &size); rc != SQLITE_OK)
+            throw data::DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), db_.path());
+        size_ = size;
     } catch (...) {
-        try {
-            if (db.inTransaction())
-                db.exec(QStringLiteral("ROLLBACK"));
-        } catch (const data::DbError&) {
-            // The first failure is the one to report; closing the connection ends the transaction.
-        }
+        end();
         throw;
     }
-    db.exec(QStringLiteral("COMMIT"));
+}
+
+HeldDatabaseFile::~HeldDatabaseFile() { end(); }
+
+void HeldDatabaseFile::end() noexcept {
+    try {
+        if (db_.inTransaction())
+            db_.exec(QStringLiteral("ROLLBACK"));
+    } catch (const data::DbError&) {
+        // Nothing was written; closing the connection ends the transaction.
+    }
+}
+
+void HeldDatabaseFile::read(char* into, qint64 size, qint64 offset) const {
+    if (const int rc = file_->pMethods->xRead(file_, into, static_cast<int>(size), offset); rc != SQLITE_OK)
+        throw data::DbError(rc, QString::fromUtf8(sqlite3_errstr(rc)), db_.path());
+}
+
+void snapshotDatabase(const QString& source, const QString& target, const ByteProgress& progress) {
+    const data::Database db(source, data::databaseKey());
+    const HeldDatabaseFile file(db);
+    copyPieces(
+        file.size(), [&](char* into, qint64 size, qint64 offset) { file.read(into, size, offset); }, target, progress);
 }
 
 void copyFileBytes(const QString& source, const QString& target, const ByteProgress& progress) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <stdexcept>
 
+struct sqlite3_file;
+
 namespace backup {
 
 // A step of copying or replacing a database file that failed, in words a user can read: what happened, what
@@ -54,6 +56,30 @@ QString systemDetail(int err);
 
 // How far a copy of a file's bytes has come, told after every piece of it.
 using ByteProgress = std::function<void(qint64 done, qint64 total)>;
+
+// The file of an open database as it lies on the disk, pages still encrypted, held within one read
+// transaction of the connection from the construction to the destruction: a journal that a killed writer left
+// is rolled back first, and no other program can commit meanwhile. The bytes are read through the engine's own
+// handle of the file. A second handle would have to be closed, and closing any handle of the file drops the
+// engine's locks on it, which are POSIX record locks held by the whole process. Throws DbError when the file
+// cannot be read.
+class HeldDatabaseFile {
+public:
+    explicit HeldDatabaseFile(const data::Database& db);
+    ~HeldDatabaseFile();
+    HeldDatabaseFile(const HeldDatabaseFile&) = delete;
+    HeldDatabaseFile& operator=(const HeldDatabaseFile&) = delete;
+
+    qint64 size() const { return size_; }
+    // Fills `into` with `size` bytes from `offset`; the file holds them.
+    void read(char* into, qint64 size, qint64 offset) const;
+
+private:
+    void end() noexcept;
+    const data::Database& db_;
+    sqlite3_file* file_ = nullptr;
+    qint64 size_ = 0;
+};
 
 // Copies the bytes of the database file `source` into the empty file `target` within one read transaction
 // of it: a journal that a killed writer left is rolled back first, and no other program can commit until

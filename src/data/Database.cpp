@@ -314,6 +314,13 @@ QString Statement::textAt(int col) const {
     return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, col));
 }
 
+QByteArrayView Statement::utf8At(int col) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    if (!text)
+        return {};
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, col));
+}
+
 QDate Statement::dateAt(int col) const { return fromIsoDate(textAt(col)); }
 QDateTime Statement::dateTimeAt(int col) const { return fromIsoDateTime(textAt(col)); }
 Money Statement::moneyAt(int col) const { return Money::fromCents(sqlite3_column_int64(stmt_, col)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -125,6 +126,9 @@ public:
     qint64 int64At(int col) const;
     bool boolAt(int col) const;
     QString textAt(int col) const;
+    // A text's UTF-8 bytes as the engine holds them, valid until the next step: for telling apart, without
+    // making a QString, texts that a long read meets again and again.
+    QByteArrayView utf8At(int col) const;
     QDate dateAt(int col) const;
     QDateTime dateTimeAt(int col) const;
     Money moneyAt(int col) const;                     // Null counts as zero

@@ -27,6 +27,21 @@ QString theFolder(const QString& databaseFile) {
 const QString kDamagedAdvice = QStringLiteral(
     "Close Corvane and repair the file with Sterrow's \"Compact and Repair Data\". If that does not help, "
     "bring back your last back-up with Sterrow's \"Restore Back-up\".");
+// At the start Corvane closes by itself, and starting it again fails the same way until the file is mended.
+const QString kDamagedAtStartAdvice = QStringLiteral(
+    "Corvane closes now. Repair the file with Sterrow's \"Compact and Repair Data\", then start Corvane again. "
+    "If that does not help, bring back your last back-up with Sterrow's \"Restore Back-up\".");
+
+// Damaged books are mended with Sterrow; at the start that advice is the only instruction, as starting
+// Corvane again cannot help before the file is repaired.
+void adviseRepair(DbErrorWords& w, Attempt attempt) {
+    if (attempt == Attempt::StartUp) {
+        w.advice = kDamagedAtStartAdvice;
+        w.kept.clear();
+    } else {
+        w.advice = kDamagedAdvice;
+    }
+}
 
 } // namespace
 
@@ -75,6 +90,8 @@ QString keptAfter(Attempt attempt) {
     case Attempt::PrepareWindow:
         return QStringLiteral("Nothing in the books was changed, and this window closes now: open it again "
                               "to try once more.");
+    case Attempt::StartUp:
+        return QStringLiteral("Corvane closes now; start it again to try once more.");
     }
     return {};
 }
@@ -93,7 +110,7 @@ DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& d
                 .arg(busyWaitInWords());
         // A window that closes has already said how to try once more: a second "try again" after it would
         // only be a second instruction.
-        if (attempt != Attempt::PrepareWindow)
+        if (attempt != Attempt::PrepareWindow && attempt != Attempt::StartUp)
             w.advice = QStringLiteral("Try again in a moment.");
         break;
     case SQLITE_FULL:
@@ -130,13 +147,13 @@ DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& d
     case SQLITE_CORRUPT:
         w.happened =
             QStringLiteral("The books are damaged: %1 is no longer whole.").arg(theFile(databaseFile));
-        w.advice = kDamagedAdvice;
+        adviseRepair(w, attempt);
         break;
     case SQLITE_NOTADB:
         w.happened =
             QStringLiteral("The books cannot be read: %1 is damaged, or it is not a database of Corvane.")
                 .arg(theFile(databaseFile));
-        w.advice = kDamagedAdvice;
+        adviseRepair(w, attempt);
         break;
     case SQLITE_CANTOPEN:
         w.happened =

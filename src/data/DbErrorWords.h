@@ -15,6 +15,7 @@ enum class Attempt {
     AfterChange,   // a step after a save or a delete that went through: that change is kept
     OpenWindow,    // opening a window, which did not open
     PrepareWindow, // the reads and writes a window needs before it can be used: the window closes
+    StartUp,       // opening the books as Corvane starts: Corvane closes, and starting it again tries once more
 };
 
 // A database failure in words a user can act on. A window shows all of it; the start-up and the login,
@@ -35,8 +36,9 @@ struct DbErrorWords {
 // The one translation of the engine's result codes into plain words. Extended codes are taken by their
 // primary code. `engineWords` becomes the detail line; `databaseFile`, when known, is named where it helps
 // (a full disk names the folder of the file). What happened and the advice are true for a read as for a
-// write; what was kept follows `attempt`. A window that closes says in what was kept how to try once more, so
-// a cause whose only advice is to try again has none there.
+// write; what was kept follows `attempt`. A window that closes, or Corvane at its start, says in what was kept
+// how to try once more, so a cause whose only advice is to try again has none there; for damaged books, where
+// trying once more cannot help, the advice alone says what Corvane does and what to do.
 DbErrorWords dbErrorWords(int code, const QString& engineWords, const QString& databaseFile = {},
                           Attempt attempt = Attempt::Read);
 

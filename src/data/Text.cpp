@@ -205,6 +205,40 @@ qsizetype afterCharacters(QStringView text, qsizetype count) {
     return boundaries[std::clamp<qsizetype>(count, 0, boundaries.size() - 1)];
 }
 
+std::optional<QString> fittingInsertion(QStringView text, qsizetype from, qsizetype to, QStringView inserted,
+                                        qsizetype limit) {
+    const auto keeping = [&](qsizetype units) {
+        QString result;
+        result.reserve(text.size() - (to - from) + units);
+        result.append(text.first(from)).append(inserted.first(units)).append(text.sliced(to));
+        return result;
+    };
+    const QList<qsizetype> boundaries = characterBoundaries(keeping(inserted.size()));
+    const qsizetype over = boundaries.size() - 1 - limit;
+    if (over <= 0)
+        return inserted.toString();
+    // The inserted text is cut only where one of the result's characters ends inside it; the last `over` of
+    // those characters go, and fewer still when what is left joins up into more characters than it seemed.
+    QList<qsizetype> cuts;
+    for (const qsizetype at : boundaries) {
+        if (at > from && at <= from + inserted.size())
+            cuts.append(at - from);
+    }
+    for (qsizetype i = cuts.size() - 1 - over; i >= 0; --i) {
+        if (characterCount(keeping(cuts[i])) <= limit)
+            return inserted.first(cuts[i]).toString();
+    }
+    return std::nullopt;
+}
+
+bool joinsTheCharacterBefore(QStringView text, qsizetype at, QStringView inserted) {
+    if (at <= 0 || inserted.isEmpty())
+        return false;
+    QString joined;
+    joined.append(text.first(at)).append(inserted);
+    return !characterBoundaries(joined).contains(at);
+}
+
 bool showsNothing(QStringView text) {
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char32_t code = codePointAt(text, at);

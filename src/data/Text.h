@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
+
+#include <optional>
 
 namespace data {
 
@@ -29,6 +32,16 @@ qsizetype characterCount(QStringView text);
 
 // Where, in UTF-16 units, the first `count` characters (as characterCount counts them) of the text end.
 qsizetype afterCharacters(QStringView text, qsizetype count);
+
+// What a text held to `limit` characters keeps of `inserted` put in place of text[from, to): all of it when the
+// result fits; else its first characters, whole, as many as fit; nothing (no value) when not one of them fits,
+// or when the result is too long even without them (taking a joiner out of a joined emoji splits it).
+std::optional<QString> fittingInsertion(QStringView text, qsizetype from, qsizetype to, QStringView inserted,
+                                        qsizetype limit);
+
+// True when `inserted`, put at `at` in `text`, begins inside the character that ends there: a combining mark,
+// a joiner or a skin tone, which a reader sees as part of the character before it.
+bool joinsTheCharacterBefore(QStringView text, qsizetype at, QStringView inserted);
 
 // True when the text, empty or not, shows nothing on the screen or on paper: only blanks (spaces of every
 // width, tabs, line breaks), invisible format characters (the zero-width space and joiners, the word joiner,

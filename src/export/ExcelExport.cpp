@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace exporting {
@@ -112,6 +113,30 @@ WaitPicture::WaitPicture(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(label);
     hide();
+    // A window resized while the picture is up keeps it over its middle.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void WaitPicture::showEvent(QShowEvent* event) {
+    standOverTheMiddle();
+    QFrame::showEvent(event);
+}
+
+bool WaitPicture::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        standOverTheMiddle();
+    return QFrame::eventFilter(watched, event);
+}
+
+void WaitPicture::standOverTheMiddle() {
+    // No layout places the picture: without this it keeps a new child's default box in the window's
+    // top-left corner, too small for its text.
+    resize(sizeHint());
+    if (!parentWidget())
+        return;
+    const QSize window = parentWidget()->size();
+    move(std::max(0, (window.width() - width()) / 2), std::max(0, (window.height() - height()) / 2));
 }
 
 void setWorkbookOpener(WorkbookOpener newOpener) {

@@ -8,11 +8,20 @@ namespace exporting {
 
 class SheetDescription;
 
-// The wait picture a window shows while it exports: a framed label, hidden except during an export.
+// The wait picture a window shows while it exports: a framed label, hidden except during an export. Shown,
+// it takes the size its whole text needs and stands over the middle of the window it belongs to (its
+// parent), wherever the window's layout put its other controls.
 class WaitPicture : public QFrame {
     Q_OBJECT
 public:
     explicit WaitPicture(QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void standOverTheMiddle();
 };
 
 // Hands a written workbook to the desktop's spreadsheet program; false when no program took it. Tests

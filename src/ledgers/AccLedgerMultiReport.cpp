@@ -3,6 +3,13 @@
 #include "ledgers/AccLedgerReport.h"
 #include "report/ReportFrame.h"
 
+#include <QThread>
+
+#include <algorithm>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
 namespace ledgers {
 
 namespace {
@@ -107,33 +114,91 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& h) {
     return l;
 }
 
+namespace {
+
+const report::RowFields& accountFields() {
+    static const report::RowFields& fields = report::RowFields::of(
+        {QStringLiteral("acccode"), QStringLiteral("accountname"), QStringLiteral("opbalance"),
+         QStringLiteral("opstatus"), QStringLiteral("clbalance"), QStringLiteral("clstatus")});
+    return fields;
+}
+
+const report::RowFields& lineFields() {
+    static const report::RowFields& fields = report::RowFields::of(
+        {QStringLiteral("trandate"), QStringLiteral("tranrefshort"), QStringLiteral("desc"), QStringLiteral("debit"),
+         QStringLiteral("credit"), QStringLiteral("balance"), QStringLiteral("status")});
+    return fields;
+}
+
+// A value of an account: moved from when the account is let go (`Account` is not an lvalue reference).
+template <typename Account, typename T> decltype(auto) take(T& value) {
+    if constexpr (std::is_lvalue_reference_v<Account>)
+        return std::as_const(value);
+    else
+        return std::move(value);
+}
+
+// The account's group row with its lines' rows.
+template <typename Account> report::ReportRow accountRow(Account&& a) {
+    using report::ReportRow;
+    ReportRow group = ReportRow::of(accountFields(), a.accCode, take<Account>(a.accountName),
+                                    ReportRow::money(a.opBalance), take<Account>(a.opStatus),
+                                    ReportRow::money(a.clBalance), take<Account>(a.clStatus));
+    group.children.reserve(a.lines.size());
+    for (auto& line : a.lines)
+        group.addChild(lineFields(), line.tranDate, take<Account>(line.tranRefShort), take<Account>(line.desc),
+                       ReportRow::money(line.debit), ReportRow::money(line.credit), ReportRow::money(line.balance),
+                       take<Account>(line.status));
+    return group;
+}
+
+// Runs `make(first, end)` over runs of the accounts: a year of many lines is made into rows by a few threads at
+// once, each for a run of accounts of about as many lines as the others'.
+template <typename Make> void forRunsOfAccounts(const std::vector<MultiLedgerAccount>& accounts, Make make) {
+    constexpr std::size_t kLinesForAThread = 200000;
+    std::size_t lines = 0;
+    for (const MultiLedgerAccount& a : accounts)
+        lines += a.lines.size();
+    const std::size_t runs = std::clamp<std::size_t>(lines / kLinesForAThread, 1,
+                                                     static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, 4)));
+    std::vector<std::thread> threads;
+    std::size_t first = 0;
+    std::size_t done = 0;
+    for (std::size_t k = 1; k < runs; ++k) {
+        std::size_t end = first;
+        while (end < accounts.size() && done < lines * k / runs)
+            done += accounts[end++].lines.size();
+        threads.emplace_back([&make, first, end] { make(first, end); });
+        first = end;
+    }
+    make(first, accounts.size());
+    for (std::thread& t : threads)
+        t.join();
+}
+
+} // namespace
+
 report::ReportRow accLedgerMultiRows(const std::vector<MultiLedgerAccount>& accounts) {
     report::ReportRow root;
-    root.children.reserve(accounts.size());
-    for (const MultiLedgerAccount& a : accounts) {
-        QVariantHash g;
-        g.reserve(6);
-        g.insert(QStringLiteral("acccode"), a.accCode);
-        g.insert(QStringLiteral("accountname"), a.accountName);
-        g.insert(QStringLiteral("opbalance"), report::ReportRow::money(a.opBalance));
-        g.insert(QStringLiteral("opstatus"), a.opStatus);
-        g.insert(QStringLiteral("clbalance"), report::ReportRow::money(a.clBalance));
-        g.insert(QStringLiteral("clstatus"), a.clStatus);
-        report::ReportRow& group = root.children.emplace_back(std::move(g));
-        group.children.reserve(a.lines.size());
-        for (const MultiLedgerLine& line : a.lines) {
-            QVariantHash f;
-            f.reserve(7);
-            f.insert(QStringLiteral("trandate"), line.tranDate);
-            f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
-            f.insert(QStringLiteral("desc"), line.desc);
-            f.insert(QStringLiteral("debit"), report::ReportRow::money(line.debit));
-            f.insert(QStringLiteral("credit"), report::ReportRow::money(line.credit));
-            f.insert(QStringLiteral("balance"), report::ReportRow::money(line.balance));
-            f.insert(QStringLiteral("status"), line.status);
-            group.children.emplace_back(std::move(f));
+    root.children.resize(accounts.size());
+    forRunsOfAccounts(accounts, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i)
+            root.children[i] = accountRow(accounts[i]);
+    });
+    return root;
+}
+
+report::ReportRow accLedgerMultiRows(std::vector<MultiLedgerAccount>&& accounts) {
+    report::ReportRow root;
+    root.children.resize(accounts.size());
+    forRunsOfAccounts(accounts, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            root.children[i] = accountRow(std::move(accounts[i]));
+            // Each account's lines go as soon as they are rows: a year's lines are not held twice.
+            std::vector<MultiLedgerLine>().swap(accounts[i].lines);
         }
-    }
+    });
+    accounts.clear();
     return root;
 }
 

@@ -31,5 +31,7 @@ report::ReportLayout accLedgerMultiLayout(const AccLedgerMultiHeading& heading);
 // One group row per account (acccode, accountname, opbalance, opstatus, clbalance, clstatus) with a detail
 // row per line under it (trandate, tranrefshort, desc, debit, credit, balance, status): what the report prints.
 report::ReportRow accLedgerMultiRows(const std::vector<MultiLedgerAccount>& accounts);
+// The same, letting go of each account's lines once they are rows.
+report::ReportRow accLedgerMultiRows(std::vector<MultiLedgerAccount>&& accounts);
 
 } // namespace ledgers

@@ -102,12 +102,11 @@ report::ReportLayout accLedgerLayout(const Ledger& ledger, const AccLedgerHeadin
 report::ReportRow accLedgerRows(const Ledger& ledger) {
     report::ReportRow root;
     root.children.reserve(ledger.lines.size());
-    for (const LedgerLine& line : ledger.lines) {
-        QVariantHash f = report::voucherLineFields(line, 10);
-        f.insert(QStringLiteral("balance"), report::ReportRow::money(line.balance()));
-        f.insert(QStringLiteral("status"), line.status());
-        root.children.emplace_back(std::move(f));
-    }
+    static const report::RowFields& fields =
+        report::voucherLineFields({QStringLiteral("balance"), QStringLiteral("status")});
+    for (const LedgerLine& line : ledger.lines)
+        root.children.emplace_back(
+            fields, report::voucherLineValues(line, {report::ReportRow::money(line.balance()), line.status()}));
     return root;
 }
 

@@ -88,13 +88,11 @@ report::ReportLayout jobLedgerLayout(const JobLedgerHeading& h) {
 report::ReportRow jobLedgerRows(const JobLedger& ledger) {
     report::ReportRow root;
     root.children.reserve(ledger.lines.size());
-    for (const JobLedgerLine& line : ledger.lines) {
-        QVariantHash f = report::voucherLineFields(line, 11);
-        f.insert(QStringLiteral("acccode"), QString::number(line.accCode));
-        f.insert(QStringLiteral("accname"), line.accName);
-        f.insert(QStringLiteral("balance"), report::ReportRow::money(line.profit));
-        root.children.emplace_back(std::move(f));
-    }
+    static const report::RowFields& fields = report::voucherLineFields(
+        {QStringLiteral("acccode"), QStringLiteral("accname"), QStringLiteral("balance")});
+    for (const JobLedgerLine& line : ledger.lines)
+        root.children.emplace_back(fields, report::voucherLineValues(line, {QString::number(line.accCode), line.accName,
+                                                                            report::ReportRow::money(line.profit)}));
     return root;
 }
 

@@ -13,12 +13,17 @@
 //  - Closing balance: the stored balance and side of the account's last line with an amount within the
 //    period (or the year), whatever its kind; the opening balance and side when there is none (or when that
 //    line holds no stored balance).
+//
+// Balances are sums (data::MoneySum): the opening balance is counted exactly, and a stored running balance past
+// the largest amount the books hold (a Null balance with its side, RunningBalances.h) reads as one cent past
+// it, which prints as over the largest amount, never as another figure.
 
 #include "data/Database.h"
 #include "data/Money.h"
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +46,9 @@ struct MultiLedgerRequest {
     QDate from;            // the opening balance is taken before this day, with or without a period
     QDate to;
     LedgerAccountChoice accounts;
+    // The lines of a year of more vouchers than this are read in parts at once, each by a thread of its own over
+    // a connection of its own to the same file (at most four).
+    int vouchersPerPart = 100000;
 };
 
 // One listed line, with its stored running balance.
@@ -52,20 +60,27 @@ struct MultiLedgerLine {
     QString desc;
     std::optional<Money> debit; // as stored; Null stays Null
     std::optional<Money> credit;
-    std::optional<Money> balance; // SubTransactions.Balance
-    QString status;               // SubTransactions.Status
+    std::optional<data::MoneySum> balance; // SubTransactions.Balance; none when it holds no balance
+    QString status;                        // SubTransactions.Status
 };
 
 struct MultiLedgerAccount {
     qint64 accCode = 0;
     QString accountName;
-    Money opBalance; // unsigned
+    data::MoneySum opBalance; // unsigned
     QString opStatus;
-    Money clBalance; // unsigned
+    data::MoneySum clBalance; // unsigned
     QString clStatus;
     std::vector<MultiLedgerLine> lines;
 };
 
-std::vector<MultiLedgerAccount> multiLedgerRows(const data::Database& db, const MultiLedgerRequest& request);
+// How many lines have been read, told now and then while the lines are read.
+using LinesRead = std::function<void(qint64 lines)>;
+
+std::vector<MultiLedgerAccount> multiLedgerRows(const data::Database& db, const MultiLedgerRequest& request,
+                                                const LinesRead& linesRead = {});
+
+// The balance a line past the largest amount the books hold reads as: one cent past it.
+data::MoneySum pastLargestAmount();
 
 } // namespace ledgers

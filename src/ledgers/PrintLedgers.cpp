@@ -4,9 +4,11 @@
 #include "ledgers/AccLedgerMultiReport.h"
 #include "ledgers/CodeBoxPicker.h"
 #include "ledgers/LedgerRule.h"
+#include "report/LazyPages.h"
 #include "report/ReportPreview.h"
 #include "ui/DbGuard.h"
 #include "ui/Delays.h"
+#include "ui/LongWork.h"
 #include "ui/MessageService.h"
 #include "ui/WindowParts.h"
 
@@ -17,7 +19,6 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace ledgers {
 
@@ -36,6 +40,14 @@ constexpr int kFromListTopTwips = 2280;
 constexpr int kToListTopTwips = 3000;
 
 const QString kAccountTypeTitle = QStringLiteral("Select Account Type");
+// What the waiting window says while Print reads the lines and lays the report out.
+const QString kPreparingText = QStringLiteral("Preparing Ledgers, Please Wait ......");
+
+// What Print makes off the window's thread: the rows, and the pages laid out over them.
+struct PrintedLedgers {
+    std::unique_ptr<report::ReportRow> rows;
+    std::unique_ptr<report::LazyPages> pages;
+};
 const QString kAccountCodeTitle = QStringLiteral("Select Account Code");
 
 QComboBox* choiceList(QWidget* parent, const QString& name) {
@@ -313,6 +325,11 @@ const ChoiceItem* PrintLedgers::matched(const std::vector<ChoiceItem>& items, co
     return nullptr;
 }
 
+const report::ReportRow& PrintLedgers::MultiLedgersQry() const {
+    static const report::ReportRow kNoRows;
+    return rows_ ? *rows_ : kNoRows;
+}
+
 MultiLedgerRequest PrintLedgers::request() const {
     MultiLedgerRequest r;
     r.fyid = state_.FYID;
@@ -375,19 +392,33 @@ void PrintLedgers::print() {
     heading.newPage = NewPageOpt->isChecked();
     heading.currencySymbol = state_.CurrencySymbol;
     heading.userName = state_.UName;
+    const report::ReportLayout layout = accLedgerMultiLayout(heading);
+    const report::ReportContext context{printed};
+    // The year's lines the update read: what reading the rows is measured against. A choice of fewer accounts
+    // or a period reads fewer, and the bar moves on from reading when it is done.
+    const qint64 yearLines = std::max<qint64>(1, result_.lines);
     ui::guardDb(this, [&] {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            rows_ = accLedgerMultiRows(multiLedgerRows(state_.db(), r));
-        } catch (...) {
-            QGuiApplication::restoreOverrideCursor();
-            throw;
-        }
-        QGuiApplication::restoreOverrideCursor();
-        report::showPreview(this, accLedgerMultiLayout(heading), rows_, report::ReportContext{printed});
+        PrintedLedgers made = ui::runLongWork(
+            this, state_.db(), kPreparingText, [&](const data::Database& db, const ui::WorkProgress& progress) {
+                // Reading the lines takes about as long as laying them out on pages.
+                const qint64 whole = 2 * yearLines;
+                PrintedLedgers p;
+                p.rows = std::make_unique<report::ReportRow>(accLedgerMultiRows(multiLedgerRows(
+                    db, r, [&](qint64 lines) { progress(std::min(lines, yearLines), whole); })));
+                p.pages = std::make_unique<report::LazyPages>(
+                    layout, *p.rows, context, [&](qint64 rows, qint64 total) {
+                        progress(yearLines + (total > 0 ? rows * yearLines / total : 0), whole);
+                    });
+                return p;
+            });
+        rows_ = std::move(made.rows);
+        report::showPreview(this, *made.pages);
+        // The rows live for this one report: the next print reads them afresh.
+        made.pages.reset();
+        rows_.reset();
+        report::releaseFreedMemory();
     });
-    // The rows live for this one report: the next print reads them afresh.
-    rows_ = report::ReportRow();
+    rows_.reset();
 }
 
 } // namespace ledgers

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -62,7 +63,7 @@ public:
     void print();
     // The rows of the report on show: one group per account with its lines. Filled by Print and released
     // when the preview closes, so that each print reads them afresh; empty otherwise.
-    const report::ReportRow& MultiLedgersQry() const { return rows_; }
+    const report::ReportRow& MultiLedgersQry() const;
 
     // Null when the window could not read its lists and closes before it can be used.
     CodeBoxPicker* picker() const { return picker_; }
@@ -122,7 +123,7 @@ private:
     // update does.
     std::exception_ptr loadFailure_;
     bool ready_ = false;
-    report::ReportRow rows_;
+    std::unique_ptr<report::ReportRow> rows_;
 };
 
 } // namespace ledgers

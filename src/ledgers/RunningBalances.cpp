@@ -3,6 +3,7 @@
 #include "ledgers/LedgerRule.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ledgers {
@@ -14,7 +15,7 @@ constexpr qint64 kStopCheckEvery = 4096;
 
 struct Change {
     qint64 serial;
-    qint64 balanceCents;
+    std::optional<qint64> balanceCents; // none: past the largest amount, stored as its side alone
     Side side;
 };
 
@@ -41,15 +42,15 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
         qint64 debit;
         qint64 credit;
         qint64 balance;
-        int side; // -1: no stored balance
+        bool noBalance; // Null stored
+        int side;       // the stored side: 0 Debit, 1 Credit, 2 anything else
     };
     std::vector<Line> lines;
     {
         data::Statement read = db.prepare(
             QStringLiteral("SELECT s.AccCode, CAST(substr(t.TranDate, 1, 4) || substr(t.TranDate, 6, 2) || "
                            "substr(t.TranDate, 9, 2) AS INTEGER), s.Serial, s.Debit, s.Credit, s.Balance, "
-                           "CASE WHEN s.Balance IS NULL THEN -1 WHEN s.Status = 'Debit' THEN 0 "
-                           "WHEN s.Status = 'Credit' THEN 1 ELSE 2 END "
+                           "s.Balance IS NULL, CASE s.Status WHEN 'Debit' THEN 0 WHEN 'Credit' THEN 1 ELSE 2 END "
                            "FROM Transactions AS t JOIN SubTransactions AS s ON s.TranNo = t.TranNo WHERE ") +
             sql::countedVoucher(u"t", 1) + QStringLiteral(" AND ") + sql::hasAmount(u"s"));
         read.bind(1, fyid);
@@ -60,7 +61,7 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
             }
             // Null amounts count as 0.
             lines.push_back({read.int64At(0), read.intAt(1), read.int64At(2), read.int64At(3),
-                             read.int64At(4), read.int64At(5), read.intAt(6)});
+                             read.int64At(4), read.int64At(5), read.boolAt(6), read.intAt(7)});
         }
     }
     std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
@@ -74,19 +75,23 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
     std::vector<Change> changes;
     bool first = true;
     qint64 account = 0;
-    RunningBalance running;
+    // Counted exactly: a running balance may pass the largest amount the column holds, and come back under it.
+    data::MoneySum running;
     for (const Line& line : lines) {
         if (first || line.accCode != account) {
-            running = RunningBalance();
+            running = data::MoneySum();
             account = line.accCode;
             first = false;
         }
-        running.add(Money::fromCents(line.debit), Money::fromCents(line.credit));
-        const qint64 cents = running.balance().cents();
-        const Side side = running.side();
+        running += Money::fromCents(line.debit);
+        running -= Money::fromCents(line.credit);
+        const Side side = running.isNegative() ? Side::Credit : Side::Debit;
+        std::optional<qint64> cents;
+        if (const std::optional<Money> balance = running.abs().value())
+            cents = balance->cents();
         // A line that already holds its values is left alone: a second update writes nothing.
-        const bool same =
-            line.side >= 0 && line.balance == cents && line.side == (side == Side::Debit ? 0 : 1);
+        const bool sameBalance = cents ? !line.noBalance && line.balance == *cents : line.noBalance;
+        const bool same = sameBalance && line.side == (side == Side::Debit ? 0 : 1);
         if (!same)
             changes.push_back({line.serial, cents, side});
     }
@@ -105,7 +110,7 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
               [](const Change& a, const Change& b) { return a.serial < b.serial; });
     db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.RunningBalanceChanges; "
                            "CREATE TEMP TABLE RunningBalanceChanges "
-                           "(Serial INTEGER PRIMARY KEY, Balance INTEGER NOT NULL, Side INTEGER NOT NULL)"));
+                           "(Serial INTEGER PRIMARY KEY, Balance INTEGER, Side INTEGER NOT NULL)"));
     {
         data::Statement add = db.prepare(QStringLiteral(
             "INSERT INTO temp.RunningBalanceChanges (Serial, Balance, Side) VALUES (?1, ?2, ?3)"));
@@ -116,7 +121,8 @@ RunningBalancesResult updateRunningBalances(const data::Database& db, int fyid,
                 return result;
             }
             add.reset();
-            add.bind(1, c.serial).bind(2, c.balanceCents).bind(3, c.side == Side::Debit ? 0 : 1);
+            add.bind(1, c.serial).bind(3, c.side == Side::Debit ? 0 : 1);
+            c.balanceCents ? add.bind(2, *c.balanceCents) : add.bind(2, nullptr);
             add.exec();
         }
     }

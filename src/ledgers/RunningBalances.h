@@ -9,6 +9,11 @@
 // over its counted lines with an amount in date and line order; each line stores the absolute value after it
 // and the side ("Debit" at 0 or more, else "Credit"). The voucher kind is not tested here. Lines without an
 // amount, lines of unposted or cancelled vouchers and lines of other years keep what they hold.
+//
+// The running value is counted exactly. Where its absolute value passes the largest amount the column holds
+// (92,233,720,368,547,758.07), there is no figure to store: the line stores its side with a Null balance, which
+// the printed ledgers read as past the largest amount (MultiLedgerQuery.h). A running value that comes back
+// within it stores its figure again.
 
 #include "data/Database.h"
 

@@ -2,6 +2,10 @@
 
 #include "openings/OpeningBalanceStore.h"
 
+#include <QHash>
+
+#include <sqlite3.h>
+
 namespace openings {
 
 std::vector<YearChoice> importYears(const data::Database& db) {
@@ -42,29 +46,60 @@ QString importYearMessage(ImportYearCheck check) {
     return {};
 }
 
+QString balanceTooLargeMessage(const BalanceTooLarge& tooLarge) {
+    return QStringLiteral("The closing balance of account %1 (%2) in the chosen year is larger than the largest "
+                          "amount the books hold, %3, so it cannot be an opening balance. Nothing was imported: "
+                          "the opening balances are as they were. Correct the vouchers of that account in the "
+                          "chosen year, then import again.")
+        .arg(tooLarge.accCode)
+        .arg(tooLarge.accName, data::Money::largest().format(data::fmt::Grouped));
+}
+
 std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFyid) {
-    // Driven account by account in code order (CROSS JOIN keeps the order of the tables), each account's
-    // lines read from the lines' account index: the sums come out grouped and in code order without
-    // sorting the year's lines first, which the planner's own choice (the year's vouchers first) does.
-    data::Statement st = db.prepare(QStringLiteral(
-        "SELECT a.AccCode, a.AccName, SUM(COALESCE(s.Debit, 0)) - SUM(COALESCE(s.Credit, 0)) "
-        "FROM AccLevel3 a "
-        "CROSS JOIN AccLevel1 t "
-        "CROSS JOIN FSNature n "
-        "CROSS JOIN SubTransactions s "
-        "CROSS JOIN Transactions v "
-        "WHERE t.TypeID = a.Level1ID AND n.NatureID = t.NatureID AND s.AccCode = a.AccCode "
-        "AND v.TranNo = s.TranNo AND a.Level1ID > 0 AND v.FYID = ?1 AND v.Cancel = 0 AND n.FSID IN (1, 2) "
-        "GROUP BY a.AccCode ORDER BY a.AccCode"));
-    st.bind(1, fromFyid);
+    // One pass over the year's lines, as the trial balance sums them: the year's vouchers that are not
+    // cancelled from the compact index Transactions_Counted, and each voucher's lines from SubTransactions_Sums,
+    // both covering. Driven account by account instead, every line's voucher is looked up out of order, which
+    // costs more than the book grows once a year no longer fits the page cache; grouping the joined lines in
+    // SQLite sorts them all first. So the sums are kept here, per account.
+    QHash<qint64, data::MoneySum> sums;
+    {
+        data::Statement lines = db.prepare(QStringLiteral(
+            "SELECT s.AccCode, s.Debit, s.Credit "
+            "FROM Transactions AS v CROSS JOIN SubTransactions AS s ON s.TranNo = v.TranNo "
+            "WHERE v.FYID = ?1 AND v.Cancel = 0"));
+        lines.bind(1, fromFyid);
+        qint64 lastCode = 0;
+        data::MoneySum* current = nullptr;
+        while (lines.next()) {
+            const qint64 code = lines.int64At(0);
+            if (!current || code != lastCode) {
+                current = &sums[code];
+                lastCode = code;
+            }
+            // An empty amount counts as 0.
+            *current += lines.moneyAt(1);
+            *current -= lines.moneyAt(2);
+        }
+    }
+
+    // The balance-sheet accounts by code, those with lines in the year taking their balance.
+    data::Statement accounts = db.prepare(QStringLiteral(
+        "SELECT a.AccCode, a.AccName FROM AccLevel3 AS a "
+        "JOIN AccLevel1 AS t ON t.TypeID = a.Level1ID JOIN FSNature AS n ON n.NatureID = t.NatureID "
+        "WHERE a.Level1ID > 0 AND n.FSID IN (1, 2) ORDER BY a.AccCode"));
     std::vector<ClosingBalance> balances;
-    while (st.next()) {
-        const data::Money diff = st.moneyAt(2);
-        ClosingBalance b{st.int64At(0), st.textAt(1), std::nullopt, std::nullopt};
-        if (diff.cents() >= 0)
-            b.debit = diff;
+    while (accounts.next()) {
+        const auto sum = sums.constFind(accounts.int64At(0));
+        if (sum == sums.cend())
+            continue;
+        const std::optional<data::Money> diff = sum->value();
+        if (!diff)
+            throw BalanceTooLarge(sum.key(), accounts.textAt(1));
+        ClosingBalance b{sum.key(), accounts.textAt(1), std::nullopt, std::nullopt};
+        if (diff->cents() >= 0)
+            b.debit = *diff;
         else
-            b.credit = diff.abs();
+            b.credit = diff->abs();
         balances.push_back(std::move(b));
     }
     return balances;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace openings {
@@ -51,6 +52,18 @@ struct ClosingBalance {
 // section 1 or 2) that have lines in it, by account code. An account whose lines net to nothing has a
 // debit of 0.
 std::vector<ClosingBalance> closingBalances(const data::Database& db, int fromFyid);
+
+// A closing balance whose size passes the largest amount the books hold cannot be an opening balance:
+// closingBalances and importClosingBalances throw this for the first such account, and nothing is written.
+class BalanceTooLarge : public std::runtime_error {
+public:
+    BalanceTooLarge(qint64 code, QString name)
+        : std::runtime_error("closing balance past the largest amount"), accCode(code), accName(std::move(name)) {}
+    qint64 accCode;
+    QString accName;
+};
+// What the import window says of it: which account, that nothing was imported, and what to do.
+QString balanceTooLargeMessage(const BalanceTooLarge& tooLarge);
 
 // Adds one line per closing balance of `fromFyid` to the voucher `toTranNo`: the account's code and
 // current name, an empty description, the debit or the credit, balance 0 and an empty status. Lines

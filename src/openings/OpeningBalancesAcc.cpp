@@ -357,8 +357,6 @@ void OpeningBalancesAcc::runPrint() {
 
 void OpeningBalancesAcc::runExport() {
     const qint64 voucher = tranNo();
-    WaitPic->adjustSize();
-    WaitPic->move((width() - WaitPic->width()) / 2, (height() - WaitPic->height()) / 2);
     exporting::exportToWorkbook(this, WaitPic, [this, voucher](exporting::SheetDescription& sheet) {
         describeOpeningBalances(sheet, loadOpeningLines(state_.db(), voucher), state_.FYStart);
     });

@@ -4,6 +4,7 @@
 #include "openings/OpeningBalancesAcc.h"
 #include "ui/DbGuard.h"
 #include "ui/Delays.h"
+#include "ui/LongWork.h"
 #include "ui/MessageService.h"
 #include "ui/WindowParts.h"
 #include "vouchers/VoucherStore.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace openings {
 
@@ -72,12 +75,6 @@ OpeningFYAcc::OpeningFYAcc(LoginState& state, OpeningBalancesAcc* target, QWidge
 
 OpeningFYAcc::~OpeningFYAcc() = default;
 
-qint64 OpeningFYAcc::targetVoucher() const {
-    if (target_)
-        return target_->tranNo();
-    return ensureOpeningVoucher(state_.db(), state_.FYID, state_.FYStart, state_.VRELUser);
-}
-
 void OpeningFYAcc::importBalances() {
     // Lines written wait for the refresh: another press must not write them a second time.
     if (OBTimer->isActive())
@@ -95,14 +92,31 @@ void OpeningFYAcc::importBalances() {
     const int fromFyid = yearNamed(years_, typed)->fyid;
     if (target_)
         target_->beginImport();
+    // The voucher of the opening balances window, or without one the year's own, found by the work.
+    const std::optional<qint64> shownVoucher = target_ ? std::optional(target_->tranNo()) : std::nullopt;
+    const int fyid = state_.FYID;
+    const QDate yearStart = state_.FYStart;
+    const int user = state_.VRELUser;
     bool voucherGone = false;
+    QString balanceTooLarge;
     const bool ran = ui::guardDb(this, data::Attempt::Save, [&] {
         try {
-            imported_ = importClosingBalances(state_.db(), fromFyid, targetVoucher());
+            // A year of many vouchers takes a while to sum: the windows keep painting and say what is done.
+            imported_ = ui::runLongWork(this, state_.db(), QString::fromLatin1(kImportingText),
+                                        [&](const data::Database& db) {
+                                            const qint64 voucher =
+                                                shownVoucher ? *shownVoucher
+                                                             : ensureOpeningVoucher(db, fyid, yearStart, user);
+                                            return importClosingBalances(db, fromFyid, voucher);
+                                        });
         } catch (const vouchers::VoucherMissing&) {
             voucherGone = true;
+        } catch (const BalanceTooLarge& tooLarge) {
+            balanceTooLarge = balanceTooLargeMessage(tooLarge);
         }
     });
+    if (!balanceTooLarge.isEmpty())
+        ui::inform(this, QString::fromLatin1(kImportYearTitle), balanceTooLarge);
     if (voucherGone) {
         // The opening balances window was left open across a clear of the year: it now belongs to the
         // year's new voucher, which a second press imports into.
@@ -110,7 +124,7 @@ void OpeningFYAcc::importBalances() {
             target_->followYearsNewVoucher();
         ui::inform(this, QString::fromLatin1(kVoucherClearedTitle), QString::fromLatin1(kVoucherClearedText));
     }
-    if (!ran || voucherGone) {
+    if (!ran || voucherGone || !balanceTooLarge.isEmpty()) {
         // Nothing was stored: the opening balances window goes on as it was, unsaved changes included.
         if (target_)
             target_->endImportUnchanged();

@@ -6,7 +6,8 @@
 // opening balances window, whose buttons and grid it holds while it writes; one second after the lines are
 // written (ui::Delays::importRefreshMs) it refreshes that window and closes.
 //
-// All lines are written in one transaction: a write that fails stores none of them, says so, and leaves
+// The balances are summed and written as long work (ui::runLongWork): a year of many vouchers takes a while,
+// and the windows keep painting and say what is being done. All lines are written in one transaction: a write that fails stores none of them, says so, and leaves
 // this window open and the opening balances window as it was. When the year's transactions were cleared
 // since the opening balances window opened, nothing is imported, the window says so, and the opening
 // balances window is moved to the year's new voucher, which the next press imports into.
@@ -35,6 +36,8 @@ public:
     static constexpr const char* kVoucherClearedText =
         "This year's opening balances were cleared while the opening balances window was open, so nothing "
         "was imported. Press Import Balances again to import into the year's new opening balances.";
+    // What the window says while a year that takes a while is summed and imported.
+    static constexpr const char* kImportingText = "Importing Balances, Please Wait ......";
 
     // `target` is the open opening balances window (nullptr: the import goes into the year's voucher and
     // there is nothing to refresh). Database errors while loading are thrown (data::DbError).
@@ -54,7 +57,6 @@ public Q_SLOTS:
 
 private:
     void refreshTarget();
-    qint64 targetVoucher() const;
 
     LoginState& state_;
     QPointer<OpeningBalancesAcc> target_;

@@ -32,11 +32,12 @@ void placeMoving(Page& page, Band& band, double x, double y) {
 // What laying the report out once gives: the bands and the pages they fall on, with the sections printed on
 // every page already laid out. A page's items are made when the page is asked for.
 struct LazyPages::Impl {
-    Impl(const ReportLayout& l, const ReportRow& root, const ReportContext& c)
-        : layout(l), context(c), renderer(layout, root, context) {}
+    Impl(const ReportLayout& l, const ReportRow& r, const ReportContext& c)
+        : layout(l), context(c), root(r), renderer(layout, root, context) {}
 
     ReportLayout layout;
     ReportContext context;
+    const ReportRow& root;
     Renderer renderer;
     Pages format;
     std::optional<Band> reportHeader;
@@ -53,32 +54,18 @@ struct LazyPages::Impl {
     // The pages last asked for, kept until a few others were asked for.
     std::deque<std::pair<int, Page>> kept;
 
-    void layOutPages();
-    // `consume`: every page is made once, in order (the whole pagination).
-    Page makePage(int index, bool consume = false);
+    void layOutPages(const Progress& progress);
+    Page makePage(int index);
 };
 
-void LazyPages::Impl::layOutPages() {
-    reportHeader = printable(layout.reportHeader) ? std::optional(renderer.render(layout.reportHeader, 0)) : std::nullopt;
-    pageHeader = printable(layout.pageHeader) ? std::optional(renderer.render(layout.pageHeader, 0)) : std::nullopt;
-    pageFooter = printable(layout.pageFooter) ? std::optional(renderer.render(layout.pageFooter, 0)) : std::nullopt;
-    renderer.walk(*renderer.bandsRoot(), 0);
-    if (printable(layout.reportFooter)) {
-        const ReportRow* root = renderer.bandsRoot();
-        BandRef& b = renderer.bands.emplace_back();
-        b.section = &layout.reportFooter;
-        b.depth = 0;
-        b.pathStart = renderer.pathPool.size();
-        renderer.pathPool.push_back(root);
-        b.height = layout.reportFooter.height;
-        b.breakAfter = layout.reportFooter.pageBreakAfter;
-        if (grows(layout.reportFooter)) {
-            Band band = renderer.render(layout.reportFooter, 0);
-            b.height = band.height;
-            b.laidOut = static_cast<std::ptrdiff_t>(renderer.laidOut.size());
-            renderer.laidOut.push_back(std::move(band));
-        }
-    }
+void LazyPages::Impl::layOutPages(const Progress& progress) {
+    const auto once = [this](const ReportSection& s) {
+        return printable(s) ? std::optional(renderer.renderForRoot(s)) : std::nullopt;
+    };
+    reportHeader = once(layout.reportHeader);
+    pageHeader = once(layout.pageHeader);
+    pageFooter = once(layout.pageFooter);
+    renderer.walk(progress);
     const std::vector<BandRef>& bands = renderer.bands;
 
     format.title = layout.previewTitle;
@@ -122,7 +109,7 @@ void LazyPages::Impl::layOutPages() {
             ++j;
             need += bands[j].height;
             if (bands[j].isHeader)
-                end = std::min(end, bands[j].groupEnd);
+                end = std::min<std::size_t>(end, bands[j].groupEnd);
         }
         if (bands[i].wholeGroup) {
             const double whole = before[bands[i].groupEnd] - before[i];
@@ -147,7 +134,7 @@ void LazyPages::Impl::layOutPages() {
     pages.back().end = bands.size();
 }
 
-Page LazyPages::Impl::makePage(int index, bool consume) {
+Page LazyPages::Impl::makePage(int index) {
     Page page;
     const Span& span = pages[static_cast<std::size_t>(index)];
     double y = top;
@@ -160,7 +147,7 @@ Page LazyPages::Impl::makePage(int index, bool consume) {
         y += pageHeader->height;
     }
     for (std::size_t i = span.first; i < span.end; ++i) {
-        Band band = renderer.layOut(i, consume);
+        Band band = renderer.layOut(i);
         const double h = renderer.bands[i].height;
         placeMoving(page, band, left, y);
         y += h;
@@ -177,9 +164,10 @@ Page LazyPages::Impl::makePage(int index, bool consume) {
     return page;
 }
 
-LazyPages::LazyPages(const ReportLayout& layout, const ReportRow& root, const ReportContext& context)
+LazyPages::LazyPages(const ReportLayout& layout, const ReportRow& root, const ReportContext& context,
+                     const Progress& progress)
     : d_(std::make_unique<Impl>(layout, root, context)) {
-    d_->layOutPages();
+    d_->layOutPages(progress);
 }
 
 LazyPages::~LazyPages() = default;
@@ -200,6 +188,10 @@ const Page& LazyPages::page(int index) const {
 
 Page LazyPages::takePage(int index) const { return d_->makePage(index); }
 
-Page LazyPages::takePageOnce(int index) const { return d_->makePage(index, true); }
+const ReportLayout& LazyPages::layout() const { return d_->layout; }
+
+const ReportRow& LazyPages::root() const { return d_->root; }
+
+const ReportContext& LazyPages::context() const { return d_->context; }
 
 } // namespace report

@@ -2,28 +2,40 @@
 
 // The fields of a detail row of the reports that list voucher lines (the day book, the account ledger, the
 // job ledger), under the names their layouts bind: tranno, trandate, trantype, tranreflong, tranrefshort,
-// desc, debit and credit (a Null amount stays Null). A line type offers them as the members tranNo,
-// tranDate, tranType, tranRefLong, tranRefShort, desc, debit and credit (std::optional<data::Money>).
+// desc, debit and credit (a Null amount stays Null), then the report's own. A line type offers them as the
+// members tranNo, tranDate, tranType, tranRefLong, tranRefShort, desc, debit and credit
+// (std::optional<data::Money>).
+//
+//     static const report::RowFields& fields = report::voucherLineFields({"balance", "status"});
+//     root.addChild(fields, report::voucherLineValues(line, {balance, status}));
 
-#include "report/ReportLayout.h"
+#include "report/ReportRow.h"
 
-#include <QVariantHash>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
 
 namespace report {
 
-// The line's fields; `capacity` leaves room for the report's own fields.
-template <class Line> QVariantHash voucherLineFields(const Line& line, qsizetype capacity = 8) {
-    QVariantHash f;
-    f.reserve(capacity);
-    f.insert(QStringLiteral("tranno"), line.tranNo);
-    f.insert(QStringLiteral("trandate"), line.tranDate);
-    f.insert(QStringLiteral("trantype"), line.tranType);
-    f.insert(QStringLiteral("tranreflong"), line.tranRefLong);
-    f.insert(QStringLiteral("tranrefshort"), line.tranRefShort);
-    f.insert(QStringLiteral("desc"), line.desc);
-    f.insert(QStringLiteral("debit"), ReportRow::money(line.debit));
-    f.insert(QStringLiteral("credit"), ReportRow::money(line.credit));
-    return f;
+// The kind of row of a voucher line with the report's own fields after the line's.
+inline const RowFields& voucherLineFields(std::initializer_list<QString> own) {
+    QStringList names{QStringLiteral("tranno"),       QStringLiteral("trandate"), QStringLiteral("trantype"),
+                      QStringLiteral("tranreflong"),  QStringLiteral("tranrefshort"), QStringLiteral("desc"),
+                      QStringLiteral("debit"),        QStringLiteral("credit")};
+    names.append(QStringList(own));
+    return RowFields::of(names);
+}
+
+// The line's values in the order of voucherLineFields, then the report's own.
+template <class Line> QList<QVariant> voucherLineValues(const Line& line, std::initializer_list<QVariant> own) {
+    QList<QVariant> values;
+    values.reserve(8 + static_cast<qsizetype>(own.size()));
+    values << line.tranNo << line.tranDate << line.tranType << line.tranRefLong << line.tranRefShort << line.desc
+           << ReportRow::money(line.debit) << ReportRow::money(line.credit);
+    values.append(QList<QVariant>(own));
+    return values;
 }
 
 } // namespace report

@@ -9,7 +9,7 @@ Pages paginate(const ReportLayout& layout, const ReportRow& root, const ReportCo
     Pages out = lazy.format();
     out.pages.reserve(static_cast<std::size_t>(lazy.count()));
     for (int k = 0; k < lazy.count(); ++k)
-        out.pages.push_back(lazy.takePageOnce(k));
+        out.pages.push_back(lazy.takePage(k));
     return out;
 }
 

@@ -55,6 +55,16 @@ double roomForAmount(const ReportSection& section, const ReportItem& amount, Rea
     return box.width() - (reach.left ? left : right);
 }
 
+// The rows under `row` (at `depth`) down to the detail rows.
+qint64 rowsUnder(const ReportRow& row, int depth, int detailDepth) {
+    qint64 n = static_cast<qint64>(row.children.size());
+    if (depth + 1 < detailDepth) {
+        for (const ReportRow& child : row.children)
+            n += rowsUnder(child, depth + 1, detailDepth);
+    }
+    return n;
+}
+
 } // namespace
 
 bool grows(const ReportSection& s) {
@@ -63,8 +73,15 @@ bool grows(const ReportSection& s) {
 
 Renderer::Renderer(const ReportLayout& layout, const ReportRow& root, const ReportContext& context)
     : layout_(layout), context_(context), measure_(layout.fontFamily),
-      detailDepth_(static_cast<int>(layout.groups.size()) + 1), root_(&root) {
+      detailDepth_(static_cast<int>(layout.groups.size()) + 1), root_(&root), sections_(layout.sections()) {
+    for (const ReportSection* s : sections_)
+        grows_.push_back(grows(*s));
+    pathPool_.push_back(&root);
     path_.push_back(&root);
+}
+
+std::uint16_t Renderer::indexOf(const ReportSection& section) const {
+    return static_cast<std::uint16_t>(std::find(sections_.begin(), sections_.end(), &section) - sections_.begin());
 }
 
 QString Renderer::itemText(const ReportItem& it, int depth) {
@@ -158,73 +175,160 @@ Band Renderer::render(const ReportSection& section, int depth) {
     return band;
 }
 
-bool Renderer::grewTaller(const ReportSection& section, int depth) {
-    for (const ReportItem& it : section.items) {
-        if (!it.visible || !it.canGrow || it.kind == ItemKind::Line || it.kind == ItemKind::Band)
-            continue;
-        const QString text = itemText(it, depth);
-        if (text.isEmpty())
-            continue;
-        const qsizetype lines = measure_.wrap(text, it.rect.width(), it.font).size();
-        if (lines * measure_.lineHeight(it.font) > it.rect.height() + kEpsilon)
-            return true;
-    }
-    return false;
+Band Renderer::renderForRoot(const ReportSection& section) {
+    path_.assign(1, root_);
+    return render(section, 0);
 }
 
-void Renderer::walk(const ReportRow& parent, int depth) {
+void Renderer::walk(const std::function<void(qint64 rows, qint64 total)>& progress) {
+    progress_ = progress;
+    rowsWalked_ = 0;
+    rowsInAll_ = rowsUnder(*root_, 0, detailDepth_);
+    // Every row prints a band at most, with the report footer's besides.
+    bands.reserve(static_cast<std::size_t>(rowsInAll_) + 1);
+    path_.assign(1, root_);
+    walk(*root_, 0, 0);
+    if (progress_)
+        progress_(rowsInAll_, rowsInAll_);
+    if (printable(layout_.reportFooter))
+        addBand(indexOf(layout_.reportFooter), 0, *root_, 0);
+}
+
+void Renderer::walk(const ReportRow& parent, int depth, std::uint32_t parentPath) {
     const int d = depth + 1;
-    for (const ReportRow& row : parent.children) {
-        path_.push_back(&row);
-        if (d < detailDepth_) {
-            const ReportGroup& g = layout_.groups[static_cast<std::size_t>(d - 1)];
-            std::size_t header = std::numeric_limits<std::size_t>::max();
-            if (printable(g.header)) {
-                header = bands.size();
-                BandRef& b = addBand(g.header, d);
-                b.isHeader = true;
-                b.keepWithNext = g.keepTogether != KeepTogether::None;
-                b.wholeGroup = g.keepTogether == KeepTogether::WholeGroup;
-            }
-            walk(row, d);
-            if (printable(g.footer))
-                addBand(g.footer, d);
-            if (header != std::numeric_limits<std::size_t>::max())
-                bands[header].groupEnd = bands.size();
-        } else if (printable(layout_.detail)) {
-            addBand(layout_.detail, d);
+    if (d >= detailDepth_) {
+        if (!printable(layout_.detail))
+            return;
+        const std::uint16_t detail = indexOf(layout_.detail);
+        for (const ReportRow& row : parent.children) {
+            path_.push_back(&row);
+            addBand(detail, d, row, parentPath);
+            path_.pop_back();
+            rowWalked();
         }
+        return;
+    }
+    const ReportGroup& g = layout_.groups[static_cast<std::size_t>(d - 1)];
+    const std::uint16_t header = indexOf(g.header);
+    const std::uint16_t footer = indexOf(g.footer);
+    for (const ReportRow& row : parent.children) {
+        rowWalked();
+        path_.push_back(&row);
+        std::size_t headerBand = std::numeric_limits<std::size_t>::max();
+        if (printable(g.header)) {
+            headerBand = bands.size();
+            BandRef& b = addBand(header, d, row, parentPath);
+            b.isHeader = true;
+            b.keepWithNext = g.keepTogether != KeepTogether::None;
+            b.wholeGroup = g.keepTogether == KeepTogether::WholeGroup;
+        }
+        // The rows under this one find it, and the rows above it, through its path.
+        const auto rowPath = static_cast<std::uint32_t>(pathPool_.size());
+        for (int k = 0; k < d; ++k)
+            pathPool_.push_back(pathPool_[parentPath + static_cast<std::uint32_t>(k)]);
+        pathPool_.push_back(&row);
+        walk(row, d, rowPath);
+        if (printable(g.footer))
+            addBand(footer, d, row, parentPath);
+        if (headerBand != std::numeric_limits<std::size_t>::max())
+            bands[headerBand].groupEnd = static_cast<std::uint32_t>(bands.size());
         path_.pop_back();
     }
 }
 
-Band Renderer::layOut(std::size_t index, bool consume) {
-    const BandRef& ref = bands[index];
-    if (ref.laidOut >= 0) {
-        Band& band = laidOut[static_cast<std::size_t>(ref.laidOut)];
-        return consume ? std::move(band) : band;
-    }
-    setPath(pathPool.data() + ref.pathStart, ref.depth);
-    return render(*ref.section, ref.depth);
+void Renderer::rowWalked() {
+    constexpr qint64 kTellEvery = 4096;
+    if (progress_ && ++rowsWalked_ % kTellEvery == 0)
+        progress_(rowsWalked_, rowsInAll_);
 }
 
-BandRef& Renderer::addBand(const ReportSection& section, int depth) {
+Band Renderer::layOut(std::size_t index) {
+    const BandRef& ref = bands[index];
+    const auto from = pathPool_.begin() + ref.parentPath;
+    path_.assign(from, from + ref.depth);
+    path_.push_back(ref.row);
+    return render(*sections_[ref.section], ref.depth);
+}
+
+BandRef& Renderer::addBand(std::uint16_t section, int depth, const ReportRow& row, std::uint32_t parentPath) {
+    const ReportSection& s = *sections_[section];
     BandRef& b = bands.emplace_back();
-    b.section = &section;
-    b.depth = depth;
-    b.pathStart = pathPool.size();
-    pathPool.insert(pathPool.end(), path_.begin(), path_.end());
-    b.height = section.height;
-    b.breakAfter = section.pageBreakAfter;
-    // A band that does not grow is as tall as its section: it is laid out when its page is asked for,
-    // like any other. Only one that grows is laid out now, to know its height.
-    if (grows(section) && grewTaller(section, depth)) {
-        Band band = render(section, depth);
-        b.height = band.height;
-        b.laidOut = static_cast<std::ptrdiff_t>(laidOut.size());
-        laidOut.push_back(std::move(band));
-    }
+    b.row = &row;
+    b.section = section;
+    b.depth = static_cast<std::uint8_t>(depth);
+    b.parentPath = parentPath;
+    b.height = s.height;
+    b.breakAfter = s.pageBreakAfter;
+    // A band that does not grow is as tall as its section. One that grows is as tall as its items make it: it is
+    // laid out again only when its page is asked for.
+    if (grows_[section])
+        b.height = grownHeight(section, depth);
     return b;
+}
+
+double Renderer::grownHeight(std::uint16_t section, int depth) {
+    const ReportSection& s = *sections_[section];
+    // The height of a band follows from which of its items print (an empty text places nothing) and from how
+    // many lines each growing item breaks into: bands alike in these are alike in height, and only the first
+    // of them is laid out to learn it. Many lines of a ledger share a long description.
+    lineCounts_.clear();
+    bool taller = false;
+    for (const ReportItem& it : s.items) {
+        if (!it.visible || !it.canGrow || it.kind == ItemKind::Line || it.kind == ItemKind::Band)
+            continue;
+        const QString text = itemText(it, depth);
+        const qsizetype lines = text.isEmpty() ? 0 : measure_.lineCount(text, it.rect.width(), it.font);
+        lineCounts_.push_back(lines);
+        if (lines * measure_.lineHeight(it.font) > it.rect.height() + kEpsilon)
+            taller = true;
+    }
+    if (!taller)
+        return s.height;
+    QByteArray key;
+    key.append(reinterpret_cast<const char*>(&section), sizeof section);
+    key.append(reinterpret_cast<const char*>(lineCounts_.data()),
+               static_cast<qsizetype>(lineCounts_.size() * sizeof(qsizetype)));
+    for (const ReportItem& it : s.items) {
+        if (it.visible && !it.canGrow && it.kind != ItemKind::Line && it.kind != ItemKind::Band)
+            key.append(printsText(it, depth) ? '1' : '0');
+    }
+    if (const auto known = grownHeights_.constFind(key); known != grownHeights_.cend())
+        return known.value();
+    const double height = render(s, depth).height;
+    grownHeights_.insert(key, height);
+    return height;
+}
+
+bool Renderer::printsText(const ReportItem& it, int depth) {
+    if (it.kind == ItemKind::Field) {
+        const QVariant& v = lookup(it.field);
+        // What formatValue() gives, without formatting: nothing for no value, an amount and a number always show
+        // their digits, a date shows when it is one, and a text shows as it is.
+        if (!v.isValid() || v.isNull())
+            return false;
+        if (moneyOf(v))
+            return true;
+        switch (v.metaType().id()) {
+        case QMetaType::QDate:
+            return v.toDate().isValid();
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return true;
+        case QMetaType::QString:
+            if (it.format.isEmpty())
+                return !static_cast<const QString*>(v.constData())->isEmpty();
+            break;
+        default:
+            break;
+        }
+    }
+    if (it.kind == ItemKind::Sum)
+        return true;
+    return !itemText(it, depth).isEmpty();
 }
 
 template <typename Growths>
@@ -298,16 +402,15 @@ bool Renderer::printsAmount(const ReportItem& it) {
     return it.kind == ItemKind::Field && moneyOf(lookup(it.field)).has_value();
 }
 
-QVariant Renderer::lookup(const QString& field) {
+const QVariant& Renderer::lookup(const QString& field) {
     for (auto row = path_.rbegin(); row != path_.rend(); ++row) {
-        QVariant v = (*row)->value(field);
-        if (v.isValid())
-            return v;
-        if ((*row)->has(field))
-            return {};
+        const RowFields* fields = (*row)->fields();
+        if (const int at = fields ? fields->indexOf(field) : -1; at >= 0)
+            return (*row)->at(at);
     }
     warnOnce(field, "no row has the field");
-    return {};
+    static const QVariant none;
+    return none;
 }
 
 data::MoneySum Renderer::sum(const ReportItem& it, int depth) {
@@ -327,15 +430,32 @@ data::MoneySum Renderer::sum(const ReportItem& it, int depth) {
 
 void Renderer::addUp(const ReportRow& row, int depth, const QString& field, data::MoneySum& total) {
     if (depth >= detailDepth_) {
-        const QVariant v = row.value(field);
-        if (auto m = moneyOf(v))
-            total += *m;
-        else if (v.isValid() && !v.isNull())
-            warnOnce(field, "a summed field holds a value that is not money; it counts as zero");
+        addValue(row.value(field), field, total);
         return;
     }
-    for (const ReportRow& child : row.children)
-        addUp(child, depth + 1, field, total);
+    if (depth + 1 < detailDepth_) {
+        for (const ReportRow& child : row.children)
+            addUp(child, depth + 1, field, total);
+        return;
+    }
+    // The detail rows of one parent are mostly of one kind: the field is looked up once for each kind.
+    const RowFields* known = nullptr;
+    int at = -1;
+    for (const ReportRow& detail : row.children) {
+        if (detail.fields() != known) {
+            known = detail.fields();
+            at = known ? known->indexOf(field) : -1;
+        }
+        if (at >= 0)
+            addValue(detail.at(at), field, total);
+    }
+}
+
+void Renderer::addValue(const QVariant& value, const QString& field, data::MoneySum& total) {
+    if (auto m = moneyOf(value))
+        total += *m;
+    else if (value.isValid() && !value.isNull())
+        warnOnce(field, "a summed field holds a value that is not money; it counts as zero");
 }
 
 void Renderer::warnOnce(const QString& field, const char* what) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/Money.h"
@@ -24,10 +27,6 @@ struct Band {
     double height = 0;
     std::vector<PlacedItem> items;
     bool breakAfter = false;
-    bool isHeader = false;
-    bool keepWithNext = false;
-    bool wholeGroup = false;
-    std::size_t groupEnd = 0; // headers: one past the last band of the group
 };
 
 inline bool printable(const ReportSection& s) { return s.visible && s.height > 0; }
@@ -35,20 +34,22 @@ inline bool printable(const ReportSection& s) { return s.visible && s.height > 0
 // A section whose height depends on what it prints: it has a visible item that grows with its text.
 bool grows(const ReportSection& s);
 
-// One printed instance of a section, before it is laid out: which section, for which rows (its path from
-// the root row), how tall, and how it keeps with what follows. A section that grows is laid out at once
-// (its height is only known then); the others are laid out when their page is asked for.
+// One printed instance of a section, before it is laid out: which section, for which row, how tall, and how it
+// keeps with what follows. A report of a year's lines has millions of them, so it is small: the rows above
+// its row are found through the path of its row's parent, which the bands of one group share. A band of a
+// section that grows is laid out once to learn its height; every band is laid out again when its page is
+// asked for.
 struct BandRef {
-    const ReportSection* section = nullptr;
-    int depth = 0;
-    std::size_t pathStart = 0; // in the shared path pool: depth + 1 rows, the root first
+    const ReportRow* row = nullptr; // the row it prints for: the root for the report footer
     double height = 0;
-    bool breakAfter = false;
-    bool isHeader = false;
-    bool keepWithNext = false;
-    bool wholeGroup = false;
-    std::size_t groupEnd = 0;  // headers: one past the last band of the group
-    std::ptrdiff_t laidOut = -1; // index of the band laid out at once, if the section grows
+    std::uint32_t parentPath = 0; // where the path of its row's parent starts in the path pool (depth rows)
+    std::uint32_t groupEnd = 0;   // headers: one past the last band of the group
+    std::uint16_t section = 0;    // in Renderer::sections()
+    std::uint8_t depth = 0;
+    bool breakAfter : 1 = false;
+    bool isHeader : 1 = false;
+    bool keepWithNext : 1 = false;
+    bool wholeGroup : 1 = false;
 };
 
 // Walks a report's rows into its bands in print order and lays a band out for the rows it prints for: texts
@@ -57,34 +58,34 @@ class Renderer {
 public:
     Renderer(const ReportLayout& layout, const ReportRow& root, const ReportContext& context);
 
-    const ReportRow* bandsRoot() const { return root_; }
-
-    // The bands in print order, the rows each prints for, and the bands of growing sections laid out.
+    // The bands in print order.
     std::vector<BandRef> bands;
-    std::vector<const ReportRow*> pathPool;
-    std::vector<Band> laidOut;
-
-    // Prints for the rows path[0..depth] from here on (the root first).
-    void setPath(const ReportRow* const* path, int depth) { path_.assign(path, path + depth + 1); }
 
     // The text an item prints for the rows on the path (labels with their date codes filled in).
     QString itemText(const ReportItem& it, int depth);
 
-    Band render(const ReportSection& section, int depth);
+    // A section laid out for the root row: the report and page sections.
+    Band renderForRoot(const ReportSection& section);
 
-    // Whether a band of the section, for the rows on the path, is taller than the section: one of its growing
-    // items holds more lines than it has room for. Only its growing items are looked at.
-    bool grewTaller(const ReportSection& section, int depth);
-
-    // Walks the rows under `parent` (at `depth`), adding their bands in print order.
-    void walk(const ReportRow& parent, int depth);
+    // Walks the report's rows, adding their bands in print order, and the report footer's; tells how many rows
+    // it has walked, of how many, now and then.
+    void walk(const std::function<void(qint64 rows, qint64 total)>& progress = {});
 
     // The band at `index` laid out, at its section's top left corner.
-    // `consume`: the band is asked for once only, so a band laid out at once is handed over, not copied.
-    Band layOut(std::size_t index, bool consume);
+    Band layOut(std::size_t index);
 
 private:
-    BandRef& addBand(const ReportSection& section, int depth);
+    Band render(const ReportSection& section, int depth);
+    // The height of a band of a section that grows, for the rows on the path: the section's, unless one of its
+    // growing items holds more lines than it has room for.
+    double grownHeight(std::uint16_t section, int depth);
+    // Whether the item places a text for the rows on the path.
+    bool printsText(const ReportItem& it, int depth);
+    // Walks the rows under `parent` (at `depth`, its path starting at `parentPath` in the pool).
+    void walk(const ReportRow& parent, int depth, std::uint32_t parentPath);
+    void rowWalked();
+    BandRef& addBand(std::uint16_t section, int depth, const ReportRow& row, std::uint32_t parentPath);
+    std::uint16_t indexOf(const ReportSection& section) const;
 
     // Items below a growing item move down by its growth; bands and lines that span it stretch with it.
     template <typename Growths>
@@ -96,9 +97,11 @@ private:
     // enough to leave that millimetre inside its box, on the side it reaches towards; one that stands clear
     // prints at its own size.
     void fitAmount(PlacedItem& p, const ReportItem& it, const ReportSection& section);
-    QVariant lookup(const QString& field);
+    // The value of the field for the rows on the path: the nearest row that has the field gives it.
+    const QVariant& lookup(const QString& field);
     data::MoneySum sum(const ReportItem& it, int depth);
     void addUp(const ReportRow& row, int depth, const QString& field, data::MoneySum& total);
+    void addValue(const QVariant& value, const QString& field, data::MoneySum& total);
     void warnOnce(const QString& field, const char* what);
 
     const ReportLayout& layout_;
@@ -106,7 +109,18 @@ private:
     TextMeasure measure_;
     const int detailDepth_;
     const ReportRow* root_;
+    // Every section of the layout, and whether it grows with its text.
+    std::vector<const ReportSection*> sections_;
+    std::vector<bool> grows_;
+    // The paths of the group rows, root first, one after another; the root's alone comes first.
+    std::vector<const ReportRow*> pathPool_;
+    // The rows the section being laid out prints for, root first.
     std::vector<const ReportRow*> path_;
+    std::function<void(qint64 rows, qint64 total)> progress_;
+    qint64 rowsWalked_ = 0;
+    qint64 rowsInAll_ = 0;
+    QHash<QByteArray, double> grownHeights_;
+    std::vector<qsizetype> lineCounts_;
     QHash<QString, data::MoneySum> reportSums_;
     QSet<QString> warned_;
 };

@@ -165,35 +165,4 @@ bool ReportLayout::setVisible(const QString& itemName, bool visible) {
     return true;
 }
 
-ReportRow& ReportRow::addChild(QVariantHash f) { return children.emplace_back(std::move(f)); }
-
-QVariant ReportRow::value(const QString& fieldName) const {
-    auto exact = fields.constFind(fieldName);
-    if (exact != fields.cend())
-        return exact.value();
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        if (sameName(it.key(), fieldName))
-            return it.value();
-    }
-    return {};
-}
-
-bool ReportRow::has(const QString& fieldName) const {
-    if (fields.contains(fieldName))
-        return true;
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        if (sameName(it.key(), fieldName))
-            return true;
-    }
-    return false;
-}
-
-std::optional<data::MoneySum> moneyOf(const QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<data::Money>())
-        return data::MoneySum(*static_cast<const data::Money*>(value.constData()));
-    if (value.metaType() == QMetaType::fromType<data::MoneySum>())
-        return *static_cast<const data::MoneySum*>(value.constData());
-    return std::nullopt;
-}
-
 } // namespace report

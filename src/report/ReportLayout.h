@@ -30,12 +30,12 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
-#include <QVariantHash>
 
 #include <optional>
 #include <vector>
 
 #include "data/Money.h"
+#include "report/ReportRow.h"
 
 namespace report {
 
@@ -190,41 +190,9 @@ struct ReportLayout {
     bool setVisible(const QString& itemName, bool visible);
 };
 
-// One row of the report's data and the rows of the next level under it. The root row holds the rows of the
-// first level (group level 0, or the detail rows of a flat report); its own fields can feed the report and
-// page sections. Money is a data::Money in the QVariant (use money()); a Null amount is a null QVariant.
-// Dates are QDate, flags bool (or 0/1).
-struct ReportRow {
-    QVariantHash fields;
-    std::vector<ReportRow> children;
-
-    ReportRow() = default;
-    explicit ReportRow(QVariantHash f) : fields(std::move(f)) {}
-
-    // Appends a child row; the reference is valid until the next child is added.
-    ReportRow& addChild(QVariantHash f = {});
-    // The field's value: the exact key first, then a key that differs only in case; null when absent.
-    QVariant value(const QString& fieldName) const;
-    bool has(const QString& fieldName) const;
-
-    static QVariant money(data::Money m) { return QVariant::fromValue(m); }
-    static QVariant money(const std::optional<data::Money>& m) { return m ? money(*m) : QVariant(); }
-    static QVariant moneyCents(qint64 cents) { return money(data::Money::fromCents(cents)); }
-    // A sum is held as the amount it is when it fits, so that a report reads the same field either way.
-    static QVariant money(const data::MoneySum& s) {
-        if (const std::optional<data::Money> m = s.value())
-            return money(*m);
-        return QVariant::fromValue(s);
-    }
-};
-
 // What a run of a layout needs besides the layout and the rows.
 struct ReportContext {
     QDate date = QDate::currentDate(); // the report date of "%d" and "%D"
 };
-
-// The money value in a report value, if it holds an amount (data::Money) or a sum (data::MoneySum): a field
-// that may pass the largest amount the books hold, such as a running balance, carries a sum.
-std::optional<data::MoneySum> moneyOf(const QVariant& value);
 
 } // namespace report

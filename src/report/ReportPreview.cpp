@@ -5,6 +5,10 @@
 
 #include <QGuiApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace report {
 
 namespace {
@@ -29,11 +33,28 @@ void showPreview(QWidget* parent, const ReportLayout& layout, const ReportRow& r
         handler(layout, root, context);
         return;
     }
-    // The pages are found at once; each is made when the preview, the printer or the PDF asks for it.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const LazyPages pages(layout, root, context);
-    QGuiApplication::restoreOverrideCursor();
+    {
+        // The pages are found at once; each is made when the preview, the printer or the PDF asks for it.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const LazyPages pages(layout, root, context);
+        QGuiApplication::restoreOverrideCursor();
+        previewPages(parent, pages);
+    }
+    releaseFreedMemory();
+}
+
+void showPreview(QWidget* parent, const LazyPages& pages) {
+    if (const PreviewHandler handler = handlerSlot()) {
+        handler(pages.layout(), pages.root(), pages.context());
+        return;
+    }
     previewPages(parent, pages);
+}
+
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 PreviewHandler setPreviewHandler(PreviewHandler handler) {

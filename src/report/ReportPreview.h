@@ -10,6 +10,8 @@ class QWidget;
 
 namespace report {
 
+class LazyPages;
+
 // Shows a report in a modal preview (PreviewDialog) titled with layout.previewTitle and returns when the
 // user closes it. The rows are laid out once (LazyPages); the preview makes and paints only the pages that
 // come into view, so its first page shows at once however long the report. Its toolbar prints (through the
@@ -21,6 +23,14 @@ namespace report {
 // closed; a window's state "while the preview is open" can be checked from inside it.
 void showPreview(QWidget* parent, const ReportLayout& layout, const ReportRow& root,
                  const ReportContext& context = {});
+// The same for a report already laid out, as a window lays a long report out while its windows keep painting
+// (ui::runLongWork); a preview handler is given what the pages were laid out from.
+void showPreview(QWidget* parent, const LazyPages& pages);
+
+// Hands the memory a large report freed back to the system: the C library keeps what a program frees for its
+// next allocations otherwise, and a program that showed a report of a year's lines would go on holding it.
+// Call it once the rows and the pages are gone; showPreview() does once its pages are.
+void releaseFreedMemory();
 
 // Previews pages that were already paginated, or that are made as they are asked for (no handler is
 // consulted).

@@ -17,7 +17,13 @@ constexpr QStringView kAmountCharacters = u"0123456789,.()- ";
 
 } // namespace
 
-double TextMeasure::lineHeight(const ReportFont& font) { return metrics(font).lineSpacing() * mmPerPixel(); }
+double TextMeasure::lineHeight(const ReportFont& font) {
+    for (const auto& [key, height] : lineHeights_) {
+        if (key == font)
+            return height;
+    }
+    return lineHeights_.emplace_back(font, metrics(font).lineSpacing() * mmPerPixel()).second;
+}
 
 bool TextMeasure::fitsOnOneLine(const QString& text, double widthMm, const ReportFont& font) {
     const double width = widthMm / mmPerPixel();
@@ -43,6 +49,13 @@ QStringList TextMeasure::wrap(const QString& text, double widthMm, const ReportF
     QStringList lines = breakLines(fm, text, width);
     known.insert(text, lines);
     return lines;
+}
+
+qsizetype TextMeasure::lineCount(const QString& text, double widthMm, const ReportFont& font) {
+    // Most texts fit on one line, and are not broken into a list of one line to learn it.
+    if (!text.contains(u'\n') && advance(metrics(font), font, text) <= widthMm / mmPerPixel())
+        return 1;
+    return wrap(text, widthMm, font).size();
 }
 
 double TextMeasure::fittingPointSize(const QString& text, double widthMm, const ReportFont& font,

@@ -28,6 +28,8 @@ public:
     bool fitsOnOneLine(const QString& text, double widthMm, const ReportFont& font);
     // The text broken into the lines that fit `widthMm`: at spaces where it can, inside a word where it must.
     QStringList wrap(const QString& text, double widthMm, const ReportFont& font);
+    // How many lines wrap() breaks the text into.
+    qsizetype lineCount(const QString& text, double widthMm, const ReportFont& font);
     // The point size at which the text fits `widthMm` on one line: the font's own when it fits, else the
     // largest quarter point that fits, but never below `smallest`.
     double fittingPointSize(const QString& text, double widthMm, const ReportFont& font, double smallest);
@@ -52,6 +54,7 @@ private:
     std::vector<std::pair<ReportFont, QHash<QString, double>>> widths_;
     std::vector<std::pair<BrokenKey, QHash<QString, QStringList>>> broken_;
     std::vector<std::pair<ReportFont, double>> widestAmountCharacters_;
+    std::vector<std::pair<ReportFont, double>> lineHeights_;
 };
 
 } // namespace report

@@ -7,8 +7,14 @@
 namespace shell {
 
 namespace {
-// The start-up box has only OK, which ends the program: "try again" there means starting it again.
-const QString kClosesNow = QStringLiteral("Corvane closes now; start it again to try once more.");
+
+// The start-up box has only OK, which ends the program: what happened, what to do, and then how Corvane goes on
+// (closing; starting it again tries once more), unless the advice already says so.
+QString startupText(const data::DbError& e, const QString& heading) {
+    const data::DbErrorWords words = e.words(data::Attempt::StartUp);
+    return words.textUnder(heading, words.kept);
+}
+
 } // namespace
 
 QString startupDatabasePath(const QString& folder) {
@@ -23,7 +29,7 @@ std::optional<data::Database> openStartupDatabase(const QString& path, StartupFa
         db = data::openProductDatabase(path, busyTimeout);
     } catch (const data::DbError& e) {
         const QString heading = QStringLiteral("The database file %1 cannot be opened.").arg(file);
-        failure = {QString::fromLatin1(kStartupFailureTitle), e.words().textUnder(heading, kClosesNow)};
+        failure = {QString::fromLatin1(kStartupFailureTitle), startupText(e, heading)};
         return std::nullopt;
     }
     // Found now rather than at the first save. Rights this user lacks and a full disk each go by their own
@@ -32,7 +38,7 @@ std::optional<data::Database> openStartupDatabase(const QString& path, StartupFa
         data::checkWritable(*db);
     } catch (const data::DbError& e) {
         const QString heading = QStringLiteral("The database file %1 cannot be written.").arg(file);
-        failure = {QString::fromLatin1(kStartupUnwritableTitle), e.words().textUnder(heading, kClosesNow)};
+        failure = {QString::fromLatin1(kStartupUnwritableTitle), startupText(e, heading)};
         return std::nullopt;
     }
     return db;

@@ -12,6 +12,7 @@ struct Delays {
     int balanceSheetMs = 1500;    // the balance sheet's View, then its report
     int accountListMs = 1000;     // the main window's load or a re-arm, then the shared account list rebuilt
     int ledgerUpdateMs = 200;     // "Print Accounts Ledgers" opened, then its update of the running balances
+    int longWorkWordsMs = 400;    // long work begun (ui::runLongWork), then the window that says what it does
 };
 
 // The pauses in force: the ones above unless a test has put others in place.

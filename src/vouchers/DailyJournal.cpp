@@ -3,6 +3,7 @@
 #include "data/Dates.h"
 #include "report/ReportPreview.h"
 #include "ui/DbGuard.h"
+#include "ui/LongWork.h"
 #include "ui/WindowParts.h"
 #include "vouchers/DayBookModel.h"
 #include "vouchers/GJReport.h"
@@ -130,12 +131,21 @@ int DailyJournal::currentTranType() const {
 }
 
 void DailyJournal::ShowDayBook() {
-    // The rows shown go first, so a new day book never has to share the memory with the last one.
-    model_->clear();
-    DayBook book = loadDayBook(state_.db(), state_.FYID, LedgerDt0->date(), LedgerDt1->date());
-    TotalDr->setText(book.debitTotal.format(data::fmt::Grid));
-    TotalCr->setText(book.creditTotal.format(data::fmt::Grid));
-    model_->setDayBook(std::move(book));
+    // The rows shown go first, so a new day book never has to share the memory with the last one; a year of
+    // them is let go off the window's thread, as the next one is read there.
+    DayBook lastShown = model_->takeDayBook();
+    const int fyid = state_.FYID;
+    const QDate from = LedgerDt0->date();
+    const QDate to = LedgerDt1->date();
+    DayBookModel::Shown next = ui::runLongWork(this, state_.db(), QString::fromLatin1(kReadingText),
+                                              [&](const data::Database& db, const ui::WorkProgress& progress) {
+                                                  lastShown = DayBook();
+                                                  return DayBookModel::prepare(
+                                                      loadDayBook(db, fyid, from, to, progress));
+                                              });
+    TotalDr->setText(next.book.debitTotal.format(data::fmt::Grid));
+    TotalCr->setText(next.book.creditTotal.format(data::fmt::Grid));
+    model_->setDayBook(std::move(next));
     ui::standOnFirstRow(GJGrid);
 }
 

@@ -3,7 +3,8 @@
 // The day book window "Journal Report": the journal of the working year for a period, every line with an
 // amount of every saved voucher (unposted included, cancelled left out), with the debit and credit totals;
 // Print shows the same rows as the landscape report "GJ". A double-click on a row opens its voucher. A
-// modeless MDI child; the opener checks right 180.
+// modeless MDI child; the opener checks right 180. A year of many vouchers takes a while to read: the rows are
+// read as long work (ui::runLongWork), so the windows keep painting and say what is being done.
 
 #include <QDate>
 #include <QWidget>
@@ -29,6 +30,9 @@ class DayBookModel;
 class DailyJournal : public QWidget {
     Q_OBJECT
 public:
+    // What the window says while a period that takes a while is read.
+    static constexpr const char* kReadingText = "Reading Journal, Please Wait ......";
+
     // `today` decides the default period; it is the current date but for tests.
     DailyJournal(LoginState& state, ui::WindowHost* host, QWidget* parent = nullptr,
                  const QDate& today = QDate::currentDate());

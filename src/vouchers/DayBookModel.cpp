@@ -3,6 +3,8 @@
 #include "data/Dates.h"
 #include "ui/WidestFigures.h"
 
+#include <utility>
+
 namespace vouchers {
 
 namespace {
@@ -11,13 +13,29 @@ const QString kDateFormat = QStringLiteral("dd-mm-yy");
 
 } // namespace
 
-void DayBookModel::setDayBook(DayBook book) {
+DayBookModel::Shown DayBookModel::prepare(DayBook book) {
+    Shown shown{std::move(book), {}};
+    for (int column = 0; column < ColumnCount; ++column)
+        shown.widest[size_t(column)] = widestFigures(shown.book, column);
+    return shown;
+}
+
+void DayBookModel::setDayBook(Shown shown) {
     beginResetModel();
-    book_ = std::move(book);
+    book_ = std::move(shown.book);
+    widest_ = std::move(shown.widest);
     endResetModel();
 }
 
 void DayBookModel::clear() { setDayBook(DayBook{}); }
+
+DayBook DayBookModel::takeDayBook() {
+    beginResetModel();
+    DayBook shown = std::exchange(book_, DayBook{});
+    widest_ = {};
+    endResetModel();
+    return shown;
+}
 
 const DayBookRow* DayBookModel::rowAt(int row) const {
     if (row < 0 || row >= static_cast<int>(book_.rows.size()))
@@ -75,11 +93,11 @@ QVariant DayBookModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return caption(section);
     if (orientation == Qt::Horizontal && role == ui::kWidestFiguresRole)
-        return widestFigures(section);
+        return section >= 0 && section < ColumnCount ? widest_[size_t(section)] : QVariant();
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-QVariant DayBookModel::widestFigures(int column) const {
+QVariant DayBookModel::widestFigures(const DayBook& book, int column) {
     const auto cents = [](const std::optional<data::Money>& m) { return m ? m->cents() : 0; };
     const auto key = [&](const DayBookRow& row) -> qint64 {
         switch (column) {
@@ -93,7 +111,7 @@ QVariant DayBookModel::widestFigures(int column) const {
     };
     if (column == NameCol || column == DescCol)
         return {}; // names, cut where too long
-    return ui::extremeTexts(book_.rows, key, [column](const DayBookRow& row) { return text(row, column); });
+    return ui::extremeTexts(book.rows, key, [column](const DayBookRow& row) { return text(row, column); });
 }
 
 } // namespace vouchers

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QVariant>
+
+#include <array>
+#include <utility>
 
 #include "vouchers/DayBookQuery.h"
 
@@ -15,8 +19,20 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setDayBook(DayBook book);
+    // A day book as the grid shows it: its rows, and the texts among which each column's widest figure is
+    // (ui::kWidestFiguresRole). Those take a pass over every row, so for a year of rows they are worked out
+    // where the rows are read, off the window's thread.
+    struct Shown {
+        DayBook book;
+        std::array<QVariant, ColumnCount> widest;
+    };
+    static Shown prepare(DayBook book);
+
+    void setDayBook(Shown shown);
+    void setDayBook(DayBook book) { setDayBook(prepare(std::move(book))); }
     void clear();
+    // Empties the grid and hands over the day book it showed.
+    DayBook takeDayBook();
     const DayBook& dayBook() const { return book_; }
     const DayBookRow* rowAt(int row) const;
 
@@ -31,9 +47,10 @@ public:
 
 private:
     // The texts among which a figure column's widest is, read from the rows' values (ui::kWidestFiguresRole).
-    QVariant widestFigures(int column) const;
+    static QVariant widestFigures(const DayBook& book, int column);
 
     DayBook book_;
+    std::array<QVariant, ColumnCount> widest_;
 };
 
 } // namespace vouchers

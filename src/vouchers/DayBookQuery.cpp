@@ -47,7 +47,8 @@ int compareDescending(const std::optional<data::Money>& x, const std::optional<d
 
 } // namespace
 
-DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const QDate& to) {
+DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const QDate& to,
+                    const std::function<void(qint64 done, qint64 total)>& progress) {
     DayBook book;
     book.from = from;
     book.to = to;
@@ -102,6 +103,8 @@ DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const
             if (text != dateText || dayStarts.empty()) {
                 dateText = text;
                 voucher.tranDate = data::fromIsoDate(text);
+                if (progress)
+                    progress(from.daysTo(voucher.tranDate), from.daysTo(to) + 1);
                 dayStarts.push_back(voucherKeys.size());
                 dayVouchers.clear();
             }

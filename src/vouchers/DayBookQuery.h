@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,7 +47,8 @@ struct DayBook {
 
 // The day book of the year `fyid` for from..to, both ends included. A period that ends before it starts
 // lists nothing. Vouchers of other years are never listed, whatever the dates; nor are vouchers whose kind
-// has no TranType row.
-DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const QDate& to);
+// has no TranType row. `progress`, when given, is told the days of the period read so far of all its days.
+DayBook loadDayBook(const data::Database& db, int fyid, const QDate& from, const QDate& to,
+                    const std::function<void(qint64 done, qint64 total)>& progress = {});
 
 } // namespace vouchers

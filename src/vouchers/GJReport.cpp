@@ -74,14 +74,12 @@ report::ReportLayout gjLayout(const GJHeading& h) {
 report::ReportRow gjRows(const DayBook& book) {
     report::ReportRow root;
     root.children.reserve(book.rows.size());
-    for (const DayBookRow& r : book.rows) {
-        QVariantHash f = report::voucherLineFields(r, 12);
-        f.insert(QStringLiteral("acccode"), QString::number(r.accCode));
-        f.insert(QStringLiteral("accname"), r.accName);
-        f.insert(QStringLiteral("fyid"), r.fyid);
-        f.insert(QStringLiteral("cancel"), r.cancel);
-        root.children.emplace_back(std::move(f));
-    }
+    static const report::RowFields& fields =
+        report::voucherLineFields({QStringLiteral("acccode"), QStringLiteral("accname"), QStringLiteral("fyid"),
+                                   QStringLiteral("cancel")});
+    for (const DayBookRow& r : book.rows)
+        root.children.emplace_back(fields,
+                                   report::voucherLineValues(r, {QString::number(r.accCode), r.accName, r.fyid, r.cancel}));
     return root;
 }
 

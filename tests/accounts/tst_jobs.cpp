@@ -4,6 +4,7 @@
 #include "PreviewRecorder.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 #include "accounts/JobCardReport.h"
 #include "accounts/JobStore.h"
 #include "accounts/Jobs.h"
@@ -385,6 +386,9 @@ private Q_SLOTS:
         QCOMPARE(w.text("Remarks")->toPlainText().size(), 250);
         w.text("Desc")->setPlainText(QString(300, u'd'));
         QCOMPARE(w.text("Desc")->toPlainText().size(), 250);
+        for (const char* name : {"Desc", "Remarks", "PartyAddress"})
+            QCOMPARE(typedPastTheLimit(w.text(name), 250), QString());
+        QCOMPARE(typedPastTheLimit(w.box("PartyContact"), 100), QString());
     }
 
     void textBoxesSelectAllOnFocus() {

@@ -1,6 +1,7 @@
 #include "FakeMessages.h"
 #include "TestBook.h"
 #include "TestDb.h"
+#include "TypedText.h"
 
 #include "accounts/AccountPicker.h"
 #include "accounts/LineGrid.h"
@@ -307,6 +308,68 @@ private Q_SLOTS:
         QCOMPARE(cell(0, 2), kept);
         QCOMPARE(model()->lineAt(0)->desc, kept);
         QCOMPARE(messages_->count(), 0);
+    }
+
+    // A character typed one code point per key into a full description cell is refused whole, its marks,
+    // joiners and skin tone with it; the line keeps the letters typed before. A mark after a letter taken at
+    // the limit joins it.
+    void descriptionRefusesACharacterTypedPastItsLimit_data() {
+        QTest::addColumn<bool>("openingBalances");
+        QTest::addColumn<bool>("inputMethod"); // each code point committed by the input method, not a key
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed"); // one code point at a time
+        QTest::addColumn<QString>("kept");
+        const QString full(250, u'a');
+        const QString roomForOne(249, u'a');
+        for (const bool ob : {false, true}) {
+            for (const bool im : {false, true}) {
+                const QByteArray grid = QByteArray(ob ? "opening balances: " : "voucher: ") + (im ? "input method: " : "");
+                for (const CodePointsCharacter& character : charactersOfSeveralCodePoints())
+                    QTest::newRow(grid + character.name) << ob << im << full << character.text << full;
+                QTest::newRow(grid + "mark after a letter taken at the limit")
+                    << ob << im << roomForOne << QStringLiteral("e\u0301") << roomForOne + QStringLiteral("e\u0301");
+            }
+        }
+    }
+    void descriptionRefusesACharacterTypedPastItsLimit() {
+        QFETCH(bool, openingBalances);
+        QFETCH(bool, inputMethod);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        if (openingBalances)
+            open(LineGridConfig::openingBalances(3));
+        enterLine(0, kCash);
+        QVERIFY(model()->acceptText(0, 2, before));
+        goTo(0, 2);
+        press(Qt::Key_F2);
+        QTRY_VERIFY(grid()->isEditing());
+        press(Qt::Key_End);
+        if (inputMethod)
+            commitCodePoints(focused(), typed);
+        else
+            typeCodePoints(focused(), typed);
+        QCOMPARE(boxText(focused()), kept);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!grid()->isEditing());
+        QCOMPARE(cell(0, 2), kept);
+        QCOMPARE(model()->lineAt(0)->desc, kept);
+    }
+
+    // A description cell keeps its undo history when a key is refused at the limit: Ctrl+Z undoes the typing.
+    void descriptionKeepsItsUndoHistoryAtTheLimit() {
+        enterLine(0, kCash);
+        goTo(0, 2);
+        press(Qt::Key_F2);
+        QTRY_VERIFY(grid()->isEditing());
+        type(QString(250, u'a'));
+        typeCodePoints(focused(), QStringLiteral("\U0001F44D\U0001F3FD"));
+        QCOMPARE(boxText(focused()), QString(250, u'a'));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(boxText(focused()), QString());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!grid()->isEditing());
+        QCOMPARE(cell(0, 2), QString());
     }
 
     // Enter moves on cell by cell, from the last column to the first cell of the next row.

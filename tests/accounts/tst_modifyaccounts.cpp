@@ -3,6 +3,7 @@
 #include "LockAtNextCommit.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 
 #include "accounts/ChartBrowserModel.h"
 #include "accounts/ChartofAccounts.h"
@@ -96,6 +97,25 @@ QStringList listed(QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// What each frame of the chart shows, a line per level: open or closed, its list with the chosen row, and the
+// code and name of the row its boxes show.
+QStringList chartShown(Chart& c) {
+    QStringList lines;
+    const char* frames[] = {"L1Frame", "L2Frame", "L3Frame"};
+    const char* codes[] = {"MainCode", "SubCode", "AccCode"};
+    for (int level = 0; level < 3; ++level) {
+        const Level& l = kLevels[level];
+        const std::optional<qint64> code = shownCode(c.window, level);
+        lines << QStringLiteral("%1: [%2] row %3, code %4, name \"%5\"")
+                     .arg(c.frame(frames[level])->isEnabled() ? QStringLiteral("open") : QStringLiteral("closed"),
+                          listed(c.list(l.list)).join(u','))
+                     .arg(c.list(l.list)->currentRow())
+                     .arg(code ? QString::number(*code) + u'/' + c.box(codes[level])->text() : QStringLiteral("none"),
+                          c.box(l.name)->text());
+    }
+    return lines;
 }
 
 QStringList namesInTheBooks(const TestDb& t, const char* query) {
@@ -574,6 +594,21 @@ private Q_SLOTS:
         QCOMPARE(t.rowCount("AccLevel3"), 1);
     }
 
+    // A character typed one code point per key into a full account name is refused whole, its marks and
+    // joiners with it: the name stored is the letters typed before.
+    void accountNameRefusesACharacterTypedPastItsLimit() {
+        TestDb t;
+        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+        Chart c(t);
+        QTest::mouseClick(c.button("AddBttn3"), Qt::LeftButton);
+        QCOMPARE(c.box("AccCode")->text(), QStringLiteral("10101002"));
+        QCOMPARE(typedPastTheLimit(c.box("AccCodeTxt"), 255), QString());
+        QTest::mouseClick(c.button("SaveBttn3"), Qt::LeftButton);
+        QCOMPARE(c.messages.count(), 0);
+        QCOMPARE(t.db().scalar(QStringLiteral("SELECT AccName FROM AccLevel3 WHERE AccCode = 10101002")).toString(),
+                 QString(255, u'a'));
+    }
+
     void escNeverClosesAndClosingRebuildsTheList() {
         TestDb t;
         Chart c(t);
@@ -699,53 +734,94 @@ private Q_SLOTS:
         QVERIFY(!namesInTheBooks(t, l.names).contains(QStringLiteral("Saved before the lock")));
     }
 
-    // A delete that went through is not shown as if it had not, when another program takes the books before
-    // the list is read again: the deleted row leaves its list, no row of its level is shown, and the box says
-    // how to go on there.
-    void deletedRowIsNoLongerShownWhenTheListCannotBeRead_data() {
+    // A delete that went through is not shown as if it had not when another program takes the books before
+    // the list is read again, and the window ends as an ordinary delete leaves it: the first row left is
+    // chosen and shown, so Delete and Save speak of it. The rows below it could not be read: their frames
+    // stay closed and empty until it is clicked again, and then show what an ordinary delete shows.
+    void deleteWhoseListCannotBeReadEndsAsAnOrdinaryDelete_data() {
         QTest::addColumn<int>("level");
+        QTest::addColumn<int>("row"); // the row deleted
         QTest::addColumn<QString>("advice");
-        QTest::newRow("main type") << 0 << kMainTypeDeletedNotShown;
-        QTest::newRow("sub type") << 1 << kSubTypeDeletedNotShown;
-        QTest::newRow("account") << 2 << kAccountDeletedNotShown;
+        QTest::newRow("main type") << 0 << 1 << mainTypeDeletedNotShown(true);
+        QTest::newRow("sub type") << 1 << 1 << subTypeDeletedNotShown(true);
+        QTest::newRow("account") << 2 << 1 << accountDeletedNotShown(true);
+        QTest::newRow("the last account") << 2 << 0 << accountDeletedNotShown(false);
     }
-    void deletedRowIsNoLongerShownWhenTheListCannotBeRead() {
+    void deleteWhoseListCannotBeReadEndsAsAnOrdinaryDelete() {
         QFETCH(int, level);
+        QFETCH(int, row);
         QFETCH(QString, advice);
         const Level& l = kLevels[level];
-        TestDb t;
-        t.addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
-        // The second row of each level has no children, so that it can be deleted.
-        if (level == 0)
-            t.addMainType(102, QStringLiteral("Spare"), 10);
-        else if (level == 1)
-            t.addSubType(10102, QStringLiteral("Spare"), 101);
-        else
-            t.addAccount(10101002, QStringLiteral("Spare"));
-        Chart c(t);
-        c.list(l.list)->setCurrentRow(1);
-        QCOMPARE(c.box(l.name)->text(), QStringLiteral("Spare"));
-        const int before = t.rowCount(QString::fromLatin1(l.table));
+        // The same books twice: the delete in one meets another program's lock, in the other it does not.
+        TestDb locked;
+        TestDb ordinary;
+        for (TestDb* t : {&locked, &ordinary}) {
+            t->addAccountWithParents(10101001, QStringLiteral("Cash"), 10);
+            // The second row of each level has no children, so that it can be deleted.
+            if (level == 0)
+                t->addMainType(102, QStringLiteral("Spare"), 10);
+            else if (level == 1)
+                t->addSubType(10102, QStringLiteral("Spare"), 101);
+            else if (row == 1)
+                t->addAccount(10101002, QStringLiteral("Spare"));
+        }
+        // What Delete (answered No) and Save then say, of the row shown.
+        const auto answers = [&](Chart& chart) {
+            chart.messages.clear();
+            chart.messages.answer(ui::Answer::No);
+            QTest::mouseClick(chart.button(l.del), Qt::LeftButton);
+            QTest::mouseClick(chart.button(l.save), Qt::LeftButton);
+            QStringList said;
+            for (const FakeMessages::Shown& m : chart.messages.shown())
+                said << m.title + u':' + m.text;
+            return said;
+        };
+        QStringList expected;
+        QStringList expectedAnswers;
+        {
+            Chart afterOrdinary(ordinary);
+            afterOrdinary.list(l.list)->setCurrentRow(row);
+            afterOrdinary.messages.answer(ui::Answer::Yes);
+            QTest::mouseClick(afterOrdinary.button(l.del), Qt::LeftButton);
+            QCOMPARE(afterOrdinary.messages.count(), 1); // the question
+            expected = chartShown(afterOrdinary);
+            expectedAnswers = answers(afterOrdinary);
+        }
 
+        Chart c(locked);
+        c.list(l.list)->setCurrentRow(row);
+        const int before = locked.rowCount(QString::fromLatin1(l.table));
         AnotherProgramsLock other;
-        const QString text = clickAndLockAtTheCommit(t, c, other, l.del);
+        const QString text = clickAndLockAtTheCommit(locked, c, other, l.del);
         QCOMPARE(c.messages.count(), 2); // the question, then the box
         QCOMPARE(c.messages.lastTitle(), QString::fromLatin1(ui::kDbErrorTitle));
         QVERIFY2(saysTheChangeStays(text, advice), qPrintable(text));
 
-        // Nothing of the deleted row is left in its frame.
-        QCOMPARE(shownCode(c.window, level), std::nullopt);
-        QVERIFY(c.box(l.name)->text().isEmpty());
-        QCOMPARE(c.list(l.list)->currentRow(), -1);
+        // The level of the delete shows what an ordinary delete shows; those below it are closed and empty.
+        const QStringList shown = chartShown(c);
+        QCOMPARE(shown.mid(0, level + 1), expected.mid(0, level + 1));
+        for (int below = level + 1; below < 3; ++below)
+            QCOMPARE(shown[below], QStringLiteral("closed: [] row -1, code none, name \"\""));
         QVERIFY(!listed(c.list(l.list)).contains(QStringLiteral("Spare")));
 
         QVERIFY2(other.release(), qPrintable(other.error()));
-        QCOMPARE(t.rowCount(QString::fromLatin1(l.table)), before - 1);
-        QCOMPARE(listed(c.list(l.list)), namesInTheBooks(t, l.names));
-        // Choosing a row in the list, as advised, shows it.
-        c.list(l.list)->setCurrentRow(0);
-        QCOMPARE(c.box(l.name)->text(), namesInTheBooks(t, l.names).value(0));
-        QVERIFY(shownCode(c.window, level));
+        QCOMPARE(locked.rowCount(QString::fromLatin1(l.table)), before - 1);
+        QCOMPARE(listed(c.list(l.list)), namesInTheBooks(locked, l.names));
+        if (level < 2 && c.list(l.list)->count() > 0) {
+            QListWidget* list = c.list(l.list);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(0)).center());
+        }
+        QCOMPARE(chartShown(c), expected);
+
+        // Delete and Save answer as after the ordinary delete: of the row shown.
+        const QStringList said = answers(c);
+        QCOMPARE(said, expectedAnswers);
+        if (c.list(l.list)->count() > 0) {
+            QVERIFY2(!said.join(u'\n').contains(QStringLiteral("to be deleted")), qPrintable(said.join(u'\n')));
+            QVERIFY2(!said.join(u'\n').contains(QStringLiteral("Click on Add Button")), qPrintable(said.join(u'\n')));
+        }
+        QCOMPARE(namesInTheBooks(locked, l.names), namesInTheBooks(ordinary, l.names));
     }
 
     void browserSearchesAsTyped() {

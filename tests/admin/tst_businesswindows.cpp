@@ -4,6 +4,7 @@
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 #include "admin/BusinessStore.h"
 #include "admin/CompanyInfo.h"
 #include "admin/CurrencySettings.h"
@@ -14,7 +15,9 @@
 #include "vouchers/VoucherWindow.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,6 +193,7 @@ private Q_SLOTS:
         auto* info = child<QLineEdit>(&window, qPrintable(QStringLiteral("Info(%1)").arg(box)));
         QCOMPARE(characterLimit(info), limit);
         QCOMPARE(info->text(), readBusinessDetails(t.db())[box]);
+        QCOMPARE(typedPastTheLimit(info, limit), QString());
         info->setText(QString(limit + 20, u'x'));
         QCOMPARE(info->text().size(), limit);
     }
@@ -302,6 +306,7 @@ private Q_SLOTS:
         symbol->clear();
         QTest::keyClicks(symbol, QStringLiteral("ABCD"));
         QCOMPARE(symbol->text(), QStringLiteral("ABC"));
+        QCOMPARE(typedPastTheLimit(symbol, 3), QString());
     }
 
     // The flag after an emoji is one character: a symbol of a letter, an emoji and a flag fits and is stored
@@ -315,7 +320,8 @@ private Q_SLOTS:
             CurrencySettings window(state);
             auto* box = child<QLineEdit>(&window, "CSymbol");
             box->clear();
-            box->insert(symbol + QStringLiteral("\U0001F1F5\U0001F1F0"));
+            QGuiApplication::clipboard()->setText(symbol + QStringLiteral("\U0001F1F5\U0001F1F0"));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(box->text(), symbol);
             click(&window, "SaveBttn");
             QCOMPARE(window.result(), int(QDialog::Accepted));

@@ -2,6 +2,7 @@
 #include "FakeMessages.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 #include "admin/Password.h"
 #include "admin/RightsModel.h"
 #include "admin/UserLogins.h"
@@ -266,6 +267,18 @@ private Q_SLOTS:
         QCOMPARE(storedName(t, 2), QString(19, u'a') + bank);
     }
 
+    // A character typed one code point per key into a full name is refused whole, its marks and joiners
+    // with it: the name stored is the twenty letters typed before.
+    void nameRefusesACharacterTypedPastItsLimit() {
+        TestDb t;
+        LoginsWindow w(t);
+        click(&w.window, "AddBttn");
+        QCOMPARE(typedPastTheLimit(w.name(), 20), QString());
+        click(&w.window, "SaveBttn");
+        QCOMPARE(w.messages.count(), 0);
+        QCOMPARE(storedName(t, 2), QString(20, u'a'));
+    }
+
     void typingANameLocksTheListUntilSavedOrCancelled() {
         TestDb t;
         t.addOperator(QStringLiteral("Zed"), QString());
@@ -356,6 +369,8 @@ private Q_SLOTS:
         for (const char* name : {"OldPwd", "NewPwd", "NewPwd2"}) {
             QCOMPARE(w.box(name)->echoMode(), QLineEdit::Password);
             QCOMPARE(characterLimit(w.box(name)), 20);
+            QCOMPARE(typedPastTheLimit(w.box(name), 20), QString());
+            w.box(name)->clear();
         }
         QCOMPARE(child<QPushButton>(&w.window, "ChangePwd")->text(), QStringLiteral("Save"));
     }

@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <utility>
+#include <vector>
+
 using namespace admin;
 using namespace testbook;
 
@@ -374,6 +377,42 @@ private Q_SLOTS:
         QCOMPARE(allLines(t), 2);
         // The year itself stays.
         QVERIFY(store.year(year));
+    }
+
+    // A year of many vouchers goes a slice at a time and tells how far it has come; another year's vouchers
+    // between its own keep their place.
+    void clearingManyVouchersTellsHowFar() {
+        TestDb t;
+        addCashAndSales(t);
+        YearStore store(t.db());
+        const int year = t.fyid();
+        const int other = store.addYear(QDate(2025, 7, 1), QDate(2026, 6, 30), 1);
+        // 12,000 vouchers of one line, every third of the other year.
+        t.db().run(QStringLiteral(
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+                       "INSERT INTO Transactions (DocNo, TranDate, TranType, FYID, UserAdded, TimeAdded, "
+                       "UserEdited, TimeEdited) SELECT i, '2024-08-01', ?1, CASE WHEN i % 3 = 0 THEN ?3 ELSE ?2 END, "
+                       "1, '2024-08-01 10:00:00', 1, '2024-08-01 10:00:00' FROM n"),
+                   {kSale, year, other});
+        t.db().run(QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit) "
+                                  "SELECT TranNo, ?1, 'Cash', 100 FROM Transactions WHERE TranType = ?2"),
+                   {kCash, kSale});
+        const int yearsVouchers = vouchersOf(t, year);
+        QCOMPARE(yearsVouchers, 8001);
+
+        std::vector<std::pair<qint64, qint64>> told;
+        store.clearYear(year, t.yearStart(), 1, kEvening, [&](qint64 done, qint64 total) { told.emplace_back(done, total); });
+
+        QVERIFY(told.size() >= 2);
+        for (size_t i = 0; i < told.size(); ++i) {
+            QCOMPARE(told[i].second, qint64(yearsVouchers));
+            QVERIFY(i == 0 || told[i].first > told[i - 1].first);
+        }
+        QCOMPARE(told.back().first, qint64(yearsVouchers));
+        QCOMPARE(vouchersOf(t, year), 1);
+        QCOMPARE(linesOf(t, year), 0);
+        QCOMPARE(vouchersOf(t, other), 4001);
+        QCOMPARE(linesOf(t, other), 4000);
     }
 
     void clearingAnEmptyYearReplacesItsOpeningBalanceVoucher() {

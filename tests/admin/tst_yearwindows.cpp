@@ -1,6 +1,7 @@
 #include "AdminBook.h"
 #include "EnterOnBoxes.h"
 #include "FakeMessages.h"
+#include "LongWorkWatch.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <sqlite3.h>
 
 using namespace admin;
 using namespace testbook;
@@ -53,14 +53,6 @@ struct YearsWindow {
     FakeMessages messages;
     FinancialYears window;
 };
-
-// Whether the hourglass showed while the database deleted a voucher.
-bool hourglassSeen = false;
-void noteHourglass(sqlite3_context* context, int, sqlite3_value**) {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    hourglassSeen = hourglassSeen || (cursor && cursor->shape() == Qt::WaitCursor);
-    sqlite3_result_null(context);
-}
 
 int yearCount(const TestDb& t) {
     return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FinancialYear")).toInt();
@@ -391,20 +383,29 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
     }
 
-    void clearingShowsTheHourglassWhileItRuns() {
+    // The year is cleared as long work: the window says what it does, with the busy cursor, and both are gone
+    // when it closes.
+    void clearingSaysWhatItDoesWhileItRuns() {
         TestDb t;
-        sqlite3_create_function(t.db().handle(), "note_hourglass", 0, SQLITE_UTF8, nullptr, noteHourglass,
-                                nullptr, nullptr);
-        t.db().exec(QStringLiteral("CREATE TEMP TRIGGER test_hourglass AFTER DELETE ON main.Transactions "
-                                   "BEGIN SELECT note_hourglass(); END;"));
-        hourglassSeen = false;
+        addCashAndSales(t);
+        t.addVoucher(kSale, 1, QDate(2024, 8, 1), {{kCash, 100, {}}, {kSales, {}, 100}});
         FakeMessages messages;
         messages.answer(ui::Answer::Yes);
         LoginState state = t.login();
         ClearTransactions window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        LongWorkWatch watch;
         window.clearTransactions();
-        QVERIFY(hourglassSeen);
+        QCOMPARE(watch.seen(), LongWorkWatch::said(QStringLiteral("Clear Transactions"),
+                                                   QStringLiteral("Clearing Transactions, Please Wait ......")));
         QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(t.db()
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FYID = ?1"), {t.fyid()})
+                     .toInt(),
+                 1);
+        QCOMPARE(t.rowCount(QStringLiteral("SubTransactions")), 0);
     }
 
     void aFailedClearKeepsTheWindowOpenAndTheVouchers() {

@@ -79,23 +79,36 @@ inline QStringList filesIn(const QString& folder) {
 }
 
 // Damages a database file as a failing disk or an interrupted copy may: random bytes over its first page
-// (the header) or over the first page of a table ("Transactions", "SubTransactions"), its second half cut
-// off ("truncated"), all but its first page cut off ("one page"), or its last byte ("a byte short").
+// (the header), over the first page of a table ("Transactions", "SubTransactions"), or over a page the file
+// holds free ("a free page", made free first: no query reads it, nor does the engine's integrity check); its
+// second half cut off ("truncated"), all but its first page cut off ("one page"), its last byte cut off ("a byte
+// short"), or a byte added at its end ("a byte long").
 inline void damage(const QString& path, const QString& how) {
+    const QStringList resized = {"truncated", "one page", "a byte short", "a byte long"};
     int pageSize = 0;
     qint64 page = 1;
     {
         const data::Database db(path, data::databaseKey());
         pageSize = db.scalar("PRAGMA page_size").toInt();
-        if (how != "header" && how != "truncated" && how != "one page" && how != "a byte short")
+        if (how == "a free page") {
+            // Pages written last and then let go lie at the end of the file.
+            db.exec("CREATE TABLE Spare (filler TEXT)");
+            for (int i = 0; i < 40; ++i)
+                db.run("INSERT INTO Spare VALUES (?1)", {QString(600, QChar(u'a' + i % 26))});
+            db.exec("DROP TABLE Spare");
+            QVERIFY(db.scalar("PRAGMA freelist_count").toInt() > 1);
+            page = db.scalar("PRAGMA page_count").toLongLong();
+        } else if (how != "header" && !resized.contains(how)) {
             page = db.scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1", {how}).toLongLong();
+        }
     }
     QVERIFY(pageSize > 0 && page > 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    if (how == "truncated" || how == "one page" || how == "a byte short") {
+    if (resized.contains(how)) {
         QVERIFY(file.size() > 2 * pageSize);
-        QVERIFY(file.resize(how == "truncated" ? file.size() / 2 : how == "one page" ? pageSize : file.size() - 1));
+        const qint64 size = how == "truncated" ? file.size() / 2 : how == "one page" ? pageSize : file.size();
+        QVERIFY(file.resize(how == "a byte short" ? size - 1 : how == "a byte long" ? size + 1 : size));
         return;
     }
     QByteArray noise(pageSize, Qt::Uninitialized);

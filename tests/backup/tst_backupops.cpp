@@ -5,6 +5,7 @@
 #include "backup/BackupNames.h"
 #include "backup/BackupOps.h"
 #include "backup/DatabaseCopy.h"
+#include "backup/PageAuthentication.h"
 #include "data/DatabaseLock.h"
 #include "data/Dates.h"
 
@@ -473,8 +474,8 @@ private Q_SLOTS:
     }
 
     // Refused restores change nothing: no safety copy, the live file byte for byte as it was. A damaged back-up
-    // is refused as soon as it is opened, before anything is copied: one cut short fails, even when all it
-    // lacks is the end of a page that nothing reads.
+    // is refused before anything is copied: one cut short fails, even when all it lacks is the end of a page
+    // that nothing reads, and so does one with a damaged page anywhere, even a page that nothing reads.
     void restoreRefusals_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<Outcome>("expected");
@@ -487,6 +488,9 @@ private Q_SLOTS:
         QTest::newRow("a missing file") << "missing" << Outcome::Failed;
         QTest::newRow("a back-up cut to half") << "damaged: truncated" << Outcome::Failed;
         QTest::newRow("a back-up a byte short") << "damaged: a byte short" << Outcome::Failed;
+        QTest::newRow("a back-up a byte long") << "damaged: a byte long" << Outcome::Failed;
+        QTest::newRow("a back-up with an inner page overwritten") << "damaged: Transactions" << Outcome::Failed;
+        QTest::newRow("a back-up with a free page overwritten") << "damaged: a free page" << Outcome::Failed;
         QTest::newRow("a back-up with a damaged first page") << "damaged: header" << Outcome::NotProductDatabase;
     }
     void restoreRefusals() {
@@ -513,6 +517,11 @@ private Q_SLOTS:
             fill(backUp, 3);
             backUp.db().close();
             damage(backUp.path(), kind.mid(9));
+            if (QTest::currentTestFailed())
+                return;
+            // Nothing but a read of every page finds that one: the engine's integrity check leaves it out.
+            if (kind == "damaged: a free page")
+                QCOMPARE(backup::damageOf(backUp.path()), QString());
             QVERIFY(QFile::copy(backUp.path(), source));
         } else if (kind == "foreign") {
             data::Database other(source, data::databaseKey(), data::Database::Mode::CreateIfMissing);
@@ -528,6 +537,71 @@ private Q_SLOTS:
             QVERIFY(!result.reason.isEmpty());
         QCOMPARE(fileHash(t.path()), before);
         QCOMPARE(filesIn(folder), filesBefore);
+        if (kind.startsWith("damaged: ") && kind != "damaged: header")
+            QCOMPARE(result.reason, "the back-up file " + QDir::toNativeSeparators(source) + " is damaged");
+    }
+
+    // Every page of a file is checked against the key, as the engine checks the pages it reads: a page that is
+    // not what the engine wrote there is found wherever in it the damage lies, and so is a page moved to
+    // another place. Sound files pass whole, as the engine writes them and as a back-up compacts them.
+    void everyPageIsCheckedWithTheKey_data() {
+        QTest::addColumn<bool>("backedUp"); // the file is a back-up of the data rather than the data itself
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("page");  // the page changed: "middle" of the file or "last"
+        QTest::addColumn<int>("offset");    // in that page; from its end when negative
+        QTest::newRow("the data, as it is") << false << "none" << QString() << 0;
+        QTest::newRow("a back-up, as it is") << true << "none" << QString() << 0;
+        QTest::newRow("a byte of cipher text") << false << "byte" << "middle" << 0;
+        QTest::newRow("a byte in the middle of a page") << true << "byte" << "middle" << 500;
+        QTest::newRow("the last byte of cipher text") << true << "byte" << "last" << -49;
+        QTest::newRow("a byte of the page's IV") << false << "byte" << "middle" << -48;
+        QTest::newRow("a byte of the page's code") << false << "byte" << "last" << -32;
+        QTest::newRow("the page before copied over it") << true << "copy" << "middle" << 0;
+    }
+    void everyPageIsCheckedWithTheKey() {
+        QFETCH(bool, backedUp);
+        QFETCH(QString, change);
+        QFETCH(QString, page);
+        QFETCH(int, offset);
+        TestDb t;
+        fill(t, 60);
+        t.db().close();
+        QTemporaryDir out;
+        QString path = t.path();
+        if (backedUp) {
+            path = out.filePath("b.mdb");
+            QVERIFY(BackupOps(t.folder()).backUpTo(path).ok());
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 pageSize = 1024;
+        const qint64 pages = file.size() / pageSize;
+        QVERIFY(pages > 8);
+        // Far from the first pages, which the engine reads as it opens the file.
+        const qint64 changed = change == "none" ? 0 : page == "last" ? pages : pages / 2;
+        const qint64 start = (changed - 1) * pageSize;
+        if (change == "byte") {
+            const qint64 at = start + (offset < 0 ? pageSize + offset : offset);
+            QVERIFY(file.seek(at));
+            const char byte = file.read(1).at(0);
+            QVERIFY(file.seek(at));
+            QVERIFY(file.putChar(static_cast<char>(byte ^ 0x10)));
+        } else if (change == "copy") {
+            QVERIFY(file.seek(start - pageSize));
+            const QByteArray before = file.read(pageSize);
+            QVERIFY(file.seek(start));
+            QCOMPARE(file.write(before), pageSize);
+        }
+        file.close();
+
+        const data::Database db(path, data::databaseKey());
+        QCOMPARE(db.scalar("PRAGMA page_size").toLongLong(), pageSize);
+        const auto found = backup::firstDamagedPage(db, data::databaseKey());
+        QCOMPARE(found.has_value(), changed != 0);
+        if (found) {
+            QCOMPARE(found->number, changed);
+            QCOMPARE(found->pages, pages);
+        }
     }
 
     // While the accounting program holds its shared lock, neither operation replaces the database.

@@ -2,6 +2,7 @@
 #include "EnterOnBoxes.h"
 #include "FullDisk.h"
 #include "TestDb.h"
+#include "TestHelpers.h"
 #include "backup/BackUp.h"
 #include "backup/OperationRunner.h"
 #include "data/DatabaseLock.h"
@@ -153,20 +154,6 @@ private:
     QTimer timer_;
     QPointer<QFileDialog> answered_;
     int ticksSinceAnswer_ = 0;
-};
-
-// Counts the paint events a widget handles.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
 };
 
 // Every file under `folder`, with its path from there.
@@ -600,20 +587,24 @@ private Q_SLOTS:
     }
 
     // A file chosen to restore from that is not a sound back-up is named for what it is, before the live data is
-    // touched: a back-up damaged or cut short, as when a copy to a removable disk stops part-way, as damaged;
-    // one that cannot be told from a file of another kind as either. Every such box advises another back-up and
-    // gives the engine's words, if any, only as its last line.
+    // touched: a back-up damaged anywhere, even in a page nothing reads, or cut short, as when a copy to a
+    // removable disk stops part-way, as damaged; one that cannot be told from a file of another kind as either.
+    // Every such box advises another back-up and gives the engine's words, if any, only as its last line; the
+    // live file stays byte for byte and nothing is added to its folder, not even a safety copy.
     void chosenFilesAreNamedForWhatTheyAre_data() {
         QTest::addColumn<QString>("chosen");   // how the chosen file is made from a back-up, or what else it is
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("sentence"); // the box's first sentence; "<chosen>" stands for the chosen file
         QTest::addColumn<bool>("detail");
-        const QString damaged = "Your back-up could not be restored: the back-up file <chosen> is damaged and cannot be read.";
+        const QString damaged = "Your back-up could not be restored: the back-up file <chosen> is damaged.";
         const QString notOneOrDamaged = "The selected file is not a back-up of your data, or it is damaged.";
         QTest::newRow("a back-up cut to half") << "truncated" << "Restore Failed" << damaged << true;
         QTest::newRow("a back-up cut to one page") << "one page" << "Restore Failed" << damaged << true;
+        QTest::newRow("a back-up a byte short") << "a byte short" << "Restore Failed" << damaged << false;
+        QTest::newRow("a back-up a byte long") << "a byte long" << "Restore Failed" << damaged << false;
         QTest::newRow("a back-up with its first page overwritten") << "header" << "Cannot Restore" << notOneOrDamaged << true;
         QTest::newRow("a back-up with an inner page overwritten") << "Transactions" << "Restore Failed" << damaged << true;
+        QTest::newRow("a back-up with a free page overwritten") << "a free page" << "Restore Failed" << damaged << true;
         QTest::newRow("a text file") << "text" << "Cannot Restore" << notOneOrDamaged << true;
         QTest::newRow("an empty file") << "empty" << "Cannot Restore"
                                        << "The selected file is empty: it holds no back-up of your data." << false;
@@ -637,11 +628,13 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const QByteArray before = fileHash(h.t.path());
+        const QStringList filesBefore = filesIn(h.dataFolder());
         h.messages.answers = {true};
         h.dialogs.answers = {file};
         QTest::mouseClick(h.window->Op1(1), Qt::LeftButton);
         QVERIFY(operationEnded(*h.window));
 
+        QCOMPARE(filesIn(h.dataFolder()), filesBefore);
         const auto notices = h.messages.notices();
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices[0].title, title);

@@ -152,6 +152,36 @@ private Q_SLOTS:
                      1);
     }
 
+    // At the start Corvane closes by itself, so the box gives one instruction that fits: for books that are
+    // damaged or not Corvane's, starting again cannot help before the file is repaired or a back-up brought
+    // back, so that is the instruction; for a cause that passes, starting again is, said once.
+    void startUpGivesOneInstruction_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("advice");
+        QTest::addColumn<QString>("closing");
+        const QString repair = QStringLiteral(
+            "Corvane closes now. Repair the file with Sterrow's \"Compact and Repair Data\", then start Corvane "
+            "again. If that does not help, bring back your last back-up with Sterrow's \"Restore Back-up\".");
+        const QString startAgain = QStringLiteral("Corvane closes now; start it again to try once more.");
+        QTest::newRow("not a database, or another key") << SQLITE_NOTADB << repair << QString();
+        QTest::newRow("damaged") << SQLITE_CORRUPT << repair << QString();
+        QTest::newRow("another program's lock") << SQLITE_BUSY << QString() << startAgain;
+        QTest::newRow("full disk") << SQLITE_FULL << dbErrorWords(SQLITE_FULL, {}, kFile).advice << startAgain;
+    }
+    void startUpGivesOneInstruction() {
+        QFETCH(int, code);
+        QFETCH(QString, advice);
+        QFETCH(QString, closing);
+        const DbErrorWords words = dbErrorWords(code, QStringLiteral("engine"), kFile, Attempt::StartUp);
+        QCOMPARE(words.advice, advice);
+        QCOMPARE(words.kept, closing);
+        QCOMPARE(words.happened, dbErrorWords(code, QStringLiteral("engine"), kFile).happened);
+        const QString text = words.textUnder(QStringLiteral("Heading."), words.kept);
+        QCOMPARE(text.count(QStringLiteral("closes now")), 1);
+        QVERIFY2(!text.contains(QStringLiteral("Close Corvane")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Try again")), qPrintable(text));
+    }
+
     // Before anything was typed (the start-up, the login's lists) the words go under the caller's heading,
     // with its question, and without the sentence on what was typed.
     void underAHeading() {

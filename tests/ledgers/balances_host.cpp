@@ -2,9 +2,9 @@
 // screen (e.g. under Xvfb); not a test and not part of Corvane.
 // Run: balances_host <folder>
 // It opens Reports > Trial Balance, shows both views, a main type and a refusal, double-clicks a row (the
-// account's ledger opens), prints the eight variants and exports both views and a ledger. Every preview is
-// written as a PDF into the folder instead of being shown, every workbook is kept there, and a picture of
-// the screen is saved at each step.
+// account's ledger opens), prints the eight variants and exports both views and a ledger (pictured while
+// the wait picture is up). Every preview is written as a PDF into the folder instead of being shown, every
+// workbook is kept there, and a picture of the screen is saved at each step.
 #include "../shell/HostFixture.h"
 #include "BalancesBook.h"
 #include "PreviewFiles.h"
@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
         // Both exports of all accounts.
         choose(w->AllOpt);
         nextWorkbook = QStringLiteral("balances-2.xlsx");
+        shotWhenShown(w->WaitPic, QStringLiteral("04b-balances-exporting.png"));
         QTest::mouseClick(w->ExcelBttn, Qt::LeftButton);
         choose(w->TrialOpt0);
         nextWorkbook = QStringLiteral("balances-6.xlsx");
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
             ledger->LedgerDt0->setDate(QDate(2024, 9, 1));
             ledger->LedgerDt1->setDate(QDate(2024, 9, 30));
             nextWorkbook = QStringLiteral("ledger-sales-september.xlsx");
+            shotWhenShown(ledger->WaitPic, QStringLiteral("06a-ledger-exporting.png"));
             QTest::mouseClick(ledger->ExcelBttn, Qt::LeftButton);
             QTest::qWait(200);
             shot(QStringLiteral("06-ledger-exported.png"));

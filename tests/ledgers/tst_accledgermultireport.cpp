@@ -1,5 +1,8 @@
 #include "PdfText.h"
+#include "TestDb.h"
 #include "ledgers/AccLedgerMultiReport.h"
+#include "ledgers/AccLedgerReport.h"
+#include "ledgers/RunningBalances.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
 
@@ -293,6 +296,78 @@ private slots:
                 }
             }
         }
+    }
+
+    // A book whose lines take balances and sums past the largest amount the books hold: three lines of
+    // 44,444,444,444,444,444.44 on each side of a voucher, one of them undone by a later voucher. Every figure
+    // printed is the true sum, or says that it passes the largest amount: the running balances, the brought-
+    // forward balance, each account's sums and its closing balance.
+    void figuresPastTheLargestAmount_data() {
+        QTest::addColumn<bool>("periodOn");
+        QTest::addColumn<QStringList>("broughtForward"); // BBF2 and BBF3 of each account
+        QTest::addColumn<QStringList>("balances");       // every line's balance, in page order
+        QTest::addColumn<QStringList>("sums");           // each account's debit and credit sums
+        QTest::addColumn<QStringList>("closing");        // each account's closing balance and side
+        const QString a = "44,444,444,444,444,444.44";
+        const QString twice = "88,888,888,888,888,888.88";
+        const QString over = "over 92,233,720,368,547,758.07";
+        const QString aPlain = "44444444444444444.44";
+        const QString twicePlain = "88888888888888888.88";
+        const QString overPlain = "over 92233720368547758.07";
+        QTest::newRow("the year") << false << QStringList{}
+                                  << QStringList{a, twice, over, twice, a, twice, over, twice}
+                                  << QStringList{overPlain, aPlain, aPlain, overPlain}
+                                  << QStringList{twicePlain, "Debit", twicePlain, "Credit"};
+        QTest::newRow("after the voucher past it")
+            << true << QStringList{over, "Debit", over, "Credit"} << QStringList{twice, twice}
+            << QStringList{"0.00", aPlain, aPlain, "0.00"} << QStringList{twicePlain, "Debit", twicePlain, "Credit"};
+    }
+    void figuresPastTheLargestAmount() {
+        QFETCH(bool, periodOn);
+        QFETCH(QStringList, broughtForward);
+        QFETCH(QStringList, balances);
+        QFETCH(QStringList, sums);
+        QFETCH(QStringList, closing);
+        TestDb t;
+        t.addAccountWithParents(20101001, "Cash", 20);
+        t.addAccountWithParents(50101001, "Sales", 40);
+        const qint64 a = 4'444'444'444'444'444'444;
+        t.addVoucher(31, 1, QDate(2024, 8, 1),
+                     {{20101001, a, std::nullopt}, {20101001, a, std::nullopt}, {20101001, a, std::nullopt},
+                      {50101001, std::nullopt, a}, {50101001, std::nullopt, a}, {50101001, std::nullopt, a}});
+        t.addVoucher(41, 1, QDate(2024, 9, 1), {{20101001, std::nullopt, a}, {50101001, a, std::nullopt}});
+        updateRunningBalances(t.db(), t.fyid());
+        MultiLedgerRequest r;
+        r.fyid = t.fyid();
+        r.periodOn = periodOn;
+        r.from = periodOn ? QDate(2024, 8, 2) : QDate(2025, 1, 15);
+        r.to = periodOn ? QDate(2024, 12, 31) : QDate(2025, 1, 15);
+        AccLedgerMultiHeading h = heading(periodOn);
+        h.from = r.from;
+        h.to = r.to;
+        const report::Pages pages = paginate(multiLedgerRows(t.db(), r), h);
+
+        QStringList bf = named(pages, "BBF2");
+        const QStringList bfSides = named(pages, "BBF3");
+        QStringList shownBalances;
+        QStringList shownSums;
+        QStringList shownClosing;
+        for (qsizetype i = 0; i < bfSides.size(); ++i)
+            bf.insert(2 * i + 1, bfSides[i]);
+        const double balanceColumn = 15 + ledgerColumns::kBalance.x; // the left margin and the column
+        for (const report::Page& page : pages.pages)
+            for (const report::PlacedItem& it : page.items) {
+                if (it.section == QStringLiteral("Section1") && qAbs(it.rect.x() - balanceColumn) < 0.01)
+                    shownBalances << it.text;
+                if (it.name == QStringLiteral("Function1") || it.name == QStringLiteral("Function2"))
+                    shownSums << it.text;
+                if (it.name == QStringLiteral("Text11") || it.name == QStringLiteral("Text12"))
+                    shownClosing << it.text;
+            }
+        QCOMPARE(bf, broughtForward);
+        QCOMPARE(shownBalances, balances);
+        QCOMPARE(shownSums, sums);
+        QCOMPARE(shownClosing, closing);
     }
 };
 

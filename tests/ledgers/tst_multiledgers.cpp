@@ -362,6 +362,145 @@ private slots:
         QVERIFY(!rows[0].lines.front().balance.has_value());
     }
 
+    // Three lines of 44,444,444,444,444,444.44 on each side of a voucher take the running balances past the
+    // largest amount the books hold; a later voucher brings them back under it. A balance past it is stored as
+    // its side with no figure, and read back as past the largest amount, which prints as "over ..."; the
+    // opening balance before a period is counted exactly; a second update writes nothing.
+    void balancesPastTheLargestAmount_data() {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<qint64>("account");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QStringList>("balances"); // of the listed lines, with their sides
+        QTest::addColumn<QString>("closing");
+        const QString a = "44,444,444,444,444,444.44";
+        const QString twice = "88,888,888,888,888,888.88";
+        const QString over = "over 92,233,720,368,547,758.07";
+        QTest::newRow("cash, the year") << QString() << kCash << QString()
+                                        << QStringList{a + " Debit", twice + " Debit", over + " Debit", twice + " Debit"}
+                                        << twice + " Debit";
+        QTest::newRow("sales, the year") << QString() << kSales << QString()
+                                         << QStringList{a + " Credit", twice + " Credit", over + " Credit",
+                                                        twice + " Credit"}
+                                         << twice + " Credit";
+        QTest::newRow("cash, the day the balance passes it")
+            << "2024-08-01..2024-08-01" << kCash << "0.00 Debit"
+            << QStringList{a + " Debit", twice + " Debit", over + " Debit"} << over + " Debit";
+        QTest::newRow("cash, after: brought forward past it")
+            << "2024-08-02..2024-12-31" << kCash << over + " Debit" << QStringList{twice + " Debit"}
+            << twice + " Debit";
+        QTest::newRow("sales, after: brought forward past it")
+            << "2024-08-02..2024-12-31" << kSales << over + " Credit" << QStringList{twice + " Credit"}
+            << twice + " Credit";
+        QTest::newRow("cash, later: brought forward back under it")
+            << "2024-10-01..2024-12-31" << kCash << twice + " Debit" << QStringList{} << twice + " Debit";
+    }
+    void balancesPastTheLargestAmount() {
+        QFETCH(QString, period);
+        QFETCH(qint64, account);
+        QFETCH(QString, opening);
+        QFETCH(QStringList, balances);
+        QFETCH(QString, closing);
+        TestDb t;
+        t.addAccountWithParents(kCash, "Cash", 20);
+        t.addAccountWithParents(kSales, "Sales", 40);
+        const qint64 a = 4'444'444'444'444'444'444;
+        const qint64 in = t.addVoucher(31, 1, QDate(2024, 8, 1),
+                                       {{kCash, c(a), kNull}, {kCash, c(a), kNull}, {kCash, c(a), kNull},
+                                        {kSales, kNull, c(a)}, {kSales, kNull, c(a)}, {kSales, kNull, c(a)}});
+        const qint64 back = t.addVoucher(41, 1, QDate(2024, 9, 1), {{kCash, kNull, c(a)}, {kSales, c(a), kNull}});
+        const RunningBalancesResult first = updateRunningBalances(t.db(), t.fyid());
+        QCOMPARE(first.written, qint64(8));
+        const auto stored = [&](qint64 tranNo) {
+            QStringList out;
+            data::Statement st = t.db().prepare(
+                "SELECT AccCode, Balance, Status FROM SubTransactions WHERE TranNo = ?1 ORDER BY Serial");
+            st.bind(1, tranNo);
+            while (st.next())
+                out << QStringLiteral("%1 %2 %3")
+                           .arg(st.int64At(0))
+                           .arg(st.isNull(1) ? QStringLiteral("null") : st.textAt(1), st.textAt(2));
+            return out;
+        };
+        const QString cash = QString::number(kCash);
+        const QString sales = QString::number(kSales);
+        QCOMPARE(stored(in), QStringList({cash + " 4444444444444444444 Debit", cash + " 8888888888888888888 Debit",
+                                          cash + " null Debit", sales + " 4444444444444444444 Credit",
+                                          sales + " 8888888888888888888 Credit", sales + " null Credit"}));
+        QCOMPARE(stored(back), QStringList({cash + " 8888888888888888888 Debit", sales + " 8888888888888888888 Credit"}));
+        const QStringList before = stored(in) + stored(back);
+        QCOMPARE(updateRunningBalances(t.db(), t.fyid()).written, qint64(0));
+        QCOMPARE(stored(in) + stored(back), before);
+
+        MultiLedgerRequest r;
+        r.fyid = t.fyid();
+        r.periodOn = !period.isEmpty();
+        r.from = r.to = QDate(2025, 1, 15);
+        if (r.periodOn) {
+            r.from = QDate::fromString(period.section("..", 0, 0), Qt::ISODate);
+            r.to = QDate::fromString(period.section("..", 1, 1), Qt::ISODate);
+        }
+        r.accounts = {LedgerAccountChoice::Kind::Range, 0, account, account};
+        const std::vector<MultiLedgerAccount> rows = multiLedgerRows(t.db(), r);
+        QCOMPARE(rows.size(), size_t(1));
+        if (!opening.isEmpty())
+            QCOMPARE(rows[0].opBalance.format(data::fmt::Report) + u' ' + rows[0].opStatus, opening);
+        QStringList shown;
+        for (const MultiLedgerLine& l : rows[0].lines)
+            shown << (l.balance ? l.balance->format(data::fmt::Report) : QStringLiteral("none")) + u' ' + l.status;
+        QCOMPARE(shown, balances);
+        QCOMPARE(rows[0].clBalance.format(data::fmt::Report) + u' ' + rows[0].clStatus, closing);
+    }
+
+    // A large year's lines are read in parts at once, each over a connection of its own: the rows are the same
+    // as those of one read, for every account or a choice of them, with a period or without, whether the lines
+    // are read as they are stored or (when other years make up most of the book) through the voucher index.
+    void readInPartsAsInOne_data() {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("otherYearVouchers");
+        using K = LedgerAccountChoice::Kind;
+        for (const int others : {0, 40}) {
+            const QByteArray book = others ? "other years most of the book, " : "";
+            QTest::newRow(book + "every account, the year") << QString() << int(K::AllAccounts) << others;
+            QTest::newRow(book + "every account, autumn") << "2024-09-01..2024-12-31" << int(K::AllAccounts) << others;
+            QTest::newRow(book + "a range, the year") << QString() << int(K::Range) << others;
+            QTest::newRow(book + "a range, spring") << "2025-03-01..2025-06-30" << int(K::Range) << others;
+        }
+    }
+    void readInPartsAsInOne() {
+        QFETCH(QString, period);
+        QFETCH(int, kind);
+        QFETCH(int, otherYearVouchers);
+        Book b;
+        for (int i = 0; i < otherYearVouchers; ++i)
+            b.add(31, "2025-09-01", {{kCash, c(100 + i), kNull}, {kSales, kNull, c(100 + i)}}, true, false, b.fy2);
+        updateRunningBalances(b.t.db(), b.t.fyid());
+        const LedgerAccountChoice choice{LedgerAccountChoice::Kind(kind), 0, kBank, kSales};
+        MultiLedgerRequest whole = requestFor(b, period, choice);
+        MultiLedgerRequest inParts = whole;
+        inParts.vouchersPerPart = 2;
+        const auto describe = [](const std::vector<MultiLedgerAccount>& rows) {
+            QStringList out;
+            for (const MultiLedgerAccount& a : rows) {
+                out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                           .arg(a.accCode)
+                           .arg(a.accountName, a.opBalance.format(data::fmt::Grid), a.opStatus,
+                                a.clBalance.format(data::fmt::Grid), a.clStatus);
+                for (const MultiLedgerLine& l : a.lines)
+                    out << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                               .arg(l.serial)
+                               .arg(l.tranNo)
+                               .arg(l.tranDate.toString(Qt::ISODate), l.tranRefShort, l.desc, fmt(l.debit),
+                                    fmt(l.credit), l.balance ? l.balance->format(data::fmt::Grid) : "none", l.status);
+            }
+            return out;
+        };
+        const QStringList one = describe(multiLedgerRows(b.t.db(), whole));
+        QVERIFY(one.size() >= 3);
+        QCOMPARE(describe(multiLedgerRows(b.t.db(), inParts)), one);
+        QVERIFY(!b.t.db().inTransaction());
+    }
+
     void accountChoices_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<qint64>("id");

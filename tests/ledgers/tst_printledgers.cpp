@@ -8,6 +8,7 @@
 #include "ledgers/AccLedgers.h"
 #include "ledgers/PrintLedgers.h"
 #include "ui/Delays.h"
+#include "ui/LongWork.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 #include <sqlite3.h>
 
@@ -526,6 +528,66 @@ private slots:
         QCOMPARE(cash.children[0].value("status").toString(), QString("Debit"));
         QCOMPARE(cash.value("clbalance").value<data::Money>(), data::Money());
         w.reject();
+    }
+
+    // Print reads the lines and lays the report out off the window's thread: the busy cursor shows, the windows
+    // keep painting, and once it has taken a moment a window says what is being done and holds the user back,
+    // so that a second click on Print starts nothing. Another program's lock makes it take that moment here.
+    void printShowsItsWorkAndHoldsTheUserBack() {
+        TestDb u;
+        addOneSaleToUpdate(u);
+        LoginState s = u.login();
+        ui::Delays quick = ui::delays();
+        quick.longWorkWordsMs = 20;
+        const ui::ScopedDelays delays(quick);
+        PreviewRecorder previews;
+        PrintLedgers w(s, nullptr, kToday);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitFor([&] { return w.isReady(); }, 5000));
+        PaintCounter paints(&w);
+        AnotherProgramsLock other;
+        QVERIFY2(other.take(u.path(), std::chrono::milliseconds(1500)), qPrintable(other.error()));
+
+        QStringList seen;
+        bool looked = false;
+        int paintsBefore = -1;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* waiting = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(ui::kLongWorkWindowName) && top->isVisible())
+                    waiting = top;
+            if (looked || !waiting || !waiting->windowHandle() || !waiting->windowHandle()->isExposed())
+                return;
+            if (paintsBefore < 0) {
+                paintsBefore = paints.count;
+                w.update();
+                return;
+            }
+            looked = true;
+            if (paints.count == paintsBefore)
+                seen << QStringLiteral("the window was not painted");
+            if (QApplication::activeModalWidget() != waiting)
+                seen << QStringLiteral("the waiting window is not the active modal window");
+            if (!QGuiApplication::overrideCursor() || QGuiApplication::overrideCursor()->shape() != Qt::WaitCursor)
+                seen << QStringLiteral("no busy cursor");
+            auto* text = waiting->findChild<QLabel*>(QString::fromLatin1(ui::kLongWorkTextName));
+            if (!text || text->text() != QStringLiteral("Preparing Ledgers, Please Wait ......"))
+                seen << QStringLiteral("text ") + (text ? text->text() : QString());
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                              w.PrintBttn->mapTo(&w, w.PrintBttn->rect().center()));
+        });
+        look.start(5);
+        w.PrintBttn->click();
+        look.stop();
+        QVERIFY2(looked, "the waiting window did not show while Print worked");
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral("; "))));
+        QCOMPARE(previews.count(), 1);
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(previews.lastRoot().children.size(), size_t(2));
+        QVERIFY(w.MultiLedgersQry().children.empty());
     }
 
     // The account ledger window's "Print Multiple Ledgers" opens this window, with no right tested.

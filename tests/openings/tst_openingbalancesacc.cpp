@@ -8,6 +8,7 @@
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 #include "XlsxReadBack.h"
 #include "accounts/LineGrid.h"
 #include "export/ExcelExport.h"
@@ -167,6 +168,14 @@ private Q_SLOTS:
 
     // Stored lines first, then blank rows; a description typed by the user is stored as
     // "Balance Brought Forward"; unbalanced totals are stored as they are, without a word.
+    // A character typed one code point per key into a full search box is refused whole, its marks and
+    // joiners with it.
+    void searchRefusesACharacterTypedPastItsLimit() {
+        Fixture f(114);
+        f.open();
+        QCOMPARE(typedPastTheLimit(f.box("SearchBox"), 250), QString());
+    }
+
     void saveStampsTheLines() {
         Fixture f;
         f.store({line(kCash, "Cash", cents(100000), std::nullopt)});

@@ -30,6 +30,9 @@ constexpr int kCashPayment = 27;
 // Accounts of both statements: two assets, a capital account, a creditor, sales and rent.
 constexpr qint64 kCapital = 30101001;
 constexpr qint64 kCreditor = 45101001;
+// Balance-sheet accounts whose lines the year's closing balances never see.
+constexpr qint64 kCancelledOnly = 20101003;
+constexpr qint64 kNextYearOnly = 45101002;
 
 std::optional<Money> none() {
     return std::nullopt;
@@ -251,6 +254,8 @@ private Q_SLOTS:
             << kCapital << true << qint64(-1) << qint64(350000);
         QTest::newRow("income statement") << kSales << false << qint64(0) << qint64(0);
         QTest::newRow("expense") << kRent << false << qint64(0) << qint64(0);
+        QTest::newRow("lines on a cancelled voucher only") << kCancelledOnly << false << qint64(0) << qint64(0);
+        QTest::newRow("lines of another year only") << kNextYearOnly << false << qint64(0) << qint64(0);
     }
     void closingBalance() {
         QFETCH(qint64, account);
@@ -258,6 +263,8 @@ private Q_SLOTS:
         QFETCH(qint64, debit);
         QFETCH(qint64, credit);
         Book b;
+        b.t.addAccountWithParents(kCancelledOnly, QStringLiteral("Cheques returned"), 20);
+        b.t.addAccountWithParents(kNextYearOnly, QStringLiteral("Loan"), 36);
         const QDate d(2024, 9, 1);
         // Cash: 1200 in, 200 out. Creditors: 200 paid, 1200 owed. Bank: 500 in, 500 out.
         b.t.addVoucher(kGJ, 1, d, {{kCash, 120000, std::nullopt}, {kSales, std::nullopt, 120000}});
@@ -270,10 +277,14 @@ private Q_SLOTS:
         b.t.addVoucher(kGJ, 5, d, {{kCapital, std::nullopt, 50000}, {kRent, 50000, std::nullopt}}, false);
         b.t.addVoucher(kGJ, 6, d, {{kCapital, std::nullopt, 900000}, {kRent, 900000, std::nullopt}}, true,
                        true);
+        b.t.addVoucher(kGJ, 7, d, {{kCancelledOnly, 4000, std::nullopt}, {kRent, std::nullopt, 4000}}, false,
+                       true);
         // Lines of another year do not count.
         const int next = b.nextYear();
         b.t.addVoucher(kGJ, 1, QDate(2025, 8, 1), {{kCash, 777, std::nullopt}, {kCapital, std::nullopt, 777}},
                        true, false, next);
+        b.t.addVoucher(kGJ, 2, QDate(2025, 8, 1),
+                       {{kCash, 888, std::nullopt}, {kNextYearOnly, std::nullopt, 888}}, true, false, next);
 
         const std::vector<ClosingBalance> all = closingBalances(b.t.db(), b.t.fyid());
         QCOMPARE(all.size(), size_t(4));
@@ -360,6 +371,50 @@ private Q_SLOTS:
                            "WHEN NEW.AccCode = 20101002 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         const int before = b.t.rowCount("SubTransactions");
         QVERIFY_THROWS_EXCEPTION(data::DbError, importClosingBalances(b.t.db(), b.t.fyid(), target));
+        QCOMPARE(b.t.rowCount("SubTransactions"), before);
+        QCOMPARE(b.lines(target), 1);
+        QVERIFY(!b.t.db().inTransaction());
+    }
+
+    // A closing balance past the largest amount the books hold cannot become an opening balance: the import
+    // names the account, says nothing was imported, and writes nothing; balances up to the largest go through.
+    void balancePastTheLargestIsNotImported_data() {
+        QTest::addColumn<int>("bigLines"); // lines of 44,444,444,444,444,444.44 on each side
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("two lines fit") << 2 << true;
+        QTest::newRow("three lines pass the largest") << 3 << false;
+    }
+    void balancePastTheLargestIsNotImported() {
+        QFETCH(int, bigLines);
+        QFETCH(bool, imported);
+        constexpr qint64 big = 4'444'444'444'444'444'444LL;
+        Book b;
+        const QDate d(2024, 9, 1);
+        for (int i = 0; i < bigLines; ++i)
+            b.t.addVoucher(kGJ, i + 1, d, {{kCash, big, std::nullopt}, {kCapital, std::nullopt, big}});
+        const int next = b.nextYear();
+        const qint64 target = openingVoucherOf(b.t.db(), next);
+        saveOpeningBalances(b.t.db(), target, {line(kCreditor, "Creditors", none(), cents(40))});
+        const int before = b.t.rowCount("SubTransactions");
+        if (imported) {
+            const std::vector<accounts::GridLine> written = importClosingBalances(b.t.db(), b.t.fyid(), target);
+            QCOMPARE(written.size(), std::size_t(2));
+            QCOMPARE(written[0].debit, cents(big * bigLines));
+            QCOMPARE(written[1].credit, cents(big * bigLines));
+            return;
+        }
+        try {
+            importClosingBalances(b.t.db(), b.t.fyid(), target);
+            QFAIL("a balance past the largest amount was imported");
+        } catch (const BalanceTooLarge& tooLarge) {
+            QCOMPARE(tooLarge.accCode, kCash); // the first in code order
+            QCOMPARE(balanceTooLargeMessage(tooLarge),
+                     QStringLiteral("The closing balance of account 20101001 (Cash in hand) in the chosen year is "
+                                    "larger than the largest amount the books hold, 92,233,720,368,547,758.07, so "
+                                    "it cannot be an opening balance. Nothing was imported: the opening balances "
+                                    "are as they were. Correct the vouchers of that account in the chosen year, "
+                                    "then import again."));
+        }
         QCOMPARE(b.t.rowCount("SubTransactions"), before);
         QCOMPARE(b.lines(target), 1);
         QVERIFY(!b.t.db().inTransaction());

@@ -4,6 +4,7 @@
 #include "AnotherProgramsLock.h"
 #include "FakeMessages.h"
 #include "LockAtNextCommit.h"
+#include "LongWorkWatch.h"
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
@@ -15,6 +16,7 @@
 #include "ui/Delays.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,7 +167,14 @@ private Q_SLOTS:
         QVERIFY(f.model()->acceptText(1, 0, QString::number(kBank))); // unsaved: goes with the refresh
         f.choose(QStringLiteral("2024-25"));
         f.messages.answer(ui::Answer::Yes);
-        f.importNow();
+        {
+            // The balances are summed and written as long work, which says what it does.
+            LongWorkWatch watch;
+            f.importNow();
+            QCOMPARE(watch.seen(), LongWorkWatch::said(QStringLiteral("Import Opening Balances"),
+                                                       QStringLiteral("Importing Balances, Please Wait ......")));
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(f.storedLines(), 4);
         QCOMPARE(f.dialog->importedLines(), 3);
         QVERIFY(f.importButtonsEnabled(false));
@@ -260,6 +269,31 @@ private Q_SLOTS:
         QCOMPARE(f.model()->rowCount(), 504);
     }
 
+    // Last year's cash passes the largest amount the books hold: the window names the account and says that
+    // nothing was imported, nothing is written, and both windows go on as they were.
+    void balancePastTheLargestIsRefusedAloud() {
+        Fixture f;
+        constexpr qint64 big = 4'444'444'444'444'444'444LL;
+        for (int i = 0; i < 3; ++i)
+            f.t.addVoucher(kGJ, 10 + i, QDate(2024, 11, 1), {{kCash, big, std::nullopt}, {kCapital, std::nullopt, big}},
+                           true, false, f.lastYear);
+        f.open();
+        f.choose(QStringLiteral("2024-25"));
+        f.messages.answer(ui::Answer::Yes);
+        f.importNow();
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.lastTitle(), QStringLiteral("Financial Year"));
+        QVERIFY(f.messages.lastText().startsWith(
+            QStringLiteral("The closing balance of account 20101001 (Cash) in the chosen year is larger than the "
+                           "largest amount the books hold, 92,233,720,368,547,758.07")));
+        QCOMPARE(f.storedLines(), 1);
+        QVERIFY(!f.t.db().inTransaction());
+        QVERIFY(!f.dialog->refreshTimer()->isActive());
+        QVERIFY(f.dialog->isVisible());
+        QVERIFY(f.importButtonsEnabled(true));
+        QCOMPARE(f.model()->lineCount(), 1);
+    }
+
     // The lines are written, and another program holds the books before the window reads them back: the
     // window shows the imported lines under its own, as the books hold them, so that a Save keeps them
     // rather than deleting them; the box says the import stays and what Save does now.
@@ -272,7 +306,8 @@ private Q_SLOTS:
         sqlite3_busy_timeout(f.t.db().handle(), 200);
         AnotherProgramsLock other;
         {
-            LockAtNextCommit lock(f.t.db(), other);
+            // The import commits on the connection of its own that its long work opens.
+            LockAtNextCommit lock(f.t.path(), other);
             f.importNow();
             QVERIFY2(lock.taken(), qPrintable(other.error()));
         }

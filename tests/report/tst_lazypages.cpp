@@ -32,7 +32,7 @@ ReportRow rowsWithNotes(int types, int subs, int accounts) {
             for (ReportRow& account : sub.children) {
                 // Every fifth note runs over several lines, so the rows are not all of one height.
                 const QString words = QStringLiteral("a note on the account that runs on ");
-                account.fields.insert(QStringLiteral("note"), ++n % 5 == 0 ? words.repeated(6) : words);
+                account.set(QStringLiteral("note"), ++n % 5 == 0 ? words.repeated(6) : words);
             }
     return root;
 }

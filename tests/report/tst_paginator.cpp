@@ -310,7 +310,7 @@ private Q_SLOTS:
         for (ReportRow& type : rows.children)
             for (ReportRow& sub : type.children)
                 for (ReportRow& account : sub.children)
-                    account.fields.insert(QStringLiteral("debit"), ReportRow::moneyCents(debit));
+                    account.set(QStringLiteral("debit"), ReportRow::moneyCents(debit));
         const Pages pages = paginate(l, rows, fixtures::context());
         QStringList typeSums, allSums;
         for (const Page& p : pages.pages)

@@ -6,6 +6,7 @@
 #include "ledgers/AccountBalancesQuery.h"
 #include "ledgers/BalancesReport.h"
 #include "ledgers/JobLedgerReport.h"
+#include "ledgers/MultiLedgerQuery.h"
 #include "openings/AccOBReport.h"
 #include "report/Paginator.h"
 #include "report/ReportPainter.h"
@@ -367,18 +368,27 @@ PdfText readBack(const report::Pages& pages) {
     return readPdfText(path);
 }
 
-// Whether the PDF holds the item's text as one word inside the item's box.
-bool readWholeIn(const PdfText& pdf, const report::PlacedItem& item) {
-    const QRectF box = inPoints(item.rect).adjusted(-1, -1.5, 1, 1.5);
-    return std::any_of(pdf.words.begin(), pdf.words.end(),
-                       [&](const PdfWord& w) { return w.text == item.text && box.contains(w.box); });
-}
-
 // Whether a printed text is an amount of at least ten digits: the ones wide enough to fill their column.
 bool isLargeAmount(const QString& text) {
     static const QRegularExpression amount(QStringLiteral("^\\(?[0-9][0-9,]*(\\.[0-9]+)?\\)?$"));
     return amount.match(text).hasMatch() &&
            std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) >= 10;
+}
+
+// Whether the PDF holds the item's text (as one word, or its words one after another) inside the item's box.
+bool readWholeIn(const PdfText& pdf, const report::PlacedItem& item) {
+    const QRectF box = inPoints(item.rect).adjusted(-1, -1.5, 1, 1.5);
+    const QStringList parts = item.text.split(u' ');
+    for (std::size_t first = 0; first + static_cast<std::size_t>(parts.size()) <= pdf.words.size(); ++first) {
+        bool whole = true;
+        for (qsizetype k = 0; k < parts.size() && whole; ++k) {
+            const PdfWord& w = pdf.words[first + static_cast<std::size_t>(k)];
+            whole = w.text == parts[k] && box.contains(w.box);
+        }
+        if (whole)
+            return true;
+    }
+    return false;
 }
 
 // How far the word stands from the nearest other word on its line, in points: the words whose boxes share at
@@ -400,6 +410,42 @@ double roomBeside(const PdfText& pdf, const PdfWord& word, QString& nearest) {
     return room;
 }
 
+// What keeps the amounts from printing whole in their columns on the first page: each shows at least once, on one
+// line within its column's width at no smaller a size than kSmallestAmountPoints, inside the margins, clear of
+// the other texts, and read back from the PDF whole inside its column. Empty when nothing does.
+QString amountsNotWhole(const Printed& printed, const QStringList& amounts) {
+    const report::Page& page = printed.pages.pages[0];
+    const PdfText pdf = readBack(printed.pages);
+    if (!pdf.problem.isEmpty())
+        return pdf.problem;
+    report::TextMeasure measure(printed.layout.fontFamily);
+    const double left = printed.layout.margins.left();
+    for (const QString& amount : amounts) {
+        int shown = 0;
+        for (const report::PlacedItem& it : page.items) {
+            if (it.kind != report::PlacedItem::Kind::Text || it.text != amount)
+                continue;
+            ++shown;
+            const QString where = QStringLiteral("%1 (%2) at %3 pt").arg(amount, it.name).arg(it.font.pointSize);
+            if (measure.wrap(it.text, it.rect.width(), it.font).size() != 1)
+                return where + QStringLiteral(" does not fit its column on one line");
+            if (it.font.pointSize < report::kSmallestAmountPoints)
+                return where + QStringLiteral(" is smaller than the smallest size");
+            if (it.rect.left() < left - 0.01 || it.rect.right() > left + printed.layout.contentWidth() + 0.01)
+                return where + QStringLiteral(" stands outside the margins");
+            for (const report::PlacedItem& other : page.items)
+                if (&other != &it && other.kind == report::PlacedItem::Kind::Text && other.rect.intersects(it.rect))
+                    return where + QStringLiteral(" meets ") + other.text;
+            if (!readWholeIn(pdf, it))
+                return where + QStringLiteral(" is not read back whole inside its column: ") +
+                       pdf.wordsOf(1).join(u' ');
+        }
+        if (shown == 0)
+            return amount + QStringLiteral(" is not printed: ") + page.texts().join(u'|');
+    }
+    return {};
+}
+
 // The first run of words, in the order they were written, that spells `text` without its blanks; empty when
 // none.
 std::vector<std::size_t> wordsSpelling(const PdfText& pdf, const QString& text) {
@@ -418,6 +464,36 @@ std::vector<std::size_t> wordsSpelling(const PdfText& pdf, const QString& text) 
             return run;
     }
     return {};
+}
+
+// The ledgers of several accounts with every printed figure past the largest amount the books hold: each line
+// of the largest amount (`negative`: its negative) on the debit side (or, with `credit`, the credit side), so
+// that the running balances, the sums and the closing balance pass it, and the balance brought forward too.
+Printed printPastTheLargest(bool credit, bool negative) {
+    const data::MoneySum past = ledgers::pastLargestAmount();
+    ledgers::MultiLedgerAccount account;
+    account.accCode = kRent;
+    account.accountName = QStringLiteral("Rent");
+    account.opBalance = past;
+    account.opStatus = account.clStatus = credit ? QStringLiteral("Credit") : QStringLiteral("Debit");
+    account.clBalance = past;
+    for (int i = 0; i < 2; ++i) {
+        ledgers::MultiLedgerLine& line = account.lines.emplace_back();
+        line.tranDate = kDay;
+        line.tranRefShort = QStringLiteral("GJV 1");
+        line.desc = QStringLiteral("Shop rent");
+        (credit ? line.credit : line.debit) = negative ? -Money::largest() : Money::largest();
+        line.balance = past;
+        line.status = account.clStatus;
+    }
+    ledgers::AccLedgerMultiHeading h;
+    h.businessName = kBusiness;
+    h.periodOn = true;
+    h.from = h.to = kDay;
+    h.today = kDay;
+    h.currencySymbol = kSymbol;
+    h.userName = QStringLiteral("Administrator");
+    return paginated(ledgers::accLedgerMultiLayout(h), ledgers::accLedgerMultiRows({account}));
 }
 
 } // namespace
@@ -578,32 +654,38 @@ private Q_SLOTS:
         texts.broughtForward = texts.amount;
         const Printed printed = print(layout, texts);
         QCOMPARE(printed.pages.count(), 1);
-        const report::Page& page = printed.pages.pages[0];
-        const PdfText pdf = readBack(printed.pages);
-        QVERIFY2(pdf.problem.isEmpty(), qPrintable(pdf.problem));
+        const QString problem = amountsNotWhole(printed, amounts);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
 
-        // Each amount on one line within its column's width, inside the margins and clear of the other texts,
-        // and read back from the PDF whole inside its column.
-        report::TextMeasure measure(printed.layout.fontFamily);
-        const double left = printed.layout.margins.left();
-        for (const QString& amount : amounts) {
-            int printedAmounts = 0;
-            for (const report::PlacedItem& it : page.items) {
-                if (it.kind != report::PlacedItem::Kind::Text || it.text != amount)
-                    continue;
-                ++printedAmounts;
-                QVERIFY2(measure.wrap(it.text, it.rect.width(), it.font).size() == 1,
-                         qPrintable(it.name + u' ' + amount));
-                QVERIFY(it.font.pointSize >= report::kSmallestAmountPoints);
-                QVERIFY(it.rect.left() >= left - 0.01);
-                QVERIFY(it.rect.right() <= left + printed.layout.contentWidth() + 0.01);
-                for (const report::PlacedItem& other : page.items)
-                    if (&other != &it && other.kind == report::PlacedItem::Kind::Text)
-                        QVERIFY2(!other.rect.intersects(it.rect), qPrintable(amount + u' ' + other.text));
-                QVERIFY2(readWholeIn(pdf, it), qPrintable(amount + u' ' + pdf.wordsOf(1).join(u' ')));
-            }
-            QVERIFY2(printedAmounts > 0, qPrintable(amount + u' ' + page.texts().join(u'|')));
-        }
+    // A figure past the largest amount the books hold says so in its column, whole: "over" and the largest amount,
+    // on one line inside the column, read back from the PDF inside it, and clear of the other texts.
+    void figuresPastTheLargestPrintWhole_data() {
+        QTest::addColumn<bool>("credit");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QStringList>("figures"); // each printed at least once
+        const QString grouped = QStringLiteral("over 92,233,720,368,547,758.07");
+        const QString plain = QStringLiteral("over 92233720368547758.07");
+        const QString plainUnder = QStringLiteral("under (92233720368547758.07)");
+        QTest::newRow("several ledgers, debit side") << false << false << QStringList{grouped, plain};
+        QTest::newRow("several ledgers, credit side") << true << false << QStringList{grouped, plain};
+        QTest::newRow("several ledgers, negative debits") << false << true << QStringList{grouped, plainUnder};
+        QTest::newRow("several ledgers, negative credits") << true << true << QStringList{grouped, plainUnder};
+    }
+    void figuresPastTheLargestPrintWhole() {
+        QFETCH(bool, credit);
+        QFETCH(bool, negative);
+        QFETCH(QStringList, figures);
+        const Printed printed = printPastTheLargest(credit, negative);
+        QCOMPARE(printed.pages.count(), 1);
+        const QString problem = amountsNotWhole(printed, figures);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // No figure of the page is another figure: every amount on it is the largest amount, or past it.
+        for (const report::PlacedItem& it : printed.pages.pages[0].items)
+            if (it.kind == report::PlacedItem::Kind::Text && it.text.contains(QStringLiteral("92")))
+                QVERIFY2(it.text.contains(QStringLiteral("92,233,720,368,547,758.07")) ||
+                             it.text.contains(QStringLiteral("92233720368547758.07")),
+                         qPrintable(it.text));
     }
 
     // Amounts of every length from the largest the lines grid takes to the largest the books hold, so that

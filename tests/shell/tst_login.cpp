@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 #include "data/DatabaseFile.h"
 #include "data/PasswordHash.h"
 #include "shell/LoginForm.h"
@@ -118,6 +119,8 @@ private Q_SLOTS:
         QCOMPARE(login.form.windowTitle(), QStringLiteral("Qurin General Ledgers"));
         QLineEdit* pwd = login.password();
         QCOMPARE(characterLimit(pwd), 20);
+        QCOMPARE(typedPastTheLimit(pwd, 20), QString());
+        pwd->clear();
         QCOMPARE(pwd->echoMode(), QLineEdit::Password);
         QCOMPARE(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), int(u'x'));
         QVERIFY(pwd->text().isEmpty());
@@ -620,7 +623,16 @@ private Q_SLOTS:
         QVERIFY(failure.text.contains(QDir::toNativeSeparators(path)));
         QVERIFY(failure.text.contains(QStringLiteral("does not exist")));
 
-        // A file that is not a database of ours.
+        // A file that is not a database of ours, or one whose key differs: starting again cannot help until
+        // the file is repaired or a back-up brought back, so that is the one instruction, and Corvane closes.
+        const QString notOurs =
+            QStringLiteral("The database file %1 cannot be opened.\n\n"
+                           "The books cannot be read: the file %1 is damaged, or it is not a database of Corvane.\n\n"
+                           "Corvane closes now. Repair the file with Sterrow's \"Compact and Repair Data\", then "
+                           "start Corvane again. If that does not help, bring back your last back-up with Sterrow's "
+                           "\"Restore Back-up\".\n\n"
+                           "Detail: the file is not a database of this system, or its key does not match (error 26)")
+                .arg(QDir::toNativeSeparators(path));
         QFile junk(path);
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(4096, 'j'));
@@ -628,7 +640,7 @@ private Q_SLOTS:
         failure = {};
         QVERIFY(!shell::openStartupDatabase(path, failure));
         QCOMPARE(failure.title, cannotOpen);
-        QVERIFY(failure.text.contains(QStringLiteral("not a database of this system")));
+        QCOMPARE(failure.text, notOurs);
         QVERIFY(QFile::remove(path));
 
         // An encrypted database under another key.
@@ -640,7 +652,7 @@ private Q_SLOTS:
         failure = {};
         QVERIFY(!shell::openStartupDatabase(path, failure));
         QCOMPARE(failure.title, cannotOpen);
-        QVERIFY(failure.text.contains(QStringLiteral("key does not match")));
+        QCOMPARE(failure.text, notOurs);
         QVERIFY(QFile::remove(path));
 
         // Locked by another program.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
@@ -39,6 +40,27 @@ QPixmap screenAsSeen() {
     return screen;
 }
 
+// Takes one picture at the next Show of the widget it watches, then goes.
+class ShotAtShow : public QObject {
+public:
+    ShotAtShow(QWidget* widget, QString name) : QObject(widget), name_(std::move(name)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            const QString name = name_;
+            QTimer::singleShot(0, [name] { shot(name); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString name_;
+};
+
 } // namespace
 
 QString screenShotFolder(int argc, char** argv) {
@@ -60,4 +82,8 @@ void shot(const QString& name) {
         file = QStringLiteral("%1-%2").arg(++shotNumber, 2, 10, QChar(u'0')).arg(file);
     const QString path = QDir(folder()).filePath(file);
     std::printf("%s %s\n", screenAsSeen().save(path) ? "saved" : "could not save", qPrintable(path));
+}
+
+void shotWhenShown(QWidget* widget, const QString& name) {
+    new ShotAtShow(widget, name);
 }

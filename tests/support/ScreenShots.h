@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The folder the pictures go to: the program's first argument, or the current folder; made when missing,
 // and kept for shot(). The standard output is left unbuffered, so that what the program says comes in
 // order.
@@ -17,3 +19,8 @@ void numberScreenShots();
 // folder and says so on the standard output. Where the platform gives no picture of the screen (offscreen),
 // the visible windows are painted at their places, the active one last.
 void shot(const QString& name);
+
+// Takes a picture (as shot) the next time `widget` is shown, for a step that shows it only while the work
+// it stands for holds the event loop (the export's wait picture): the picture is taken as soon as that work
+// lets the events through.
+void shotWhenShown(QWidget* widget, const QString& name);

@@ -24,6 +24,9 @@ ui::Delays dividedDelays(const ui::Delays& delays, int divisor) {
     d.balanceSheetMs = shorter(delays.balanceSheetMs);
     d.accountListMs = shorter(delays.accountListMs);
     d.ledgerUpdateMs = shorter(delays.ledgerUpdateMs);
+    // The long work's waiting window keeps its moment: no step waits for it, and shown sooner it would come up
+    // over the windows of every test whose work takes a few milliseconds.
+    d.longWorkWordsMs = delays.longWorkWordsMs;
     return d;
 }
 

@@ -4,6 +4,8 @@
 #include "ui/WindowHost.h"
 
 #include <QByteArray>
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +31,20 @@ public:
 
     QStringList shown;
     int rearmed = 0;
+};
+
+// Counts the paint events a widget handles: whether a window is painted while work runs.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
 };
 
 // The control of that name inside a window; the test stops when there is none, as nothing after could pass.

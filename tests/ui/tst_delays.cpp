@@ -19,6 +19,7 @@ private Q_SLOTS:
         QTest::newRow("balance sheet report") << d.balanceSheetMs << 1500;
         QTest::newRow("account list rebuilt") << d.accountListMs << 1000;
         QTest::newRow("ledger update") << d.ledgerUpdateMs << 200;
+        QTest::newRow("long work's waiting window") << d.longWorkWordsMs << 400;
     }
     void productPauses() {
         QFETCH(int, ms);

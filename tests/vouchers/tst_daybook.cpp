@@ -1,5 +1,6 @@
 #include "FakeMessages.h"
 #include "FakeVoucherHost.h"
+#include "LongWorkWatch.h"
 #include "PreviewRecorder.h"
 #include "TestBook.h"
 #include "TestDb.h"
@@ -11,6 +12,7 @@
 #include "vouchers/GJReport.h"
 
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,6 +292,36 @@ private Q_SLOTS:
         QCOMPARE(w.TranType->text(), QString());
         QCOMPARE(w.currentTranNo(), qint64(0));
         QCOMPARE(messages.count(), 0);
+    }
+
+    // The rows are read as long work: the window says what it does, with the busy cursor, and fills the grid
+    // once they are read; a read that fails is told in the window's words and leaves the grid empty.
+    void displaySaysWhatItDoes() {
+        LoginState s = t.login();
+        DailyJournal w(s, nullptr, nullptr, kToday);
+        w.show();
+        {
+            LongWorkWatch watch;
+            QTest::mouseClick(w.ViewBttn, Qt::LeftButton);
+            QCOMPARE(watch.seen(), LongWorkWatch::said(QStringLiteral("Journal Report"),
+                                                       QStringLiteral("Reading Journal, Please Wait ......")));
+        }
+        QCOMPARE(w.GJGrid->model()->rowCount(), 5);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(messages.count(), 0);
+
+        TestDb broken;
+        // The kinds' table without its columns: the read fails half-way.
+        broken.db().exec(QStringLiteral("ALTER TABLE TranType RENAME TO TranTypeGone; CREATE TABLE TranType (x)"));
+        LoginState b = broken.login();
+        DailyJournal failing(b, nullptr, nullptr, kToday);
+        failing.display();
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.lastTitle(), QStringLiteral("Database Error"));
+        QVERIFY2(messages.lastText().startsWith(
+                     QStringLiteral("The books could not be read or changed. Nothing in the books was changed.")),
+                 qPrintable(messages.lastText()));
+        QCOMPARE(failing.GJGrid->model()->rowCount(), 0);
     }
 
     void printRefreshesTheGridAndPrintsTheSameRows() {

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
 
@@ -332,6 +335,65 @@ private Q_SLOTS:
         QVERIFY(gj->shown.isEmpty());
         QVERIFY(w.isVisible());
         QCOMPARE(messages.count(), 0);
+    }
+
+    // A year of more vouchers than the scroll bar's track has pixels: the scroll bar measures the whole list,
+    // and taking it to its end, by its value or by dragging its handle past the end of the track, shows the
+    // last voucher whole at the bottom of the list.
+    void theScrollBarReachesTheLastVoucher_data() {
+        QTest::addColumn<bool>("byDrag");
+        QTest::newRow("value at the maximum") << false;
+        QTest::newRow("handle dragged to the end") << true;
+    }
+    void theScrollBarReachesTheLastVoucher() {
+        QFETCH(bool, byDrag);
+        constexpr int kVouchers = 3000;
+        TestDb many;
+        many.db().run(QStringLiteral(
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                          "INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, "
+                          "FYID, UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, Posted) "
+                          "SELECT i, '2024-08-01', 'Receipt ' || i, 37, i * 100, '', 0, ?2, 1, "
+                          "'2024-08-01 09:00:00', 1, '2024-08-01 09:00:00', 0, 1 FROM n"),
+                      {kVouchers, many.fyid()});
+        LoginState s = many.login();
+        FindVoucher w(*vouchers::findKind(37), s, nullptr, nullptr, kToday);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableView* grid = w.TranGrid;
+        QScrollBar* bar = grid->verticalScrollBar();
+        QCOMPARE(grid->model()->rowCount(), kVouchers);
+        const int rowsShown = grid->viewport()->height() / grid->rowHeight(0);
+        QVERIFY(rowsShown > 0);
+        QCOMPARE(bar->maximum() + rowsShown, kVouchers);
+        QVERIFY2(bar->height() < bar->maximum(), "the fixture must hold more vouchers than the track has pixels");
+
+        if (byDrag) {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Vertical;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            option.pageStep = bar->pageStep();
+            option.singleStep = bar->singleStep();
+            const QRect handle =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            const QRect track =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+            QTest::mousePress(bar, Qt::LeftButton, {}, handle.center());
+            for (int y = handle.center().y(); y < track.bottom() + 20; y += 10)
+                QTest::mouseMove(bar, QPoint(handle.center().x(), y));
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(handle.center().x(), track.bottom() + 20));
+        } else {
+            bar->setValue(bar->maximum());
+        }
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        const int lastShown = grid->rowAt(grid->viewport()->height() - 1);
+        QCOMPARE(lastShown, kVouchers - 1);
+        QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(lastShown, 0))));
+        QCOMPARE(cell(w, lastShown, 0), QString::number(kVouchers));
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "TestBook.h"
 #include "TestDb.h"
 #include "TestHelpers.h"
+#include "TypedText.h"
 #include "accounts/LineGrid.h"
 #include "data/DatabaseFile.h"
 #include "shell/WindowCatalog.h"
@@ -289,6 +290,8 @@ private Q_SLOTS:
         QVERIFY(!f.c<QCheckBox>("PostOpt")->isVisible());
         QCOMPARE(characterLimit(f.box("DocNo")), 10);
         QCOMPARE(characterLimit(f.box("Desc")), 250);
+        QCOMPARE(typedPastTheLimit(f.box("Desc"), 250), QString());
+        f.box("Desc")->clear();
         // The voucher date accepts only 1 January 2000 to 31 December 2030.
         QCOMPARE(f.c<QDateEdit>("TrDate")->minimumDate(), QDate(2000, 1, 1));
         QCOMPARE(f.c<QDateEdit>("TrDate")->maximumDate(), QDate(2030, 12, 31));

@@ -45,26 +45,6 @@ inline QString sideText(const MoneySum& signedValue) { return sideText(sideOf(si
 // The caption of the brought-forward line of the ledger window and its report (two trailing blanks).
 inline const QString kBroughtForwardCaption = QStringLiteral("Balance Brought Forward  ");
 
-// A running balance: starts at a value (0, or a brought-forward balance) and takes lines one by one.
-class RunningBalance {
-public:
-    constexpr RunningBalance() = default;
-    constexpr explicit RunningBalance(Money start) : value_(start) {}
-
-    // Adds a line's debit and subtracts its credit (Null counts as 0); returns the new signed value.
-    constexpr Money add(const std::optional<Money>& debit, const std::optional<Money>& credit) {
-        value_ += debit.value_or(Money());
-        value_ -= credit.value_or(Money());
-        return value_;
-    }
-    constexpr Money value() const { return value_; }    // signed: debit side positive
-    constexpr Money balance() const { return value_.abs(); }
-    constexpr Side side() const { return sideOf(value_); }
-
-private:
-    Money value_;
-};
-
 // The default period of the ledgers: both ends today when today lies within the year, else the whole year.
 inline data::Period defaultLedgerPeriod(const QDate& today, const QDate& yearStart, const QDate& yearEnd) {
     return data::defaultPeriod(today, yearStart, yearEnd);

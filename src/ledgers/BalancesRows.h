@@ -23,9 +23,10 @@ enum class BalanceColumns { Six, Two };
 
 // The sums of a main type or a sub type: its accounts' lines up to the end date.
 struct GroupSums {
-    MoneySum debits;                                   // TDebits
-    MoneySum credits;                                  // TCredits
-    MoneySum diff() const { return debits - credits; } // TDiff; TBalance is its absolute value, TStatus its side
+    MoneySum debits;  // TDebits
+    MoneySum credits; // TCredits
+    // TDiff; TBalance is its absolute value, TStatus its side.
+    MoneySum diff() const { return debits - credits; }
 };
 
 struct PrintedSubType {

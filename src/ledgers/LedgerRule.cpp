@@ -41,7 +41,8 @@ QString Ledger::closingStatus() const {
     return {};
 }
 
-std::optional<MoneySum> broughtForward(const data::Database& db, int fyid, qint64 accCode, const QDate& from) {
+std::optional<MoneySum> broughtForward(const data::Database& db, int fyid, qint64 accCode,
+                                       const QDate& from) {
     // The account's lines are few next to the year's, so the account index leads (CROSS JOIN keeps
     // SQLite from starting at the year's vouchers instead). The two sums are taken apart and their
     // difference here: either may pass the largest amount.

@@ -36,32 +36,14 @@ using data::MoneySum;
 // unsigned beside its side.
 enum class Side { Debit, Credit };
 
-constexpr Side sideOf(const MoneySum& signedValue) { return signedValue.isNegative() ? Side::Credit : Side::Debit; }
+constexpr Side sideOf(const MoneySum& signedValue) {
+    return signedValue.isNegative() ? Side::Credit : Side::Debit;
+}
 QString sideText(Side side);                                  // "Debit" / "Credit"
 inline QString sideText(const MoneySum& signedValue) { return sideText(sideOf(signedValue)); }
 
 // The caption of the brought-forward line of the ledger window and its report (two trailing blanks).
 inline const QString kBroughtForwardCaption = QStringLiteral("Balance Brought Forward  ");
-
-// A running balance: starts at a value (0, or a brought-forward balance) and takes lines one by one.
-class RunningBalance {
-public:
-    constexpr RunningBalance() = default;
-    constexpr explicit RunningBalance(Money start) : value_(start) {}
-
-    // Adds a line's debit and subtracts its credit (Null counts as 0); returns the new signed value.
-    constexpr Money add(const std::optional<Money>& debit, const std::optional<Money>& credit) {
-        value_ += debit.value_or(Money());
-        value_ -= credit.value_or(Money());
-        return value_;
-    }
-    constexpr Money value() const { return value_; }    // signed: debit side positive
-    constexpr Money balance() const { return value_.abs(); }
-    constexpr Side side() const { return sideOf(value_); }
-
-private:
-    Money value_;
-};
 
 // The default period of the ledgers: both ends today when today lies within the year, else the whole year.
 inline data::Period defaultLedgerPeriod(const QDate& today, const QDate& yearStart, const QDate& yearEnd) {
@@ -132,7 +114,8 @@ struct Ledger {
 // The brought-forward balance of an account at the start of a day: debits less credits of its counted
 // lines of the year dated before `from` (every such line, whatever its voucher kind; Null as 0). Empty
 // when the account has no such line.
-std::optional<MoneySum> broughtForward(const data::Database& db, int fyid, qint64 accCode, const QDate& from);
+std::optional<MoneySum> broughtForward(const data::Database& db, int fyid, qint64 accCode,
+                                       const QDate& from);
 
 // Computes a ledger: the brought-forward balance (with a period), the listed lines in order with their
 // running balances, the totals and the closing balance. One ordered query for the lines. A period whose

@@ -42,7 +42,8 @@ std::vector<ReportMainType> openingBalancesReport(const data::Database& db, int 
     std::multimap<qint64, std::pair<size_t, size_t>> subAt; // level2Id -> (main, sub)
     {
         data::Statement st = db.prepare(
-            QStringLiteral("SELECT a.Level2ID, a.Level1ID, l2.L2AccName, money_sum(s.Debit), money_sum(s.Credit) "
+            QStringLiteral("SELECT a.Level2ID, a.Level1ID, l2.L2AccName, money_sum(s.Debit), "
+                           "money_sum(s.Credit) "
                            "FROM Transactions v "
                            "INNER JOIN SubTransactions s ON s.TranNo = v.TranNo "
                            "INNER JOIN AccLevel3 a ON a.AccCode = s.AccCode "

@@ -50,9 +50,10 @@ std::vector<BalanceSheetSide> BalanceSheetStore::rebuild(int fyid, const std::op
     for (BalanceSheetSide& side : sides) {
         for (BalanceSheetNature& nature : side.natures) {
             for (BalanceSheetRow& row : nature.rows) {
-                const auto written = std::find_if(figures.rows.begin(), figures.rows.end(), [&](const auto& r) {
-                    return r.typeId == row.typeId && r.natureId == row.natureId && !r.balance.fits();
-                });
+                const auto written =
+                    std::find_if(figures.rows.begin(), figures.rows.end(), [&](const BalanceSheetRow& r) {
+                        return r.typeId == row.typeId && r.natureId == row.natureId && !r.balance.fits();
+                    });
                 if (written != figures.rows.end())
                     row.balance = written->balance;
             }

@@ -28,10 +28,10 @@ inline const QString kUnknownJob =
 inline const QString kTotalsDiffer = QStringLiteral("Totals of debits and credits must be equal.");
 // A voucher whose lines add up past what the books hold cannot be stored: no total of it could be written.
 inline const QString kTotalPastLargest =
-    QStringLiteral("The lines of this voucher add up past the largest amount the books can hold, %1, so the "
-                   "voucher was not saved and nothing in the books has changed. Its lines are still on the "
-                   "screen: lower or remove amounts until the debit and credit totals are within that amount, "
-                   "then save again.")
+    QStringLiteral("The lines of this voucher add up past the largest amount the books can hold, %1, so "
+                   "the voucher was not saved and nothing in the books has changed. Its lines are still on "
+                   "the screen: lower or remove amounts until the debit and credit totals are within that "
+                   "amount, then save again.")
         .arg(data::Money::largest().format(data::fmt::Grouped));
 
 inline const QString kSaveConfirmation = QStringLiteral("Save Confirmation");

@@ -166,13 +166,14 @@ private Q_SLOTS:
     void longLedgerHasNoRowLimit() {
         ledgers::Ledger ledger;
         constexpr int kLines = 40000;
-        ledgers::RunningBalance running;
+        data::MoneySum running;
         for (int i = 0; i < kLines; ++i) {
             ledgers::LedgerLine line;
             line.tranDate = QDate(2024, 7, 1).addDays(i % 365);
             line.tranRefShort = QString("SV %1").arg(i + 1);
             line.debit = data::Money::fromCents(101);
-            line.running = running.add(line.debit, std::nullopt);
+            running += *line.debit;
+            line.running = running;
             ledger.lines.push_back(line);
         }
         ledgers::LedgerSheetTexts texts;

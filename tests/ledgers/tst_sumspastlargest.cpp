@@ -104,14 +104,16 @@ struct PastLargestBook {
     MoneySum cashCredits() const { return times(3, kBigLine) + amount(kRentPaid); }
     MoneySum cash() const { return cashDebits() - cashCredits(); }
     MoneySum bank() const { return times(3, kBigLine); }
-    MoneySum sales() const { return -(times(3, kBigLine) + amount(kCashSale)); } // signed: debit side positive
+    // Signed, as every balance here: the debit side positive.
+    MoneySum sales() const { return -(times(3, kBigLine) + amount(kCashSale)); }
     MoneySum rent() const { return amount(kRentPaid); }
     MoneySum allDebits() const { return times(6, kBigLine) + amount(kCashSale + kRentPaid); }
     // Cash's running balance after each of its lines, in date and line order.
     std::vector<MoneySum> cashRunning() const {
         std::vector<MoneySum> out;
         MoneySum running;
-        for (qint64 signedLine : {kCashSale, kBigLine, kBigLine, kBigLine, -kRentPaid, -kBigLine, -kBigLine, -kBigLine}) {
+        for (qint64 signedLine :
+             {kCashSale, kBigLine, kBigLine, kBigLine, -kRentPaid, -kBigLine, -kBigLine, -kBigLine}) {
             running += Money::fromCents(signedLine);
             out.push_back(running);
         }
@@ -149,7 +151,8 @@ QStringList namedTexts(const report::Pages& pages, const QString& name) {
     QStringList texts;
     for (const report::Page& page : pages.pages)
         for (const report::PlacedItem& item : page.items)
-            if (item.kind == report::PlacedItem::Kind::Text && item.name.compare(name, Qt::CaseInsensitive) == 0)
+            if (item.kind == report::PlacedItem::Kind::Text &&
+                item.name.compare(name, Qt::CaseInsensitive) == 0)
                 texts << item.text;
     return texts;
 }
@@ -341,10 +344,10 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("from");
         QTest::addColumn<int>("firstLine"); // the first of the year's cash lines the period lists
         QTest::newRow("the whole year") << false << QDate() << 0;
-        QTest::newRow("from September: a balance within the largest brought forward") << true << QDate(2024, 9, 1)
-                                                                                      << 1;
-        QTest::newRow("from October: a balance past the largest brought forward") << true << QDate(2024, 10, 1)
-                                                                                  << 4;
+        QTest::newRow("from September: a balance within the largest brought forward")
+            << true << QDate(2024, 9, 1) << 1;
+        QTest::newRow("from October: a balance past the largest brought forward")
+            << true << QDate(2024, 10, 1) << 4;
     }
     void accountLedger() {
         QFETCH(bool, periodOn);
@@ -366,7 +369,8 @@ private Q_SLOTS:
         std::vector<MoneySum> balances;
         for (const MoneySum& r : listed)
             balances.push_back(r.abs());
-        QCOMPARE(columnTexts(w.LedgerGrid->model(), ledgers::LedgerModel::BalanceCol), formatted(balances, fmt::Grid));
+        QCOMPARE(columnTexts(w.LedgerGrid->model(), ledgers::LedgerModel::BalanceCol),
+                 formatted(balances, fmt::Grid));
         QCOMPARE(columnTexts(w.LedgerGrid->model(), ledgers::LedgerModel::StatusCol),
                  QStringList(int(listed.size()), QString("Debit")));
         QVERIFY(columnTexts(w.LedgerGrid->model(), ledgers::LedgerModel::BalanceCol).contains(kOver));
@@ -431,11 +435,13 @@ private Q_SLOTS:
         QCOMPARE(previews.count(), 1);
         QCOMPARE(rowSums(previews.lastRoot(), 1, "balance"), profit);
         const report::Pages pages = previews.lastPages();
-        QCOMPARE(namedTexts(pages, "Function2"), QStringList{times(3, kBigLine).format(report::frame::kMoneyFormat)});
+        QCOMPARE(namedTexts(pages, "Function2"),
+                 QStringList{times(3, kBigLine).format(report::frame::kMoneyFormat)});
         QCOMPARE(namedTexts(pages, "Total1"), QStringList{kOver});
     }
 
-    // The income statement of the year: Sales past the largest amount, Rent within it, the net result past it.
+    // The income statement of the year: Sales past the largest amount, Rent within it, the net result past
+    // it.
     void incomeStatement() {
         const statements::IncomeStatementFigures f =
             statements::incomeStatementFigures(b.t.db(), b.t.fyid(), statements::DateLimits{});
@@ -443,7 +449,8 @@ private Q_SLOTS:
         QCOMPARE(rowSums(rows, 3, "diff"), (std::vector<MoneySum>{-b.sales(), -b.rent()}));
         const MoneySum net = -b.sales() - b.rent();
         QCOMPARE(f.net(), net);
-        const report::Pages pages = report::paginate(statements::incStatementLayout({"Books", "Year", "Rs.", "ann"}), rows);
+        const report::Pages pages =
+            report::paginate(statements::incStatementLayout({"Books", "Year", "Rs.", "ann"}), rows);
         QCOMPARE(namedTexts(pages, "Diff"), formatted({-b.sales(), -b.rent()}, fmt::Statement));
         QCOMPARE(namedTexts(pages, "Function1"), formatted({-b.sales(), -b.rent()}, fmt::Statement));
         QCOMPARE(namedTexts(pages, "Function2"), QStringList{net.format(fmt::Statement)});
@@ -461,7 +468,8 @@ private Q_SLOTS:
         QCOMPARE(rowSums(rows, 3, "balance"), (std::vector<MoneySum>{assets, profit}));
         QCOMPARE(b.t.db().scalar("SELECT Balance FROM TempBS WHERE TypeID = 9999").toLongLong(),
                  Money::largest().cents());
-        const report::Pages pages = report::paginate(statements::balSheetLayout({"Books", "As On", "Rs.", "ann"}), rows);
+        const report::Pages pages =
+            report::paginate(statements::balSheetLayout({"Books", "As On", "Rs.", "ann"}), rows);
         QCOMPARE(namedTexts(pages, "Balance"), formatted({assets, profit}, fmt::Statement));
         QCOMPARE(namedTexts(pages, "Function2"), formatted({assets, profit}, fmt::Statement));
         QVERIFY(namedTexts(pages, "Function1").contains(QString("over 92,233,720,368,547,758")));
@@ -484,7 +492,8 @@ private Q_SLOTS:
                        "VALUES (?1, ?2, '', '', ?3, ?4)",
                        {voucher, l.accCode, l.debit ? QVariant(l.debit->cents()) : QVariant(),
                         l.credit ? QVariant(l.credit->cents()) : QVariant()});
-        const std::vector<openings::ReportMainType> tree = openings::openingBalancesReport(t.db(), t.fyid(), voucher);
+        const std::vector<openings::ReportMainType> tree =
+            openings::openingBalancesReport(t.db(), t.fyid(), voucher);
         QCOMPARE(tree.size(), size_t(2));
         QCOMPARE(tree[0].balance.debits, times(3, kBigLine));
         QCOMPARE(tree[0].balance.bal, times(3, kBigLine));
@@ -493,8 +502,8 @@ private Q_SLOTS:
         QCOMPARE(tree[1].balance.status, QString("Credit"));
         QCOMPARE(tree[0].subTypes[0].balance.bal, times(3, kBigLine));
 
-        const report::Pages pages = report::paginate(openings::accOBLayout({"Books", t.yearStart(), "Rs.", "ann"}),
-                                                     openings::accOBRows(tree));
+        const report::Pages pages = report::paginate(
+            openings::accOBLayout({"Books", t.yearStart(), "Rs.", "ann"}), openings::accOBRows(tree));
         QCOMPARE(namedTexts(pages, "Function1"), QStringList{kOverGrouped});
         QCOMPARE(namedTexts(pages, "Function2"), QStringList{kOverGrouped});
         QVERIFY(pageTexts(pages).contains(kOverGrouped));

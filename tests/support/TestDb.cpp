@@ -145,8 +145,8 @@ qint64 TestDb::addVoucher(int tranType, qint64 docNo, const QDate& date, const s
     db_.run(QStringLiteral("INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, TrAmount, WordsAmt, JobID, FYID, "
                            "UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, Posted) "
                            "VALUES (?1, ?2, ?3, ?4, ?5, '', ?6, ?7, 1, ?8, 1, ?8, ?9, ?10)"),
-            {docNo, data::toIsoDate(date), desc, tranType, debitTotal.clamped().cents(), jobId, fyid ? fyid : fyid_, now,
-             cancelled, posted});
+            {docNo, data::toIsoDate(date), desc, tranType, debitTotal.clamped().cents(), jobId,
+             fyid ? fyid : fyid_, now, cancelled, posted});
     const qint64 tranNo = db_.lastInsertId();
     data::Statement ins = db_.prepare(QStringLiteral(
         "INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit, Balance, Status) "

@@ -213,7 +213,7 @@ private Q_SLOTS:
         Fixture f;
         std::vector<VoucherLine> lines;
         for (int i = 0; i < (debitsPast ? 3 : 1); ++i)
-            lines.push_back({0, kCash, QStringLiteral("Cash in hand"), QString(), cents(kBigLine), std::nullopt});
+            lines.push_back({0, kCash, QStringLiteral("Cash"), QString(), cents(kBigLine), std::nullopt});
         for (int i = 0; i < (creditsPast ? 3 : 1); ++i)
             lines.push_back({0, kSales, QStringLiteral("Sales"), QString(), std::nullopt, cents(kBigLine)});
         VoucherHeader h = f.header(1);

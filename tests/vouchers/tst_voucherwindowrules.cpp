@@ -141,14 +141,15 @@ private Q_SLOTS:
                                                   << int(C::TotalPastLargest);
         QTest::newRow("credits past, debits fit") << QList<qint64>{max} << three << QString()
                                                   << int(C::TotalPastLargest);
-        QTest::newRow("negative credits past") << QList<qint64>{} << QList<qint64>{-kBigLine, -kBigLine, -kBigLine}
-                                               << QString() << int(C::TotalPastLargest);
+        QTest::newRow("negative credits past")
+            << QList<qint64>{} << QList<qint64>{-kBigLine, -kBigLine, -kBigLine} << QString()
+            << int(C::TotalPastLargest);
         QTest::newRow("an unknown job is told first") << three << three << QStringLiteral("no such job")
                                                       << int(C::UnknownJob);
-        QTest::newRow("the largest amount a side") << QList<qint64>{max} << QList<qint64>{kBigLine, max - kBigLine}
-                                                   << QString() << int(C::Passed);
-        QTest::newRow("past and back within") << QList<qint64>{max, max, -max} << QList<qint64>{max} << QString()
-                                              << int(C::Passed);
+        QTest::newRow("the largest amount a side")
+            << QList<qint64>{max} << QList<qint64>{kBigLine, max - kBigLine} << QString() << int(C::Passed);
+        QTest::newRow("past and back within")
+            << QList<qint64>{max, max, -max} << QList<qint64>{max} << QString() << int(C::Passed);
         QTest::newRow("within, unequal") << QList<qint64>{max} << QList<qint64>{kBigLine} << QString()
                                          << int(C::TotalsDiffer);
     }
@@ -182,10 +183,11 @@ private Q_SLOTS:
                  QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference."));
         QCOMPARE(saveCheckMessage(SaveCheck::TotalsDiffer), QStringLiteral("Totals of debits and credits must be equal."));
         QCOMPARE(saveCheckMessage(SaveCheck::TotalPastLargest),
-                 QStringLiteral("The lines of this voucher add up past the largest amount the books can hold, "
-                                "92,233,720,368,547,758.07, so the voucher was not saved and nothing in the books "
-                                "has changed. Its lines are still on the screen: lower or remove amounts until the "
-                                "debit and credit totals are within that amount, then save again."));
+                 QStringLiteral("The lines of this voucher add up past the largest amount the books can "
+                                "hold, 92,233,720,368,547,758.07, so the voucher was not saved and nothing in "
+                                "the books has changed. Its lines are still on the screen: lower or remove "
+                                "amounts until the debit and credit totals are within that amount, then save "
+                                "again."));
         QVERIFY(saveCheckMessage(SaveCheck::Passed).isEmpty());
         QCOMPARE(text::deleteQuestion(12),
                  QStringLiteral("Are you sure, you want to delete this Voucher No. 12? Deleting this voucher will remove "
